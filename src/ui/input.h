@@ -1,0 +1,77 @@
+#pragma once
+// Key and mouse input primitives and the program's small input routines built on them.
+// Every wait blocks in the backend (an idle program sleeps); a "poll" only looks.
+
+#include <string>
+
+#include "ui/pc/pc.h"
+
+namespace mdx {
+
+// Extended codes (second byte of a two-character key string).
+inline constexpr int kScanF1 = 59, kScanHome = 71, kScanUp = 72, kScanPageUp = 73,
+                     kScanLeft = 75, kScanRight = 77, kScanEnd = 79, kScanDown = 80,
+                     kScanPageDown = 81, kScanInsert = 82, kScanDelete = 83;
+
+struct KeyMouse {
+  int character = 0;
+  int scan = 0;
+  int leftPresses = 0;
+  int rightPresses = 0;
+  bool click() const { return leftPresses != 0 || rightPresses != 0; }
+};
+
+struct MousePosition {
+  int x = 0;
+  int y = 0;
+};
+
+struct MouseButtons {
+  int left = 0;   // 1 while held down
+  int right = 0;
+};
+
+struct VideoModeInfo {
+  int mode = 3;
+  int columns = 80;
+  int page = 0;
+};
+
+// Platform operations.
+// The key string: "" when none is waiting, one character, or character 0 and the extended code.
+std::string ReadKey(Pc& pc);
+// Never waits. Reads (and so resets) the press counts when the mouse flag is non-zero.
+KeyMouse PollKeyMouse(Pc& pc, int mouseFlag);
+// Waits for a key, or with the mouse flag non-zero a press of either button.
+KeyMouse WaitKeyMouse(Pc& pc, int mouseFlag);
+void ShowMouse(Pc& pc);
+void HideMouse(Pc& pc);
+MousePosition GetMousePosition(Pc& pc);
+MouseButtons GetMouseButtons(Pc& pc);
+int ResetMouse(Pc& pc);
+VideoModeInfo GetVideoMode(Pc& pc);
+int ReadScreenChar(Pc& pc, int row, int col);
+
+// Program routines.
+// Converts a mouse position to the text cell under it, in place: y becomes the row, x the
+// column (both from 1), by the video mode in force.
+void MMTEXT(Pc& pc, int& yRow, int& xCol);
+// The text cell under the mouse pointer, as {row, column}.
+struct TextCell {
+  int row = 0;
+  int col = 0;
+};
+TextCell MouseCell(Pc& pc);
+// Waits for one key; returns its key string (one or two characters). No mouse.
+std::string ONEKEY(Pc& pc);
+// Waits for a key or a click; returns one character (for a click the one shown under the
+// pointer, a blank over an empty cell; for an extended key character 0).
+std::string ONEKEY2(Pc& pc, int mouseFlag);
+// " Press any key to continue" at the cursor, then ONEKEY.
+std::string PAUSE(Pc& pc);
+// "Press any key " ["or click a mouse button "] "to continue" at the cursor, then ONEKEY2.
+std::string PAUSE2(Pc& pc, int mouseFlag);
+// Types a text at the cursor, ended by Enter; text holds "" or the first key already read.
+void GETSTR(Pc& pc, std::string& text);
+
+}  // namespace mdx

@@ -1,0 +1,35 @@
+#pragma once
+// What shows the emulated PC and feeds it input: headless (key scripts), the terminal
+// (ncurses) and later a window. Only main.cpp creates one.
+
+namespace mdx {
+
+class Pc;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Shows the model as it stands now, sending only what changed since the last frame.
+  virtual void present(const Pc& pc) = 0;
+
+  // Moves input into the PC's keyboard buffer and mouse. With wait false it only looks:
+  // whatever is pending is delivered and it returns at once. With wait true it blocks until
+  // at least one key press or mouse event has been delivered. Returns false when no input
+  // will ever come again (a headless script that ran out).
+  virtual bool deliverInput(Pc& pc, bool wait) = 0;
+
+  // Whether this backend can show a video mode (3 text; 6 CGA 640 x 200; 16 EGA 640 x 350).
+  virtual bool supportsVideoMode(int mode) const { return mode == 3; }
+
+  // Sounds and time. The headless clock is virtual: nothing sleeps.
+  virtual void beep() {}
+  virtual void tone(int /*frequency*/, int /*ticks*/) {}
+  virtual void delaySeconds(int /*seconds*/) {}
+
+  // Steps aside for the user's shell ($SHELL, interactive) and comes back; the caller
+  // rebuilds the screen afterwards. Headless runs nothing.
+  virtual void runShell() {}
+};
+
+}  // namespace mdx

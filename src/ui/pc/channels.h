@@ -1,0 +1,57 @@
+#pragma once
+// Numbered channels as the old program's OPEN #n used them: 1 scratch, 2 the screen,
+// 3 the printer, 5, 8 and 9 the importer's and document extraction's files. A file opened
+// for input is read whole at the open; one opened for output collects its text and is
+// written when closed (replacing the old file safely); one opened for append is appended
+// to when closed. Lines written end in CR LF; readers accept a lone LF too.
+//
+// Errors: a channel that is not open 52; reading past the end 62; a missing file 53; a
+// non-number where a number is expected 13; the rest as the file system reports them.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ui/pc/dos.h"
+
+namespace mdx {
+
+class TextScreen;
+class Printer;
+
+enum class OpenMode { Input, Output, Append };
+
+class Channels {
+ public:
+  Channels(Dos& dos, TextScreen& screen, Printer& printer);
+  ~Channels();
+
+  // Opens a file on a channel. The special names "SCRN:" and "LPT1:" open the screen and
+  // the printer.
+  void open(int channel, const std::string& path, OpenMode mode);
+  void close(int channel);        // error 52 when not open
+  void closeIfOpen(int channel);  // no error
+  void closeAll();
+  bool isOpen(int channel) const;
+
+  // Writing: text with or without a line end, and a number line (" 3 " and a line end).
+  void write(int channel, const std::string& text);
+  void writeLine(int channel, const std::string& text);
+  void writeNumberLine(int channel, long value);
+
+  // Reading: a whole line (without its line end); the first number on the next line
+  // (what INPUT # took: leading blanks skipped, the rest of the line dropped); end of file.
+  std::string readLine(int channel);
+  long readNumber(int channel);
+  bool eof(int channel);
+
+ private:
+  struct Channel;
+  Channel& get(int channel);
+  Dos& dos_;
+  TextScreen& screen_;
+  Printer& printer_;
+  std::map<int, std::unique_ptr<Channel>> open_;
+};
+
+}  // namespace mdx

@@ -1,0 +1,71 @@
+#pragma once
+// The DOS file services the program uses: find-first/next with 8.3 wildcards and
+// attributes, file exists, current drive and directory, delete. Names are code-page-437
+// texts; paths use '/' (a typed '\' is taken as '/'); every path component is looked up
+// without regard to letter case, and names keep the case they were written in.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/pc/file_system.h"
+
+namespace mdx {
+
+// Attribute bits as the old find-first call knew them.
+inline constexpr int kAttrReadOnly = 0x01;
+inline constexpr int kAttrHidden = 0x02;
+inline constexpr int kAttrSystem = 0x04;
+inline constexpr int kAttrDirectory = 0x10;
+inline constexpr int kAttrArchive = 0x20;
+
+struct FoundFile {
+  std::string name;  // code page 437, as spelled on disk
+  int attributes = 0;
+};
+
+class Dos {
+ public:
+  explicit Dos(FileSystem& fs) : fs_(fs) {}
+
+  // All entries matching a pattern such as "/games/KASP????.GAM" or "x/*.*": the directory
+  // part is resolved case-blind, the name part matched as DOS matched 8.3 names ("?" one
+  // character or none at the end of a part, "*" the rest of the part). Plain files always
+  // match; hidden files and directories only when the attribute mask asks for them.
+  // Returned in case-folded alphabetical order. A missing directory gives no match.
+  std::vector<FoundFile> find(const std::string& pattern, int attributeMask = 0);
+  // The same as the old two calls: findFirst starts a search, findNext continues it.
+  std::optional<FoundFile> findFirst(const std::string& pattern, int attributeMask = 0);
+  std::optional<FoundFile> findNext();
+
+  bool fileExists(const std::string& path);
+  void deleteFile(const std::string& path);
+
+  // The working directory followed by "/", in code page 437.
+  std::string currentDirectory();
+  // This system has no drive letters; the old calls that asked for one get "".
+  std::string currentDrive() const { return ""; }
+
+  // The system path of an existing file or directory found case-blind, or, for a name that
+  // does not exist yet, its directory resolved case-blind and the name as written.
+  // Relative paths are taken from the working directory. '\' counts as '/'.
+  std::string resolve(const std::string& path);
+
+  FileSystem& fileSystem() { return fs_; }
+
+ private:
+  FileSystem& fs_;
+  std::vector<FoundFile> search_;
+  size_t searchPos_ = 0;
+};
+
+// True when the 8.3 pattern matches the name, letter case ignored.
+bool MatchesPattern(const std::string& pattern, const std::string& name);
+
+// Code page 437 <-> UTF-8 (the names on disk and the screen dump are UTF-8).
+std::string Cp437ToUtf8(const std::string& text);
+std::string Utf8ToCp437(const std::string& text);
+// The Unicode code point shown for one code-page-437 byte (the control range as its glyphs).
+char32_t Cp437ToUnicode(unsigned char c);
+
+}  // namespace mdx

@@ -1,0 +1,101 @@
+#pragma once
+// The emulated PC: one object owning everything the old program got from the machine.
+// Program code reaches the screen, keyboard, mouse, sound, clock and files only through
+// this; a Backend shows it and feeds it input.
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "ui/pc/backend.h"
+#include "ui/pc/channels.h"
+#include "ui/pc/dos.h"
+#include "ui/pc/file_system.h"
+#include "ui/pc/keyboard.h"
+#include "ui/pc/mouse.h"
+#include "ui/pc/printer.h"
+#include "ui/pc/text_screen.h"
+
+namespace mdx {
+
+// Video modes as the old BIOS numbered them.
+inline constexpr int kModeText = 3;    // 80 x 25 colour text
+inline constexpr int kModeCga = 6;     // 640 x 200, two colours, 8 x 8 cells
+inline constexpr int kModeEga = 16;    // 640 x 350, 16 attributes, 8 x 14 cells
+
+struct PcOptions {
+  bool mouse = true;                 // false: no mouse driver (--no-mouse)
+  std::string printer = "|lp";       // MARDOVEX_PRINTER
+  std::string soundLog;              // --sound-log FILE, "" for none
+};
+
+class Pc {
+ public:
+  Pc(Backend& backend, std::unique_ptr<FileSystem> fs, PcOptions options = {});
+  ~Pc();
+  Pc(const Pc&) = delete;
+  Pc& operator=(const Pc&) = delete;
+
+  TextScreen& screen() { return screen_; }
+  const TextScreen& screen() const { return screen_; }
+  Keyboard& keyboard() { return keyboard_; }
+  Mouse& mouse() { return mouse_; }
+  const Mouse& mouse() const { return mouse_; }
+  Dos& dos() { return dos_; }
+  Channels& channels() { return channels_; }
+  Printer& printer() { return printer_; }
+  FileSystem& fileSystem() { return *fs_; }
+
+  // Input. waitInput blocks (showing the screen first) until a key is buffered or a mouse
+  // press count is non-zero; it throws InputExhausted when none will come. lookInput never
+  // blocks: it lets the backend deliver what is pending.
+  void waitInput();
+  void lookInput();
+  // Blocks until any input event at all (a key, a press, a release or a move) arrives;
+  // used where the program follows the pointer while it waits.
+  void waitAnyEvent();
+
+  // Shows the model now (before a delay, at exit).
+  void present();
+
+  // Video mode. setVideoMode fails with 5 when the backend cannot show the mode.
+  int videoMode() const { return videoMode_; }
+  void setVideoMode(int mode);
+  int textColumns() const { return 80; }
+
+  // Palette: attribute 0..15 -> EGA colour 0..63 (the default EGA palette at start).
+  int paletteEntry(int attribute) const { return palette_[static_cast<size_t>(attribute & 15)]; }
+  void setPaletteEntry(int attribute, int egaColour);
+  void resetPalette();
+
+  // Sound and time (logged to the sound log when one is set).
+  void beep();
+  void tone(int frequency, int ticks);
+  void delaySeconds(int seconds);
+
+  // The DOS Shell entry: the backend steps aside for the user's shell.
+  void runShell();
+
+  Backend& backend() { return backend_; }
+
+ private:
+  void logSound(const std::string& line);
+
+  Backend& backend_;
+  std::unique_ptr<FileSystem> fs_;
+  TextScreen screen_;
+  Keyboard keyboard_;
+  Mouse mouse_;
+  Dos dos_;
+  Printer printer_;
+  Channels channels_;
+  int videoMode_ = kModeText;
+  std::array<int, 16> palette_{};
+  std::FILE* soundLog_ = nullptr;
+};
+
+// The default EGA palette: 0..5 as they are, 6 -> 20, 7, then 8..15 -> 56..63.
+int DefaultEgaColour(int attribute);
+
+}  // namespace mdx

@@ -1,0 +1,25 @@
+#pragma once
+// The printer (channel 3). Output is collected and sent as one job by flush(), which the
+// shell calls when a report returns to its menu and at exit. Where it goes comes from
+// MARDOVEX_PRINTER: a path (appended to) or "|command" (each job piped to it); the default
+// is "|lp". A printer that cannot be reached raises 68 (no spooler or device), 25 (the
+// spooler refused the job) or 24 (a write timed out) when the job is sent.
+
+#include <string>
+
+namespace mdx {
+
+class Printer {
+ public:
+  explicit Printer(std::string destination) : destination_(std::move(destination)) {}
+  void write(const std::string& bytes) { pending_ += bytes; }
+  bool hasPending() const { return !pending_.empty(); }
+  void flush();
+  const std::string& destination() const { return destination_; }
+
+ private:
+  std::string destination_;
+  std::string pending_;
+};
+
+}  // namespace mdx

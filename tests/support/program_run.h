@@ -1,0 +1,49 @@
+#pragma once
+// Runs the real program headless in a fresh temporary directory with a key script and
+// hands back what a user would see or keep: the screen, the colours, the files, the sounds.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace mdx::test {
+
+class ProgramRun {
+ public:
+  // A fresh temporary directory; removed when the object goes away.
+  ProgramRun();
+  ~ProgramRun();
+
+  const std::filesystem::path& dir() const { return dir_; }
+  // Writes a file (bytes as given) relative to the run's directory.
+  void writeFile(const std::string& name, const std::string& bytes) const;
+  std::string readFile(const std::string& name) const;
+  bool exists(const std::string& name) const;
+
+  // Writes the standard settings file (Monochrome, English algebraic, "./").
+  void writeDefaultSettings() const;
+
+  // Runs the program with the key script and extra arguments; returns the exit status.
+  int run(const std::string& script, const std::vector<std::string>& args = {});
+
+  // After run(): the screen dump as 25 lines of 80 characters (UTF-8).
+  const std::vector<std::string>& screen() const { return screen_; }
+  // Row r (1..25), and the text of columns c..c+n-1 of it (characters, not bytes).
+  std::string row(int r) const;
+  std::string text(int r, int c, int n) const;
+  // The attribute dump: two hex digits a cell (foreground + 16 x background, + 128 blink).
+  int attr(int r, int c) const;
+  std::string stderrText() const { return stderr_; }
+  std::string soundLog() const;
+  std::string printerOutput() const;
+  // The whole screen joined with newlines, for failure messages.
+  std::string screenText() const;
+
+ private:
+  std::filesystem::path dir_;
+  std::vector<std::string> screen_;
+  std::vector<std::string> attrs_;
+  std::string stderr_;
+};
+
+}  // namespace mdx::test
