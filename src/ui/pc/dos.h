@@ -62,10 +62,4 @@ class Dos {
 // True when the 8.3 pattern matches the name, letter case ignored.
 bool MatchesPattern(const std::string& pattern, const std::string& name);
 
-// Code page 437 <-> UTF-8 (the names on disk and the screen dump are UTF-8).
-std::string Cp437ToUtf8(const std::string& text);
-std::string Utf8ToCp437(const std::string& text);
-// The Unicode code point shown for one code-page-437 byte (the control range as its glyphs).
-char32_t Cp437ToUnicode(unsigned char c);
-
 }  // namespace mdx
