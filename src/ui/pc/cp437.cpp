@@ -11,7 +11,7 @@ namespace {
 // range 1-31 and 127 show as their PC glyphs, so no byte ever reaches a terminal as a
 // control character.
 constexpr std::array<char32_t, 256> kGlyphs = {
-    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
     0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
@@ -66,7 +66,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 const std::unordered_map<char32_t, unsigned char>& ReverseTable() {
   static const auto table = [] {
     std::unordered_map<char32_t, unsigned char> t;
-    for (int i = 255; i >= 0; --i) t[kGlyphs[static_cast<size_t>(i)]] = static_cast<unsigned char>(i);
+    for (int i = 255; i >= 1; --i) t[kGlyphs[static_cast<size_t>(i)]] = static_cast<unsigned char>(i);
     // Plain control characters stand for themselves (a name may hold none, but text may).
     for (int i = 0; i < 32; ++i) t[static_cast<char32_t>(i)] = static_cast<unsigned char>(i);
     t[0x7F] = 0x7F;
@@ -77,7 +77,7 @@ const std::unordered_map<char32_t, unsigned char>& ReverseTable() {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(unsigned char c) { return c == 0 ? U' ' : kGlyphs[c]; }
+char32_t Cp437ToUnicode(unsigned char c) { return kGlyphs[c]; }
 
 std::string Cp437ToUtf8(std::string_view text) {
   std::string out;
