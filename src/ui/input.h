@@ -9,9 +9,9 @@
 namespace mdx {
 
 // Extended codes (second byte of a two-character key string).
-inline constexpr int kScanF1 = 59, kScanHome = 71, kScanUp = 72, kScanPageUp = 73,
-                     kScanLeft = 75, kScanRight = 77, kScanEnd = 79, kScanDown = 80,
-                     kScanPageDown = 81, kScanInsert = 82, kScanDelete = 83;
+inline constexpr int kScanF1 = 59, kScanHome = 71, kScanUp = 72, kScanPageUp = 73, kScanLeft = 75,
+                     kScanRight = 77, kScanEnd = 79, kScanDown = 80, kScanPageDown = 81,
+                     kScanInsert = 82, kScanDelete = 83;
 
 struct KeyMouse {
   int character = 0;
@@ -27,7 +27,7 @@ struct MousePosition {
 };
 
 struct MouseButtons {
-  int left = 0;   // 1 while held down
+  int left = 0;  // 1 while held down
   int right = 0;
 };
 
@@ -44,6 +44,10 @@ std::string ReadKey(Pc& pc);
 KeyMouse PollKeyMouse(Pc& pc, int mouseFlag);
 // Waits for a key, or with the mouse flag non-zero a press of either button.
 KeyMouse WaitKeyMouse(Pc& pc, int mouseFlag);
+// Blocks until a key is buffered or, with the mouse flag non-zero, a press is counted.
+// Without the mouse flag a press is dropped: a click while only a key is awaited does
+// nothing, then or later.
+void AwaitKeyMouse(Pc& pc, int mouseFlag);
 void ShowMouse(Pc& pc);
 void HideMouse(Pc& pc);
 MousePosition GetMousePosition(Pc& pc);

@@ -1,0 +1,218 @@
+#include "ui/input.h"
+
+#include <optional>
+
+#include "ui/screen_write.h"
+
+namespace mdx {
+
+namespace {
+
+// The key string of a key press: one character, or character 0 and the extended code.
+std::string KeyString(const KeyEvent& key) {
+  if (key.character == 0) return std::string{'\0', static_cast<char>(key.scan)};
+  return std::string(1, static_cast<char>(key.character));
+}
+
+int FloorDiv(int a, int b) {
+  int q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+// How a video mode divides driver coordinates into text cells: y / (rowNum / rowDen) and
+// x / colDiv. A mode missing from the table leaves the coordinates as they are.
+struct CellGrid {
+  int modes[7];
+  int rowNum, rowDen, colDiv;
+};
+constexpr CellGrid kCellGrids[] = {
+    {{0, 1, 2, 3, 6, 7, 8}, 8, 1, 8},
+    {{4, 5, 13, -1, -1, -1, -1}, 8, 1, 16},
+    {{15, 16, -1, -1, -1, -1, -1}, 14, 1, 8},
+    {{11, 12, -1, -1, -1, -1, -1}, 96, 5, 8},  // 19.2 pixels a row
+};
+
+std::optional<CellGrid> GridOf(int mode) {
+  for (const CellGrid& grid : kCellGrids)
+    for (int m : grid.modes)
+      if (m == mode && m >= 0) return grid;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void AwaitKeyMouse(Pc& pc, int mouseFlag) {
+  if (mouseFlag != 0) {
+    pc.waitInput();
+    return;
+  }
+  while (pc.keyboard().empty()) {
+    pc.mouse().takeLeftPresses();
+    pc.mouse().takeRightPresses();
+    pc.waitInput();
+  }
+}
+
+std::string ReadKey(Pc& pc) {
+  pc.lookInput();
+  if (auto key = pc.keyboard().pop()) return KeyString(*key);
+  return {};
+}
+
+KeyMouse PollKeyMouse(Pc& pc, int mouseFlag) {
+  pc.lookInput();
+  KeyMouse result;
+  if (auto key = pc.keyboard().pop()) {
+    result.character = key->character;
+    result.scan = key->scan;
+  }
+  if (mouseFlag != 0) {
+    result.leftPresses = pc.mouse().takeLeftPresses();
+    result.rightPresses = pc.mouse().takeRightPresses();
+  }
+  return result;
+}
+
+KeyMouse WaitKeyMouse(Pc& pc, int mouseFlag) {
+  for (;;) {
+    if (auto key = pc.keyboard().pop()) {
+      KeyMouse result;
+      result.character = key->character;
+      result.scan = key->scan;
+      return result;
+    }
+    if (mouseFlag != 0) {
+      KeyMouse result;
+      result.leftPresses = pc.mouse().takeLeftPresses();
+      result.rightPresses = pc.mouse().takeRightPresses();
+      if (result.click()) return result;
+    }
+    AwaitKeyMouse(pc, mouseFlag);
+  }
+}
+
+void ShowMouse(Pc& pc) { pc.mouse().show(); }
+void HideMouse(Pc& pc) { pc.mouse().hide(); }
+
+MousePosition GetMousePosition(Pc& pc) { return {pc.mouse().x(), pc.mouse().y()}; }
+
+MouseButtons GetMouseButtons(Pc& pc) {
+  return {pc.mouse().leftDown() ? 1 : 0, pc.mouse().rightDown() ? 1 : 0};
+}
+
+int ResetMouse(Pc& pc) { return pc.mouse().reset(); }
+
+VideoModeInfo GetVideoMode(Pc& pc) { return {pc.videoMode(), pc.textColumns(), 0}; }
+
+int ReadScreenChar(Pc& pc, int row, int col) {
+  if (row < 1 || row > TextScreen::kRows || col < 1 || col > TextScreen::kCols) return ' ';
+  return pc.screen().readChar(row, col);
+}
+
+void MMTEXT(Pc& pc, int& yRow, int& xCol) {
+  const std::optional<CellGrid> grid = GridOf(GetVideoMode(pc).mode);
+  if (!grid) return;
+  yRow = FloorDiv(yRow * grid->rowDen, grid->rowNum) + 1;
+  xCol = FloorDiv(xCol, grid->colDiv) + 1;
+}
+
+TextCell MouseCell(Pc& pc) {
+  const MousePosition pos = GetMousePosition(pc);
+  int row = pos.y;
+  int col = pos.x;
+  MMTEXT(pc, row, col);
+  return {row, col};
+}
+
+std::string ONEKEY(Pc& pc) {
+  for (;;) {
+    std::string key = ReadKey(pc);
+    if (!key.empty()) return key;
+    AwaitKeyMouse(pc, 0);
+  }
+}
+
+std::string ONEKEY2(Pc& pc, int mouseFlag) {
+  if (mouseFlag != 0) ShowMouse(pc);
+  const KeyMouse input = WaitKeyMouse(pc, mouseFlag);
+  if (mouseFlag != 0) HideMouse(pc);
+  if (input.click()) {
+    const TextCell cell = MouseCell(pc);
+    const int ch = ReadScreenChar(pc, cell.row, cell.col);
+    return std::string(1, ch == 0 ? ' ' : static_cast<char>(ch));
+  }
+  return std::string(1, static_cast<char>(input.character));
+}
+
+std::string PAUSE(Pc& pc) {
+  pc.screen().print(" Press any key to continue");
+  return ONEKEY(pc);
+}
+
+std::string PAUSE2(Pc& pc, int mouseFlag) {
+  TextScreen& screen = pc.screen();
+  screen.print("Press any key ");
+  if (mouseFlag != 0) screen.print("or click a mouse button ");
+  screen.print("to continue");
+  return ONEKEY2(pc, mouseFlag);
+}
+
+void GETSTR(Pc& pc, std::string& text) {
+  TextScreen& screen = pc.screen();
+  const int fieldRow = screen.row();
+  const int fieldCol = screen.col();
+
+  // The first key: Enter alone keeps the text empty and writes nothing. A key that is not a
+  // character (Escape, an arrow) is ignored here as it is while typing.
+  while (text.empty()) {
+    const std::string key = ONEKEY(pc);
+    const auto c = static_cast<unsigned char>(key[0]);
+    if (c == 13) return;
+    if (c >= 32) text = key;
+  }
+
+  WriteAt(pc, fieldRow, fieldCol, text);
+  int row = fieldRow;
+  int col = fieldCol + static_cast<int>(text.size());  // the input column
+  int left = fieldCol;  // the left limit: the field start on its own row, 1 below it
+  const int lastRow = TextScreen::kRows;
+
+  for (;;) {
+    WriteAt(pc, row, col, "_");
+    const std::string key = ONEKEY(pc);
+    const auto c = static_cast<unsigned char>(key[0]);
+    if (c == 13) break;
+    if (c == 8) {
+      if (!text.empty()) text.pop_back();
+      --col;
+      if (col < 1 && row > fieldRow) {
+        --row;
+        col = TextScreen::kCols;
+        left = row == fieldRow ? fieldCol : 1;
+      }
+      if (col < left) col = left;
+      // Erase the character and the old mark (which may stand at the start of the next row).
+      WriteAt(pc, row, col, " ");
+      if (col < TextScreen::kCols) {
+        WriteAt(pc, row, col + 1, " ");
+      } else if (row < lastRow) {
+        WriteAt(pc, row + 1, 1, " ");
+      }
+    } else if (c >= 32) {
+      // At the last column of the screen's last row there is no room for more.
+      if (col > TextScreen::kCols) continue;
+      WriteAt(pc, row, col, key);
+      text += key;
+      ++col;
+      if (col > TextScreen::kCols && row < lastRow) {
+        ++row;
+        col = 1;
+        left = 1;
+      }
+    }
+  }
+  WriteAt(pc, row, col, " ");
+}
+
+}  // namespace mdx
