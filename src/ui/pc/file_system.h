@@ -59,6 +59,10 @@ class MemoryFileSystem : public FileSystem {
 
  private:
   struct Node;
+  // The node at the first count components, or null; the checked directory a new entry
+  // goes into.
+  std::shared_ptr<Node> findNode(const std::vector<std::string>& parts, size_t count) const;
+  std::shared_ptr<Node> parentDir(const std::vector<std::string>& parts) const;
   std::shared_ptr<Node> root_;
   int writeFailure_ = 0;
 };

@@ -20,14 +20,14 @@
 namespace mdx {
 
 // Video modes as the old BIOS numbered them.
-inline constexpr int kModeText = 3;    // 80 x 25 colour text
-inline constexpr int kModeCga = 6;     // 640 x 200, two colours, 8 x 8 cells
-inline constexpr int kModeEga = 16;    // 640 x 350, 16 attributes, 8 x 14 cells
+inline constexpr int kModeText = 3;  // 80 x 25 colour text
+inline constexpr int kModeCga = 6;   // 640 x 200, two colours, 8 x 8 cells
+inline constexpr int kModeEga = 16;  // 640 x 350, 16 attributes, 8 x 14 cells
 
 struct PcOptions {
-  bool mouse = true;                 // false: no mouse driver (--no-mouse)
-  std::string printer = "|lp";       // MARDOVEX_PRINTER
-  std::string soundLog;              // --sound-log FILE, "" for none
+  bool mouse = true;            // false: no mouse driver (--no-mouse)
+  std::string printer = "|lp";  // MARDOVEX_PRINTER
+  std::string soundLog;         // --sound-log FILE, "" for none
 };
 
 class Pc {
@@ -45,6 +45,7 @@ class Pc {
   Dos& dos() { return dos_; }
   Channels& channels() { return channels_; }
   Printer& printer() { return printer_; }
+  const Printer& printer() const { return printer_; }
   FileSystem& fileSystem() { return *fs_; }
 
   // Input. waitInput blocks (showing the screen first) until a key is buffered or a mouse
@@ -55,6 +56,8 @@ class Pc {
   // Blocks until any input event at all (a key, a press, a release or a move) arrives;
   // used where the program follows the pointer while it waits.
   void waitAnyEvent();
+  // A key is buffered or a press count is non-zero.
+  bool inputPending() const;
 
   // Shows the model now (before a delay, at exit).
   void present();

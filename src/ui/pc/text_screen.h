@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace mdx {
@@ -67,6 +68,10 @@ class TextScreen {
 
   // Writes one character at (row, col) in the current colours without moving the cursor.
   void put(int row, int col, uint8_t ch);
+
+  // The characters of a row (80 bytes), and of columns col..col+n-1 of it, as code page 437.
+  std::string rowText(int row) const;
+  std::string text(int row, int col, int n) const;
 
   // Counts every change of a cell, so a backend can skip an unchanged frame cheaply.
   uint64_t version() const { return version_; }

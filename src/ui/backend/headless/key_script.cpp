@@ -1,0 +1,209 @@
+#include "ui/backend/headless/key_script.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "base/text.h"
+#include "ui/pc/cp437.h"
+
+namespace mdx {
+
+namespace {
+
+struct NamedKey {
+  std::string_view name;  // lower case
+  uint8_t character;
+  uint8_t scan;
+};
+
+// clang-format off
+constexpr std::array<NamedKey, 27> kNamedKeys = {{
+    {"cr", 13, 28},       {"enter", 13, 28},   {"esc", 27, 1},       {"bs", 8, 14},
+    {"tab", 9, 15},       {"s-tab", 0, 15},    {"up", 0, 72},        {"down", 0, 80},
+    {"left", 0, 75},      {"right", 0, 77},    {"home", 0, 71},      {"end", 0, 79},
+    {"pageup", 0, 73},    {"pagedown", 0, 81}, {"insert", 0, 82},    {"del", 0, 83},
+    {"f1", 0, 59},        {"f2", 0, 60},       {"f3", 0, 61},        {"f4", 0, 62},
+    {"f5", 0, 63},        {"f6", 0, 64},       {"f7", 0, 65},        {"f8", 0, 66},
+    {"f9", 0, 67},        {"f10", 0, 68},      {"lt", '<', 51},
+}};
+
+// Scan codes of the US keyboard for ASCII 32..126 (shifted characters share their key).
+constexpr std::array<uint8_t, 95> kAsciiScans = {
+    57, 2,  40, 4,  5,  6,  8,  40, 10, 11, 9,  13, 51, 12, 52, 53,  //  !"#$%&'()*+,-./
+    11, 2,  3,  4,  5,  6,  7,  8,  9,  10,                          // 0-9
+    39, 39, 51, 13, 52, 53, 3,                                       // :;<=>?@
+    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,              // A-M
+    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,              // N-Z
+    26, 43, 27, 7,  12, 41,                                          // [\]^_`
+    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,              // a-m
+    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,              // n-z
+    26, 43, 27, 41,                                                  // {|}~
+};
+// clang-format on
+
+uint8_t letterScan(char lower) { return kAsciiScans[static_cast<size_t>(lower - ' ')]; }
+
+struct Position {
+  int a = 0, b = 0;
+};
+
+std::optional<int> parseInt(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+// "R,C" with optional blanks around the numbers.
+std::optional<Position> parsePair(std::string_view args) {
+  const size_t comma = args.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  auto a = parseInt(args.substr(0, comma));
+  auto b = parseInt(args.substr(comma + 1));
+  if (!a || !b) return std::nullopt;
+  return Position{*a, *b};
+}
+
+[[noreturn]] void refuse(std::string_view notation, std::string_view why) {
+  throw KeyScriptError("key script: " + std::string(why) + ": <" + std::string(notation) + ">");
+}
+
+ScriptEvent keyEvent(uint8_t character, uint8_t scan) {
+  ScriptEvent e;
+  e.kind = ScriptEvent::Kind::Key;
+  e.key = {character, scan};
+  return e;
+}
+
+ScriptEvent cellEvent(ScriptEvent::Kind kind, MouseButton button, std::string_view notation,
+                      std::string_view args) {
+  auto pos = parsePair(args);
+  if (!pos) refuse(notation, "expected a row and column");
+  if (pos->a < 1 || pos->a > 25 || pos->b < 1 || pos->b > 80)
+    refuse(notation, "position outside the screen");
+  ScriptEvent e;
+  e.kind = kind;
+  e.button = button;
+  e.row = pos->a;
+  e.col = pos->b;
+  return e;
+}
+
+// One notation between angle brackets.
+ScriptEvent parseNamed(std::string_view notation) {
+  const std::string lower = lowerCase(notation);
+  for (const NamedKey& k : kNamedKeys)
+    if (lower == k.name) return keyEvent(k.character, k.scan);
+  if (lower.size() == 3 && lower.compare(0, 2, "c-") == 0 && lower[2] >= 'a' && lower[2] <= 'z')
+    return keyEvent(static_cast<uint8_t>(lower[2] - 'a' + 1), letterScan(lower[2]));
+
+  const size_t space = lower.find(' ');
+  const std::string word = lower.substr(0, space);
+  const std::string_view args =
+      space == std::string::npos ? std::string_view() : notation.substr(space + 1);
+  using Kind = ScriptEvent::Kind;
+  if (word == "click") return cellEvent(Kind::Click, MouseButton::Left, notation, args);
+  if (word == "rclick") return cellEvent(Kind::Click, MouseButton::Right, notation, args);
+  if (word == "ldown") return cellEvent(Kind::Press, MouseButton::Left, notation, args);
+  if (word == "rdown") return cellEvent(Kind::Press, MouseButton::Right, notation, args);
+  if (word == "move") return cellEvent(Kind::Move, MouseButton::Left, notation, args);
+  if (word == "clickpx") {
+    auto pos = parsePair(args);
+    if (!pos) refuse(notation, "expected driver coordinates");
+    if (pos->a < 0 || pos->a > 639 || pos->b < 0 || pos->b > 349)
+      refuse(notation, "coordinates outside the screen");
+    ScriptEvent e;
+    e.kind = Kind::Click;
+    e.pixels = true;
+    e.x = pos->a;
+    e.y = pos->b;
+    return e;
+  }
+  if ((lower == "lup" || lower == "rup")) {
+    ScriptEvent e;
+    e.kind = Kind::Release;
+    e.button = lower == "lup" ? MouseButton::Left : MouseButton::Right;
+    return e;
+  }
+  refuse(notation, "unknown key name");
+}
+
+// The length of the UTF-8 sequence a lead byte starts (1 for a stray byte).
+size_t sequenceLength(unsigned char lead) {
+  if (lead >= 0xF0 && lead < 0xF8) return 4;
+  if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+}  // namespace
+
+KeyEvent KeyForCharacter(unsigned char ch) {
+  if (ch >= 32 && ch <= 126) return {ch, kAsciiScans[static_cast<size_t>(ch - 32)]};
+  switch (ch) {
+    case 8:
+      return {8, 14};
+    case 9:
+      return {9, 15};
+    case 13:
+      return {13, 28};
+    case 27:
+      return {27, 1};
+    default:
+      break;
+  }
+  if (ch >= 1 && ch <= 26) return {ch, letterScan(static_cast<char>('a' + ch - 1))};
+  return {ch, 0};
+}
+
+std::vector<ScriptEvent> ParseKeyScript(std::string_view text) {
+  std::vector<ScriptEvent> events;
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\r' || c == '\n') {
+      ++i;
+    } else if (c == '<') {
+      const size_t close = text.find('>', i + 1);
+      if (close == std::string_view::npos) refuse(text.substr(i + 1, 20), "missing \">\"");
+      events.push_back(parseNamed(text.substr(i + 1, close - i - 1)));
+      i = close + 1;
+    } else if (c < 0x80) {
+      const KeyEvent k = KeyForCharacter(c);
+      events.push_back(keyEvent(k.character, k.scan));
+      ++i;
+    } else {
+      // A character beyond ASCII, typed as its code-page-437 byte (no key of its own).
+      const size_t n = std::min(sequenceLength(c), text.size() - i);
+      for (char b : Utf8ToCp437(text.substr(i, n))) {
+        const KeyEvent k = KeyForCharacter(static_cast<unsigned char>(b));
+        events.push_back(keyEvent(k.character, k.scan));
+      }
+      i += n;
+    }
+  }
+  return events;
+}
+
+DriverPoint CellCentre(int videoMode, int row, int col) {
+  int cellWidth = 8, cellHeight = 8;
+  switch (videoMode) {
+    case 4:
+    case 5:
+    case 13:
+      cellWidth = 16;
+      break;
+    case 15:
+    case 16:
+      cellHeight = 14;
+      break;
+    default:
+      break;
+  }
+  return {(col - 1) * cellWidth + cellWidth / 2, (row - 1) * cellHeight + cellHeight / 2};
+}
+
+}  // namespace mdx

@@ -1,0 +1,170 @@
+#include "ui/pc/channels.h"
+
+#include <charconv>
+
+#include "base/text.h"
+#include "ui/pc/error.h"
+#include "ui/pc/printer.h"
+#include "ui/pc/text_screen.h"
+
+namespace mdx {
+
+namespace {
+
+constexpr int kBadFileName = 52;
+constexpr int kBadFileMode = 54;
+constexpr int kFileAlreadyOpen = 55;
+constexpr int kPastEnd = 62;
+constexpr int kTypeMismatch = 13;
+constexpr int kOverflow = 6;
+constexpr char kEndOfFileMark = 26;  // Ctrl+Z: DOS text files may end with it
+
+enum class Target { File, Screen, Printer };
+
+}  // namespace
+
+struct Channels::Channel {
+  Target target = Target::File;
+  OpenMode mode = OpenMode::Input;
+  std::string path;  // system path of a file
+  std::string data;  // the whole input, or the output collected so far
+  size_t pos = 0;    // read position in data
+};
+
+Channels::Channels(Dos& dos, TextScreen& screen, Printer& printer)
+    : dos_(dos), screen_(screen), printer_(printer) {}
+
+Channels::~Channels() = default;
+
+void Channels::open(int channel, const std::string& path, OpenMode mode) {
+  if (channel < 1 || channel > 255) RaiseError(kBadFileName);
+  if (open_.count(channel) != 0) RaiseError(kFileAlreadyOpen);
+  auto c = std::make_unique<Channel>();
+  c->mode = mode;
+  const std::string device = upperCase(path);
+  if (device == "SCRN:" || device == "LPT1:") {
+    if (mode == OpenMode::Input) RaiseError(kBadFileMode);
+    c->target = device == "SCRN:" ? Target::Screen : Target::Printer;
+  } else {
+    if (path.empty()) RaiseError(kBadFileName);
+    FileSystem& fs = dos_.fileSystem();
+    c->path = dos_.resolve(path);
+    if (mode == OpenMode::Input) {
+      c->data = fs.readFile(c->path);
+      const size_t mark = c->data.find(kEndOfFileMark);
+      if (mark != std::string::npos) c->data.resize(mark);
+    } else {
+      // Refuse at the open what the close could not write: a missing directory, a
+      // directory or a read-only file under the name.
+      const size_t slash = c->path.find_last_of('/');
+      const std::string dir = slash == 0 ? "/" : c->path.substr(0, slash);
+      if (!fs.isDirectory(dir)) RaiseError(76);
+      if (fs.isDirectory(c->path)) RaiseError(75);
+      if (fs.exists(c->path)) {
+        for (const DirEntry& e : fs.list(dir))
+          if (e.name == c->path.substr(slash + 1) && e.readOnly) RaiseError(75);
+      }
+    }
+  }
+  open_[channel] = std::move(c);
+}
+
+Channels::Channel& Channels::get(int channel) {
+  auto it = open_.find(channel);
+  if (it == open_.end()) RaiseError(kBadFileName);
+  return *it->second;
+}
+
+bool Channels::isOpen(int channel) const { return open_.count(channel) != 0; }
+
+void Channels::close(int channel) {
+  auto it = open_.find(channel);
+  if (it == open_.end()) RaiseError(kBadFileName);
+  // The channel is closed even when writing the file fails, so a recovery that closes it
+  // again does not fail a second time.
+  std::unique_ptr<Channel> c = std::move(it->second);
+  open_.erase(it);
+  if (c->target != Target::File) return;
+  FileSystem& fs = dos_.fileSystem();
+  if (c->mode == OpenMode::Output) fs.replaceFile(c->path, c->data);
+  if (c->mode == OpenMode::Append) fs.appendFile(c->path, c->data);
+}
+
+void Channels::closeIfOpen(int channel) {
+  if (isOpen(channel)) close(channel);
+}
+
+void Channels::closeAll() {
+  int failure = 0;
+  while (!open_.empty()) {
+    try {
+      close(open_.begin()->first);
+    } catch (const PcError& e) {
+      if (failure == 0) failure = e.code();
+    }
+  }
+  if (failure != 0) RaiseError(failure);
+}
+
+void Channels::write(int channel, const std::string& text) {
+  Channel& c = get(channel);
+  switch (c.target) {
+    case Target::Screen:
+      screen_.print(text);
+      break;
+    case Target::Printer:
+      printer_.write(text);
+      break;
+    case Target::File:
+      if (c.mode == OpenMode::Input) RaiseError(kBadFileMode);
+      c.data += text;
+      break;
+  }
+}
+
+void Channels::writeLine(int channel, const std::string& text) {
+  Channel& c = get(channel);
+  if (c.target == Target::Screen) {
+    screen_.printLine(text);
+    return;
+  }
+  write(channel, text + "\r\n");
+}
+
+void Channels::writeNumberLine(int channel, long value) { writeLine(channel, numberText(value)); }
+
+std::string Channels::readLine(int channel) {
+  Channel& c = get(channel);
+  if (c.target != Target::File || c.mode != OpenMode::Input) RaiseError(kBadFileMode);
+  if (c.pos >= c.data.size()) RaiseError(kPastEnd);
+  size_t end = c.data.find('\n', c.pos);
+  const size_t next = end == std::string::npos ? c.data.size() : end + 1;
+  if (end == std::string::npos) end = c.data.size();
+  std::string line = c.data.substr(c.pos, end - c.pos);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  c.pos = next;
+  return line;
+}
+
+long Channels::readNumber(int channel) {
+  const std::string line = readLine(channel);
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos) RaiseError(kTypeMismatch);
+  if (line[i] == '+') ++i;
+  const char* begin = line.data() + i;
+  const char* end = line.data() + line.size();
+  long value = 0;
+  auto [stop, ec] = std::from_chars(begin, end, value);
+  if (ec == std::errc::result_out_of_range) RaiseError(kOverflow);
+  if (ec != std::errc() || (stop != end && *stop != ' ' && *stop != '\t' && *stop != ','))
+    RaiseError(kTypeMismatch);
+  return value;
+}
+
+bool Channels::eof(int channel) {
+  Channel& c = get(channel);
+  if (c.target != Target::File || c.mode != OpenMode::Input) return false;
+  return c.pos >= c.data.size();
+}
+
+}  // namespace mdx

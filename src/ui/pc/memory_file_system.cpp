@@ -1,0 +1,150 @@
+// A file system held in memory for tests and fuzzers, with injectable failures.
+#include <map>
+
+#include "ui/pc/error.h"
+#include "ui/pc/file_system.h"
+
+namespace mdx {
+
+struct MemoryFileSystem::Node {
+  bool directory = false;
+  bool readOnly = false;
+  std::string data;
+  std::map<std::string, std::shared_ptr<Node>> children;
+};
+
+namespace {
+
+// The components of an absolute path, or of a relative one taken from /work.
+std::vector<std::string> components(const std::string& path) {
+  std::vector<std::string> parts;
+  if (path.empty() || path.front() != '/') parts = {"work"};
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    const std::string part = path.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+MemoryFileSystem::MemoryFileSystem() : root_(std::make_shared<Node>()) {
+  root_->directory = true;
+  addDirectory("/work");
+}
+
+std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::findNode(
+    const std::vector<std::string>& parts, size_t count) const {
+  auto node = root_;
+  for (size_t i = 0; i < count; ++i) {
+    if (!node->directory) return nullptr;
+    auto it = node->children.find(parts[i]);
+    if (it == node->children.end()) return nullptr;
+    node = it->second;
+  }
+  return node;
+}
+
+std::vector<DirEntry> MemoryFileSystem::list(const std::string& dir) {
+  const auto parts = components(dir);
+  auto node = findNode(parts, parts.size());
+  if (!node) RaiseError(76);
+  if (!node->directory) RaiseError(76);
+  std::vector<DirEntry> entries;
+  for (const auto& [name, child] : node->children)
+    entries.push_back({name, child->directory, child->readOnly});
+  return entries;
+}
+
+bool MemoryFileSystem::exists(const std::string& path) {
+  const auto parts = components(path);
+  return findNode(parts, parts.size()) != nullptr;
+}
+
+bool MemoryFileSystem::isDirectory(const std::string& path) {
+  const auto parts = components(path);
+  auto node = findNode(parts, parts.size());
+  return node && node->directory;
+}
+
+std::string MemoryFileSystem::readFile(const std::string& path) {
+  const auto parts = components(path);
+  auto node = findNode(parts, parts.size());
+  if (!node) {
+    auto parent = parts.empty() ? nullptr : findNode(parts, parts.size() - 1);
+    RaiseError(parent && parent->directory ? 53 : 76);
+  }
+  if (node->directory) RaiseError(75);
+  return node->data;
+}
+
+std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::parentDir(
+    const std::vector<std::string>& parts) const {
+  if (parts.empty()) RaiseError(64);
+  auto parent = findNode(parts, parts.size() - 1);
+  if (!parent || !parent->directory) RaiseError(76);
+  return parent;
+}
+
+void MemoryFileSystem::replaceFile(const std::string& path, const std::string& data) {
+  const auto parts = components(path);
+  auto parent = parentDir(parts);
+  auto it = parent->children.find(parts.back());
+  if (it != parent->children.end() && (it->second->directory || it->second->readOnly))
+    RaiseError(75);
+  if (writeFailure_ != 0) RaiseError(writeFailure_);
+  auto& slot = parent->children[parts.back()];
+  if (!slot) slot = std::make_shared<Node>();
+  slot->data = data;
+}
+
+void MemoryFileSystem::appendFile(const std::string& path, const std::string& data) {
+  const auto parts = components(path);
+  auto parent = parentDir(parts);
+  auto it = parent->children.find(parts.back());
+  if (it != parent->children.end() && (it->second->directory || it->second->readOnly))
+    RaiseError(75);
+  if (writeFailure_ != 0) RaiseError(writeFailure_);
+  auto& slot = parent->children[parts.back()];
+  if (!slot) slot = std::make_shared<Node>();
+  slot->data += data;
+}
+
+void MemoryFileSystem::removeFile(const std::string& path) {
+  const auto parts = components(path);
+  auto parent = parentDir(parts);
+  auto it = parent->children.find(parts.back());
+  if (it == parent->children.end()) RaiseError(53);
+  if (it->second->directory) RaiseError(75);
+  parent->children.erase(it);
+}
+
+void MemoryFileSystem::addDirectory(const std::string& path) {
+  auto node = root_;
+  for (const std::string& part : components(path)) {
+    auto& slot = node->children[part];
+    if (!slot) {
+      slot = std::make_shared<Node>();
+      slot->directory = true;
+    }
+    if (!slot->directory) RaiseError(75);
+    node = slot;
+  }
+}
+
+void MemoryFileSystem::setReadOnly(const std::string& path, bool readOnly) {
+  const auto parts = components(path);
+  auto node = findNode(parts, parts.size());
+  if (!node) RaiseError(53);
+  node->readOnly = readOnly;
+}
+
+}  // namespace mdx

@@ -1,0 +1,94 @@
+#include "ui/pc/pc.h"
+
+#include <cerrno>
+
+#include "ui/pc/error.h"
+
+namespace mdx {
+
+int DefaultEgaColour(int attribute) {
+  attribute &= 15;
+  if (attribute == 6) return 20;
+  if (attribute >= 8) return attribute + 48;
+  return attribute;
+}
+
+Pc::Pc(Backend& backend, std::unique_ptr<FileSystem> fs, PcOptions options)
+    : backend_(backend),
+      fs_(std::move(fs)),
+      dos_(*fs_),
+      printer_(options.printer),
+      channels_(dos_, screen_, printer_) {
+  mouse_.setPresent(options.mouse, 2);
+  resetPalette();
+  if (!options.soundLog.empty()) {
+    soundLog_ = std::fopen(options.soundLog.c_str(), "w");
+    if (soundLog_ == nullptr) RaiseError(ErrorCodeFromErrno(errno));
+  }
+}
+
+Pc::~Pc() {
+  if (soundLog_ != nullptr) std::fclose(soundLog_);
+}
+
+bool Pc::inputPending() const { return !keyboard_.empty() || mouse_.pressesPending(); }
+
+void Pc::waitInput() {
+  while (!inputPending()) {
+    present();
+    if (!backend_.deliverInput(*this, true)) throw InputExhausted{};
+  }
+}
+
+void Pc::lookInput() { backend_.deliverInput(*this, false); }
+
+void Pc::waitAnyEvent() {
+  if (inputPending()) return;
+  present();
+  if (!backend_.deliverInput(*this, true)) throw InputExhausted{};
+}
+
+void Pc::present() { backend_.present(*this); }
+
+void Pc::setVideoMode(int mode) {
+  if (!backend_.supportsVideoMode(mode)) RaiseError(5);
+  if (mode == videoMode_) return;
+  // Changing the mode clears the screen and loads the default palette, as the BIOS did.
+  videoMode_ = mode;
+  screen_.clearAll();
+  resetPalette();
+}
+
+void Pc::setPaletteEntry(int attribute, int egaColour) {
+  if (attribute < 0 || attribute > 15 || egaColour < 0 || egaColour > 63) RaiseError(5);
+  palette_[static_cast<size_t>(attribute)] = egaColour;
+}
+
+void Pc::resetPalette() {
+  for (int a = 0; a < 16; ++a) palette_[static_cast<size_t>(a)] = DefaultEgaColour(a);
+}
+
+void Pc::beep() {
+  logSound("beep");
+  backend_.beep();
+}
+
+void Pc::tone(int frequency, int ticks) {
+  logSound("tone " + std::to_string(frequency) + " " + std::to_string(ticks));
+  backend_.tone(frequency, ticks);
+}
+
+void Pc::delaySeconds(int seconds) {
+  present();
+  backend_.delaySeconds(seconds);
+}
+
+void Pc::runShell() { backend_.runShell(); }
+
+void Pc::logSound(const std::string& line) {
+  if (soundLog_ == nullptr) return;
+  std::fputs((line + "\n").c_str(), soundLog_);
+  std::fflush(soundLog_);
+}
+
+}  // namespace mdx

@@ -1,0 +1,151 @@
+#include "ui/pc/text_screen.h"
+
+#include "ui/pc/error.h"
+
+namespace mdx {
+
+namespace {
+
+constexpr int kZoneWidth = 14;
+
+bool validRow(int row) { return row >= 1 && row <= TextScreen::kRows; }
+bool validCol(int col) { return col >= 1 && col <= TextScreen::kCols; }
+
+}  // namespace
+
+TextScreen::TextScreen() { cells_.fill(Cell{}); }
+
+const Cell& TextScreen::at(int row, int col) const {
+  if (!validRow(row) || !validCol(col)) RaiseError(5);
+  return cells_[static_cast<size_t>((row - 1) * kCols + (col - 1))];
+}
+
+Cell& TextScreen::cell(int row, int col) {
+  return const_cast<Cell&>(static_cast<const TextScreen&>(*this).at(row, col));
+}
+
+void TextScreen::locate(int row, int col) {
+  if (!validRow(row) || !validCol(col)) RaiseError(5);
+  row_ = row;
+  col_ = col;
+}
+
+void TextScreen::color(int fg, int bg) {
+  foreground(fg);
+  background(bg);
+}
+
+void TextScreen::foreground(int fg) {
+  if (fg < 0 || fg > 31) RaiseError(5);
+  fg_ = fg;
+}
+
+// The text modes know eight background colours; 8..15 show as their dark twins.
+void TextScreen::background(int bg) {
+  if (bg < 0 || bg > 15) RaiseError(5);
+  bg_ = bg & 7;
+}
+
+void TextScreen::setWindow(int top, int bottom) {
+  if (!validRow(top) || !validRow(bottom) || top > bottom) RaiseError(5);
+  top_ = top;
+  bottom_ = bottom;
+  row_ = top;
+  col_ = 1;
+}
+
+void TextScreen::scrollUp() {
+  for (int r = top_; r < bottom_; ++r) {
+    for (int c = 1; c <= kCols; ++c) {
+      Cell& to = cell(r, c);
+      const Cell& from = cell(r + 1, c);
+      if (to != from) {
+        to = from;
+        ++version_;
+      }
+    }
+  }
+  const Cell blank{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
+  for (int c = 1; c <= kCols; ++c) {
+    Cell& to = cell(bottom_, c);
+    if (to != blank) {
+      to = blank;
+      ++version_;
+    }
+  }
+}
+
+// A line end: column 1 of the next row, scrolling the window when the cursor stands on
+// its last row (or below it, where it goes back to the last row).
+void TextScreen::newLine() {
+  col_ = 1;
+  if (row_ < bottom_) {
+    ++row_;
+  } else {
+    row_ = bottom_;
+    scrollUp();
+  }
+}
+
+void TextScreen::putChar(uint8_t ch) {
+  if (col_ > kCols) newLine();
+  put(row_, col_, ch);
+  ++col_;
+}
+
+void TextScreen::put(int row, int col, uint8_t ch) {
+  Cell& target = cell(row, col);
+  const Cell value{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
+  if (target != value) {
+    target = value;
+    ++version_;
+  }
+}
+
+void TextScreen::print(std::string_view text) {
+  for (char c : text) putChar(static_cast<uint8_t>(c));
+}
+
+void TextScreen::printLine(std::string_view text) {
+  print(text);
+  newLine();
+}
+
+void TextScreen::tab(int column) {
+  if (column < 1) column = 1;
+  if (column > kCols) column = kCols;
+  if (col_ > column) newLine();
+  while (col_ < column) putChar(' ');
+}
+
+void TextScreen::nextZone() {
+  const int next = ((col_ - 1) / kZoneWidth + 1) * kZoneWidth + 1;
+  if (next > kCols) {
+    newLine();
+    return;
+  }
+  while (col_ < next) putChar(' ');
+}
+
+void TextScreen::clearWindow() {
+  for (int r = top_; r <= bottom_; ++r)
+    for (int c = 1; c <= kCols; ++c) put(r, c, ' ');
+  row_ = top_;
+  col_ = 1;
+}
+
+void TextScreen::clearAll() {
+  top_ = 1;
+  bottom_ = kRows;
+  clearWindow();
+}
+
+std::string TextScreen::rowText(int row) const { return text(row, 1, kCols); }
+
+std::string TextScreen::text(int row, int col, int n) const {
+  std::string out;
+  for (int c = col; c < col + n && c <= kCols; ++c) out += static_cast<char>(at(row, c).ch);
+  return out;
+}
+
+}  // namespace mdx

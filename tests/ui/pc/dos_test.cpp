@@ -1,0 +1,138 @@
+#include "ui/pc/dos.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/pc/error.h"
+
+namespace mdx {
+namespace {
+
+int errorCode(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const PcError& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+TEST(DosPattern, MatchesAsDosDid) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool match;
+  };
+  const Case cases[] = {
+      {"KASP????.GAM", "kasp----.gam", true},
+      {"KASP????.GAM", "KASP.GAM", true},        // "?" takes nothing at the end of a part
+      {"KASP????.GAM", "KASPAROV1.GAM", false},  // nine characters
+      {"????????.GAM", "longername.GAM", false},
+      {"????????.GAM", "ab.gam", true},
+      {"????????", "abc", true},
+      {"????????", "abc.gam", false},  // no extension in the pattern
+      {"*.GAM", "averylongname.gam", true},
+      {"*.GAM", "game.gm", false},
+      {"*.*", "README", true},
+      {"*.*", "x.y", true},
+      {"*", "anything.at.all", true},
+      {"A?C.*", "ac.txt", false},  // "?" cannot take nothing before a letter
+      {"A?C.*", "abc.txt", true},
+      {"SMIT??89.GAM", "Smith-89.GAM", true},
+      {"ASC-*.GAM", "asc-0012.gam", true},
+      {"DOC.DAT", "doc.dat", true},
+      {"DOC.DAT", "doc.data", false},
+      {"G*X.GAM", "gabc.gam", true},  // "*" takes the rest of the part
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MatchesPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+class DosTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs.addDirectory("/work/Games");
+    for (const char* name :
+         {"kasp----.gam", "Smith-89.GAM", "b.gam", "averylongname.gam", ".hidden.gam", "notes.txt"})
+      fs.replaceFile(std::string("/work/Games/") + name, "x");
+    fs.addDirectory("/work/Games/sub.gam");
+    fs.setReadOnly("/work/Games/b.gam", true);
+  }
+  static std::vector<std::string> names(const std::vector<FoundFile>& found) {
+    std::vector<std::string> out;
+    for (const auto& f : found) out.push_back(f.name);
+    return out;
+  }
+  MemoryFileSystem fs;
+  Dos dos{fs};
+};
+
+TEST_F(DosTest, FindOrdersCaseFoldedAndFiltersByAttribute) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(names(dos.find("games/*.GAM")),
+            (V{"averylongname.gam", "b.gam", "kasp----.gam", "Smith-89.GAM"}));
+  EXPECT_EQ(names(dos.find("GAMES/????????.GAM")), (V{"b.gam", "kasp----.gam", "Smith-89.GAM"}));
+  EXPECT_EQ(
+      names(dos.find("/work/games/*.gam", kAttrHidden | kAttrDirectory)),
+      (V{".hidden.gam", "averylongname.gam", "b.gam", "kasp----.gam", "Smith-89.GAM", "sub.gam"}));
+  EXPECT_EQ(names(dos.find("Games\\KASP????.GAM")), (V{"kasp----.gam"}));
+  EXPECT_TRUE(dos.find("missing/*.*").empty());
+
+  const auto found = dos.find("games/*.*", kAttrHidden | kAttrDirectory);
+  for (const FoundFile& f : found) {
+    const int expected = f.name == "b.gam"         ? (kAttrArchive | kAttrReadOnly)
+                         : f.name == "sub.gam"     ? kAttrDirectory
+                         : f.name == ".hidden.gam" ? (kAttrArchive | kAttrHidden)
+                                                   : kAttrArchive;
+    EXPECT_EQ(f.attributes, expected) << f.name;
+  }
+}
+
+TEST_F(DosTest, FindFirstAndNext) {
+  auto first = dos.findFirst("games/s*.gam");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->name, "Smith-89.GAM");
+  EXPECT_FALSE(dos.findNext());
+  EXPECT_FALSE(dos.findFirst("games/zz*.gam"));
+}
+
+TEST_F(DosTest, ResolvesEveryComponentCaseBlind) {
+  EXPECT_EQ(dos.resolve("GAMES/KASP----.GAM"), "/work/Games/kasp----.gam");
+  EXPECT_EQ(dos.resolve("/WORK/games\\smith-89.gam"), "/work/Games/Smith-89.GAM");
+  EXPECT_EQ(dos.resolve("games/NEW.GAM"), "/work/Games/NEW.GAM");  // a new name keeps its case
+  EXPECT_TRUE(dos.fileExists("games/KASP----.GAM"));
+  EXPECT_FALSE(dos.fileExists("games/sub.gam"));
+  EXPECT_FALSE(dos.fileExists(""));
+  EXPECT_EQ(dos.currentDirectory(), "/work/");
+}
+
+TEST_F(DosTest, NamesAreCodePage437InsideAndUtf8OnDisk) {
+  fs.replaceFile("/work/Games/m\xc3\xbcller.gam", "x");  // "müller" on disk
+  const auto found = dos.find("games/M\x81LLER.GAM");    // cp437 0x81 is ü
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].name, "m\x81ller.gam");
+  EXPECT_TRUE(dos.fileExists("games/m\x81ller.gam"));
+}
+
+TEST_F(DosTest, DeleteFile) {
+  dos.deleteFile("games/NOTES.TXT");
+  EXPECT_FALSE(fs.exists("/work/Games/notes.txt"));
+  EXPECT_EQ(errorCode([&] { dos.deleteFile("games/notes.txt"); }), 53);
+}
+
+TEST(MemoryFileSystem, ReplaceKeepsTheOldFileOnFailureAndRefusesReadOnly) {
+  MemoryFileSystem fs;
+  fs.replaceFile("/work/a.gam", "old");
+  fs.failWrites(61);
+  EXPECT_EQ(errorCode([&] { fs.replaceFile("/work/a.gam", "new"); }), 61);
+  EXPECT_EQ(fs.readFile("/work/a.gam"), "old");
+  fs.failWrites(0);
+  fs.setReadOnly("/work/a.gam", true);
+  EXPECT_EQ(errorCode([&] { fs.replaceFile("/work/a.gam", "new"); }), 75);
+  EXPECT_EQ(fs.readFile("/work/a.gam"), "old");
+  EXPECT_EQ(errorCode([&] { fs.readFile("/work/none.gam"); }), 53);
+  EXPECT_EQ(errorCode([&] { fs.readFile("/work/nodir/none.gam"); }), 76);
+  EXPECT_EQ(errorCode([&] { fs.replaceFile("/work/nodir/x.gam", ""); }), 76);
+}
+
+}  // namespace
+}  // namespace mdx

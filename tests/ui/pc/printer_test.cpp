@@ -1,0 +1,80 @@
+#include "ui/pc/printer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ui/pc/error.h"
+
+using namespace std::string_literals;
+
+namespace mdx {
+namespace {
+
+class PrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/mdx_printerXXXXXX";
+    dir = mkdtemp(name);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string read(const std::string& name) const {
+    std::ifstream in(dir / name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static int flushCode(Printer& p) {
+    try {
+      p.flush();
+    } catch (const PcError& e) {
+      return e.code();
+    }
+    return 0;
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(PrinterTest, AppendsEachJobToAPath) {
+  Printer p((dir / "printer.out").string());
+  p.write("one\r\n");
+  EXPECT_TRUE(p.hasPending());
+  p.flush();
+  p.write("\x1b-\x01two\x1b-\x00"s);
+  p.flush();
+  p.flush();  // nothing pending: nothing sent
+  EXPECT_EQ(read("printer.out"), "one\r\n\x1b-\x01two\x1b-\x00"s);
+}
+
+TEST_F(PrinterTest, PipesEachJobToACommand) {
+  Printer p("|cat >> '" + (dir / "piped.out").string() + "'");
+  p.write("job 1\n");
+  p.flush();
+  p.write("job 2\n");
+  p.flush();
+  EXPECT_EQ(read("piped.out"), "job 1\njob 2\n");
+}
+
+TEST_F(PrinterTest, FailuresCarryTheirCodesAndDropTheJob) {
+  struct Case {
+    std::string destination;
+    int code;
+  };
+  const Case cases[] = {
+      {(dir / "no-such-dir" / "out").string(), 68},
+      {"|/nonexistent/print-command", 68},
+      {"|cat > /dev/null; exit 1", 25},
+  };
+  for (const Case& c : cases) {
+    Printer p(c.destination);
+    p.write("x");
+    EXPECT_EQ(flushCode(p), c.code) << c.destination;
+    EXPECT_FALSE(p.hasPending());
+  }
+}
+
+}  // namespace
+}  // namespace mdx
