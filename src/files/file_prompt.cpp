@@ -1,0 +1,99 @@
+#include "files/file_prompt.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/text.h"
+#include "files/file_list.h"
+#include "ui/input.h"
+#include "ui/line_editor.h"
+#include "ui/screen_write.h"
+
+namespace mdx {
+namespace {
+
+constexpr std::string_view kLabel = "Filename = ";
+constexpr int kEnter = 13;
+constexpr int kBackspace = 8;
+constexpr int kEscape = 27;
+
+int Length(const std::string& text) { return static_cast<int>(text.size()); }
+
+bool EndsWithSeparator(const std::string& text) {
+  return !text.empty() && (text.back() == '/' || text.back() == '\\');
+}
+
+// Waits for the first key, or a click inside the shown name (which counts as Enter);
+// clicks anywhere else are passed over.
+KeyMouse FirstKey(Pc& pc, int mouseFlag, int row, int first, int end) {
+  for (;;) {
+    if (mouseFlag != 0) ShowMouse(pc);
+    const KeyMouse input = WaitKeyMouse(pc, mouseFlag);
+    if (mouseFlag != 0) HideMouse(pc);
+    if (!input.click()) return input;
+    const TextCell cell = MouseCell(pc);
+    if (cell.row == row && cell.col > first && cell.col < end) return {kEnter, 28, 0, 0};
+  }
+}
+
+FileSpec Cancelled(const FileSpec& current) {
+  FileSpec spec = current;
+  spec.extension = std::string(kCancelExtension);
+  return spec;
+}
+
+}  // namespace
+
+FileSpec DOSFILES(Pc& pc, int mouseFlag, const FileSpec& current) {
+  TextScreen& screen = pc.screen();
+  const int row = screen.row();
+  const int col = screen.col();
+  const int first = col + Length(std::string(kLabel));  // F
+  const std::string shown = current.name + "." + current.extension;
+  WriteAt(pc, row, col, kLabel);
+  WriteAt(pc, row, first, shown);
+  int end = first + Length(shown);  // E, the column after the shown text
+  screen.locate(row, std::min(end, TextScreen::kCols));
+
+  const KeyMouse key = FirstKey(pc, mouseFlag, row, first, end);
+  if (key.character == kEscape) return Cancelled(current);
+
+  std::string typed;
+  bool listRequested = false;
+  if (key.character == kBackspace || key.character >= 33) {
+    typed = key.character == kBackspace ? "" : std::string(1, static_cast<char>(key.character));
+    WriteAt(pc, row, first, repeat(' ', end - first + 1));
+    screen.locate(row, std::min(first, TextScreen::kCols));
+    const LineEditResult edited = EDITLIN2(pc, typed);
+    if (edited.escaped()) return Cancelled(current);
+    typed = edited.text;
+    listRequested = edited.f1();
+    end = first + Length(typed);
+  } else if (key.character == 0 && key.scan == kScanF1) {
+    listRequested = true;
+  }
+
+  FileSpec spec = current;
+  std::string name = typed.empty() ? current.name : typed;
+  if (EndsWithSeparator(name)) name += current.name + "." + current.extension;
+  SPLITSPEC(name, spec);
+
+  if (listRequested) {
+    const std::string pattern = spec.directory + NamePattern(spec.name) + "." + spec.extension;
+    screen.locate(row, std::min(end + 2, TextScreen::kCols));
+    const std::string found = DIRLOAD(pc, mouseFlag, pattern);
+    const size_t dot = found.find('.');
+    spec.name = found.substr(0, dot);
+    if (dot != std::string::npos) spec.extension = found.substr(dot + 1);
+  }
+  return spec;
+}
+
+FileSpec PICKGAME(Pc& pc, int mouseFlag, FileSpec current) {
+  current.extension = "GAM";
+  FileSpec spec = DOSFILES(pc, mouseFlag, current);
+  if (spec.name.size() < 8 && spec.name != "*") spec.name = NamePattern(spec.name);
+  return spec;
+}
+
+}  // namespace mdx

@@ -1,0 +1,186 @@
+#include "files/file_prompt.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "picker_rig.h"
+
+namespace mdx {
+namespace {
+
+using test::kArrowDown;
+using test::kArrowUp;
+using test::PickerRig;
+
+// The prompt at row 22, column 1: "Filename = " in columns 1-11, the name from column 12.
+constexpr int kRow = 22;
+
+FileSpec Escaped(FileSpec spec) {
+  spec.extension = "Escape";
+  return spec;
+}
+
+struct PromptCase {
+  std::string script;
+  FileSpec expected;  // from {"", "GAME", "GAM"}
+};
+
+class PromptTest : public testing::TestWithParam<PromptCase> {};
+
+TEST_P(PromptTest, GivesTheSpecificationTheUserSettlesOn) {
+  PickerRig rig(GetParam().script);
+  rig.locate(kRow, 1);
+  EXPECT_EQ(DOSFILES(rig.pc(), rig.mouseFlag, {"", "GAME", "GAM"}), GetParam().expected)
+      << GetParam().script;
+}
+
+const FileSpec kGame{"", "GAME", "GAM"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, PromptTest,
+    testing::Values(PromptCase{"<Enter>", kGame}, PromptCase{"<Tab>", kGame},
+                    PromptCase{" ", kGame}, PromptCase{"<Right>", kGame},
+                    PromptCase{"X<Enter>", {"", "X", "GAM"}},
+                    PromptCase{"X.DOC<Enter>", {"", "X", "DOC"}},
+                    PromptCase{"/tmp/games/<Enter>", {"/tmp/games/", "GAME", "GAM"}},
+                    PromptCase{"games\\<Enter>", {"games/", "GAME", "GAM"}},
+                    PromptCase{"games/SMITH.PRT<Enter>", {"games/", "SMITH", "PRT"}},
+                    PromptCase{"<BS><Enter>", kGame}));
+
+// Escape cancels at the prompt and while the name is edited alike: the caller gets its
+// own directory and name back and the extension "Escape".
+INSTANTIATE_TEST_SUITE_P(Escape, PromptTest,
+                         testing::Values(PromptCase{"<Esc>", Escaped(kGame)},
+                                         PromptCase{"XY<Esc>", Escaped(kGame)},
+                                         PromptCase{"/x/KASP.DOC<Esc>", Escaped(kGame)},
+                                         PromptCase{"<BS><Esc>", Escaped(kGame)}));
+
+// "GAME.GAM" stands in columns 12 to 19: a click on columns 13 to 19 of row 22 is Enter,
+// a click anywhere else is passed over.
+INSTANTIATE_TEST_SUITE_P(Clicks, PromptTest,
+                         testing::Values(PromptCase{"<Click 22,13>X<Enter>", kGame},
+                                         PromptCase{"<RClick 22,19>X<Enter>", kGame},
+                                         PromptCase{"<Click 22,12>X<Enter>", {"", "X", "GAM"}},
+                                         PromptCase{"<Click 22,20>X<Enter>", {"", "X", "GAM"}},
+                                         PromptCase{"<Click 21,15>X<Enter>", {"", "X", "GAM"}}));
+
+TEST(PromptTest, ShowsTheDefaultAndClearsTheFieldForANewName) {
+  PickerRig kept("<Enter>");
+  kept.locate(kRow, 1);
+  DOSFILES(kept.pc(), kept.mouseFlag, kGame);
+  EXPECT_EQ(kept.text(kRow, 1, 21), "Filename = GAME.GAM  ");
+
+  PickerRig typed("X<Enter>");
+  typed.locate(kRow, 1);
+  DOSFILES(typed.pc(), typed.mouseFlag, kGame);
+  EXPECT_EQ(typed.text(kRow, 1, 21), "Filename = X         ");
+}
+
+TEST(PromptTest, WithoutTheMouseFlagAClickDoesNothing) {
+  PickerRig rig("<Click 22,15>X<Enter>", false);
+  rig.locate(kRow, 1);
+  EXPECT_EQ(DOSFILES(rig.pc(), rig.mouseFlag, kGame).name, "X");
+}
+
+struct ListCase {
+  std::string script;
+  FileSpec start;
+  FileSpec expected;
+};
+
+class PromptListTest : public testing::TestWithParam<ListCase> {};
+
+TEST_P(PromptListTest, PicksFromTheMatchingFiles) {
+  PickerRig rig(GetParam().script);
+  rig.addFiles({"kasp----.gam", "KARPOV.GAM", "ABC.GAM", "ABCDEFGHIJ.GAM", "notes.DOC"});
+  rig.t->fs().addDirectory("/work/sub");
+  rig.addFiles({"S1.GAM", "S2.GAM"}, "/work/sub/");
+  rig.locate(kRow, 1);
+  EXPECT_EQ(DOSFILES(rig.pc(), rig.mouseFlag, GetParam().start), GetParam().expected)
+      << GetParam().script;
+}
+
+const FileSpec kAll{"", "*", "GAM"};
+
+INSTANTIATE_TEST_SUITE_P(
+    F1, PromptListTest,
+    testing::Values(
+        // One match is taken without a list: 'kasp----.gam' through KASP????.
+        ListCase{"KASP<F1>", kGame, {"", "kasp----", "gam"}},
+        ListCase{"<F1><Down><Enter>", kAll, {"", "ABCDEFGHIJ", "GAM"}},
+        // "????????" does not reach past 8 characters; "*" does.
+        ListCase{"ABC<F1>", kGame, {"", "ABC", "GAM"}},
+        ListCase{"ABC*<F1><Down><Enter>", kGame, {"", "ABCDEFGHIJ", "GAM"}},
+        ListCase{"K*<F1><Down><Enter>", kGame, {"", "kasp----", "gam"}},
+        ListCase{"?A*<F1><Enter>", kGame, {"", "KARPOV", "GAM"}},
+        ListCase{"*.DOC<F1>", kGame, {"", "notes", "DOC"}},
+        ListCase{"sub/<F1><Down><Enter>", kAll, {"sub/", "S2", "GAM"}},
+        // Nothing matches: "File not found", a key, and the name comes back empty.
+        ListCase{"ZZ<F1>x", kGame, {"", "", "GAM"}},
+        ListCase{"/nowhere/<F1>x", kGame, {"/nowhere/", "", "GAM"}}));
+
+TEST(PromptListTest, TheListOpensBesideTheName) {
+  PickerRig rig("<F1><Enter>");
+  rig.addFiles({"A.GAM", "B.GAM", "C.GAM"});
+  rig.locate(kRow, 1);
+  // "Filename = *.GAM" ends in column 16; the list starts two columns after it.
+  EXPECT_EQ(DOSFILES(rig.pc(), rig.mouseFlag, kAll).name, "A");
+  EXPECT_EQ(rig.at(22, 19), kArrowUp);
+  EXPECT_EQ(rig.at(24, 19), kArrowDown);
+  EXPECT_EQ(rig.text(23, 23, 5), "B.GAM");
+}
+
+TEST(PromptListTest, AMissingDirectoryIsReportedAsNoFileFound) {
+  PickerRig rig("/nowhere/<F1>x");
+  rig.locate(kRow, 1);
+  DOSFILES(rig.pc(), rig.mouseFlag, kGame);
+  // The typed "/nowhere/" ends in column 20; the message stands two columns after it.
+  EXPECT_EQ(rig.text(22, 23, 14), "File not found");
+  EXPECT_EQ(rig.text(23, 23, 26), " Press any key to continue");
+}
+
+struct PickGameCase {
+  std::string script;
+  FileSpec start;
+  FileSpec expected;
+};
+
+class PickGameTest : public testing::TestWithParam<PickGameCase> {};
+
+TEST_P(PickGameTest, AsksForAGameFileAndMakesShortNamesPatterns) {
+  PickerRig rig(GetParam().script);
+  rig.locate(kRow, 1);
+  EXPECT_EQ(PICKGAME(rig.pc(), rig.mouseFlag, GetParam().start), GetParam().expected)
+      << GetParam().script;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PickGameTest,
+    testing::Values(PickGameCase{"<Enter>", {"", "SMITH", "DOC"}, {"", "SMITH???", "GAM"}},
+                    PickGameCase{"<Enter>", {"", "*", "GAM"}, {"", "*", "GAM"}},
+                    PickGameCase{"KASP<Enter>", kGame, {"", "KASP????", "GAM"}},
+                    PickGameCase{"KASPAROV<Enter>", kGame, {"", "KASPAROV", "GAM"}},
+                    PickGameCase{"KASPAROV12<Enter>", kGame, {"", "KASPAROV12", "GAM"}},
+                    PickGameCase{"<Esc>", {"g/", "AB", "GAM"}, {"g/", "AB??????", "Escape"}}));
+
+TEST(PickGameTest, ShowsTheGameExtension) {
+  PickerRig rig("<Enter>");
+  rig.locate(kRow, 1);
+  PICKGAME(rig.pc(), rig.mouseFlag, {"", "GAME", "DOC"});
+  EXPECT_EQ(rig.text(kRow, 1, 19), "Filename = GAME.GAM");
+}
+
+// The open command searches for the first file matching the picker's answer.
+TEST(PickGameTest, AShortNameFindsTheGameThroughItsPattern) {
+  PickerRig rig("KASP<Enter>");
+  rig.addFiles({"kasp----.gam", "KARPOV.GAM"});
+  rig.locate(kRow, 1);
+  const FileSpec spec = PICKGAME(rig.pc(), rig.mouseFlag, {"", "GAME", "GAM"});
+  const auto found = rig.pc().dos().find(spec.directory + spec.name + ".GAM");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].name, "kasp----.gam");
+}
+
+}  // namespace
+}  // namespace mdx
