@@ -1,6 +1,7 @@
 #pragma once
 // The one game held in memory: headings, owner, move list, annotations, counters and the
-// position reached. Counters are the 16-bit integers the game file stores.
+// position reached. Counters are the 16-bit integers the game file stores. A new record is
+// the start-up one: both lists empty, all counters 0, the board in the start position.
 
 #include <array>
 #include <string>
@@ -11,6 +12,12 @@ namespace mdx {
 
 inline constexpr int kMoveCapacity = 200;        // move list entries 1..200
 inline constexpr int kAnnotationCapacity = 100;  // annotation entries 1..100
+
+inline Board StartPositionBoard() {
+  Board board;
+  SetStartPosition(board);
+  return board;
+}
 
 struct GameRecord {
   // Heading lines 1..8 (index 0 unused): tournament, date or game number, opponent,
@@ -25,8 +32,10 @@ struct GameRecord {
   int annotationCount = 0;
   int moveCount = 0;
   int annotationPointer = 0;
-  int ply = 0;  // 0 only before any game was loaded or entered
-  Board board;
+  int ply = 0;                         // 0 only before any game was loaded or entered
+  Board board = StartPositionBoard();  // the position reached after ply - 1 half-moves
+
+  bool operator==(const GameRecord&) const = default;
 };
 
 // Editor state kept beside the record (never stored in files).

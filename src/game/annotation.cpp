@@ -1,0 +1,50 @@
+#include "game/annotation.h"
+
+#include "base/text.h"
+
+namespace mdx {
+
+namespace {
+constexpr std::string_view kInitMark = "Init";
+constexpr size_t kInitMarkAt = 5;    // characters 6..9
+constexpr size_t kInitBoardAt = 13;  // square 1 is character 14
+}  // namespace
+
+std::string AnnotationPrefix(int ply) {
+  int blanks = 2 - (ply > 9 ? 1 : 0) - (ply > 99 ? 1 : 0);
+  return signedText(ply) + repeat(' ', blanks) + ":";
+}
+
+int AnnotationPly(std::string_view annotation) {
+  size_t i = 0;
+  while (i < annotation.size() && annotation[i] == ' ') ++i;
+  bool negative = false;
+  if (i < annotation.size() && (annotation[i] == '-' || annotation[i] == '+')) {
+    negative = annotation[i] == '-';
+    ++i;
+  }
+  // Saturates far above any ply so that no digit string can overflow.
+  constexpr int kLimit = 1'000'000;
+  int value = 0;
+  for (; i < annotation.size() && annotation[i] >= '0' && annotation[i] <= '9'; ++i)
+    value = value >= kLimit ? kLimit : value * 10 + (annotation[i] - '0');
+  return negative ? -value : value;
+}
+
+std::string BoardAnnotation(const Board& board) { return "Board = " + BoardToString(board); }
+
+std::string InitAnnotation(const Board& board) { return " 0  :Init  = " + BoardToString(board); }
+
+bool IsInitAnnotation(std::string_view annotation) {
+  return annotation.size() >= kInitMarkAt + kInitMark.size() &&
+         annotation.substr(kInitMarkAt, kInitMark.size()) == kInitMark;
+}
+
+Board InitAnnotationBoard(std::string_view annotation) {
+  Board board;
+  BoardFromString(board, annotation.size() > kInitBoardAt ? annotation.substr(kInitBoardAt)
+                                                          : std::string_view());
+  return board;
+}
+
+}  // namespace mdx

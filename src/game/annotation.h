@@ -1,0 +1,34 @@
+#pragma once
+// Annotation lines: the ply number as a number text padded to four characters, ":", the
+// text. Two kinds carry a whole position as a 64-character board string: the
+// BoardAnnotation ("Board = " + board) and the InitAnnotation (" 0  :Init  = " + board,
+// always annotation 1), which fixes the game's starting position.
+
+#include <string>
+#include <string_view>
+
+#include "rules/board.h"
+
+namespace mdx {
+
+// " 1  :", " 12 :", " 105:" (a blank or "-", the digits, blanks up to four characters, ":").
+std::string AnnotationPrefix(int ply);
+
+// The ply an annotation stands at: the leading number (blanks skipped, reading stops at
+// the first character that is not a digit). An empty entry, or one without digits, is 0.
+int AnnotationPly(std::string_view annotation);
+
+// The text of a board annotation, to be stored after a prefix: "Board = " + board string.
+std::string BoardAnnotation(const Board& board);
+
+// The whole InitAnnotation line: " 0  :Init  = " + board string (77 characters).
+std::string InitAnnotation(const Board& board);
+
+// True when characters 6 to 9 are "Init".
+bool IsInitAnnotation(std::string_view annotation);
+
+// The position an InitAnnotation carries (square i is character 13 + i); squares past the
+// end of a short annotation are empty.
+Board InitAnnotationBoard(std::string_view annotation);
+
+}  // namespace mdx

@@ -1,0 +1,72 @@
+#include "game/annotation.h"
+
+#include <gtest/gtest.h>
+
+namespace mdx {
+namespace {
+
+TEST(AnnotationPrefix, PadsThePlyToFourCharactersAndReadsBack) {
+  struct Case {
+    int ply;
+    const char* prefix;
+  };
+  for (const Case& c :
+       {Case{1, " 1  :"}, Case{9, " 9  :"}, Case{10, " 10 :"}, Case{12, " 12 :"}, Case{99, " 99 :"},
+        Case{100, " 100:"}, Case{105, " 105:"}, Case{200, " 200:"}}) {
+    SCOPED_TRACE(c.ply);
+    EXPECT_EQ(AnnotationPrefix(c.ply), c.prefix);
+    EXPECT_EQ(AnnotationPly(std::string(c.prefix) + "Good move"), c.ply);
+  }
+}
+
+TEST(AnnotationPly, ReadsTheLeadingNumberOnly) {
+  struct Case {
+    const char* text;
+    int ply;
+  };
+  for (const Case& c :
+       {Case{"", 0}, Case{"   ", 0}, Case{"Board = 000", 0}, Case{" 7:x", 7}, Case{" 12 34:", 12},
+        Case{"42", 42}, Case{" 0  :Init  = ", 0}, Case{" 99999999999999999999:", 1'000'000}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(AnnotationPly(c.text), c.ply);
+  }
+}
+
+Board TwoKings() {
+  Board board;
+  board[5] = '6';   // White king e1
+  board[61] = '<';  // Black king e8
+  return board;
+}
+
+TEST(InitAnnotation, CarriesThePositionAfterItsPrefix) {
+  std::string init = InitAnnotation(TwoKings());
+  EXPECT_EQ(init, " 0  :Init  = " + std::string(4, '0') + "6" + std::string(55, '0') + "<" +
+                      std::string(3, '0'));
+  EXPECT_EQ(init.size(), 77u);
+  EXPECT_TRUE(IsInitAnnotation(init));
+  EXPECT_EQ(AnnotationPly(init), 0);
+  EXPECT_EQ(InitAnnotationBoard(init), TwoKings());
+}
+
+TEST(InitAnnotation, RecognisedOnlyByItsMarkAtCharactersSixToNine) {
+  EXPECT_FALSE(IsInitAnnotation(" 1  :Board = 0000"));
+  EXPECT_FALSE(IsInitAnnotation(" 0  :Ini"));
+  EXPECT_FALSE(IsInitAnnotation("Init  = 0000"));
+  EXPECT_TRUE(IsInitAnnotation(" 0  :Init"));
+}
+
+TEST(InitAnnotation, MissingSquaresOfAShortOneAreEmpty) {
+  Board expected;
+  expected[1] = '2';
+  expected[2] = '6';
+  EXPECT_EQ(InitAnnotationBoard(" 0  :Init  = 26"), expected);
+  EXPECT_EQ(InitAnnotationBoard(" 0  :Init"), Board());
+}
+
+TEST(BoardAnnotation, IsTheBoardStringAfterItsWord) {
+  EXPECT_EQ(BoardAnnotation(TwoKings()), "Board = " + InitAnnotation(TwoKings()).substr(13));
+}
+
+}  // namespace
+}  // namespace mdx
