@@ -1,0 +1,478 @@
+#include "ui/backend/terminal/terminal_backend.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "ui/backend/terminal/cell_geometry.h"
+#include "ui/backend/terminal/key_decoder.h"
+#include "ui/backend/terminal/terminal_colours.h"
+#include "ui/backend/terminal/terminal_signals.h"
+#include "ui/backend/terminal/terminfo_query.h"
+#include "ui/pc/cp437.h"
+#include "ui/pc/pc.h"
+
+// After the program's headers: curses defines macros with ordinary names.
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+namespace mdx {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long the rest of an escape sequence may take before a lone Escape counts as the key.
+constexpr auto kEscapeWait = std::chrono::milliseconds(100);
+// The longest poll() sleeps before it looks again; waking a few times a second costs nothing.
+constexpr int kIdlePollMs = 500;
+
+constexpr const char* kMouseOn = "\033[?1002h\033[?1006h";
+constexpr const char* kMouseOff = "\033[?1006l\033[?1002l";
+
+enum class ColourDepth { None, Ansi8, Ansi16, Palette256, Direct };
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+// The bytes that undo the full-screen mode, for the signal handlers.
+std::string ResetSequence() {
+  return std::string(kMouseOff) + TerminalCapability("sgr0") + TerminalCapability("cnorm") +
+         TerminalCapability("rmcup");
+}
+
+// The colours and attribute a cell shows with, in the terminal's own terms.
+struct CellLook {
+  int fg = 7, bg = 0;  // terminal colour numbers (or RGB values in direct colour)
+  attr_t attrs = A_NORMAL;
+};
+
+class TerminalBackend final : public Backend {
+ public:
+  explicit TerminalBackend(const TerminalOptions& options);
+  ~TerminalBackend() override;
+
+  void present(const Pc& pc) override;
+  bool deliverInput(Pc& pc, bool wait) override;
+  void beep() override;
+  void delaySeconds(int seconds) override;
+  void runShell() override;
+
+ private:
+  // The model as last presented, so that a resize can redraw without the PC at hand.
+  struct Model {
+    std::array<Cell, TextScreen::kRows * TextScreen::kCols> cells{};
+    std::array<int, 16> palette{};
+    bool cursorVisible = false;
+    int cursorRow = 1, cursorCol = 1;
+  };
+
+  bool tooSmall() const { return LINES < TextScreen::kRows || COLS < TextScreen::kCols; }
+  void draw();
+  void drawTooSmall();
+  void handleResize();
+  CellLook look(const Cell& cell) const;
+  int pairFor(int fg, int bg);
+  void readInput(std::vector<InputEvent>& events);
+  bool deliver(Pc& pc, const std::vector<InputEvent>& events);
+  void enterMode();
+  void leaveMode();
+
+  SCREEN* screen_ = nullptr;
+  termios original_{};  // the terminal's settings before we took it over
+  bool mouse_;
+  ColourDepth depth_ = ColourDepth::None;
+  KeyDecoder decoder_;
+  Clock::time_point lastByte_{};
+  bool hungUp_ = false;
+
+  Model model_;
+  bool havePc_ = false;
+  uint64_t version_ = ~uint64_t{0};
+  // What the terminal shows now; valid_ false forces a full redraw.
+  std::array<Cell, TextScreen::kRows * TextScreen::kCols> shown_{};
+  std::array<int, 16> shownPalette_{};
+  bool valid_ = false;
+  std::map<std::pair<int, int>, int> pairs_;
+};
+
+TerminalBackend::TerminalBackend(const TerminalOptions& options) : mouse_(options.mouse) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw TerminalError("standard input and output must be a terminal (or use --headless)");
+  }
+  tcgetattr(STDIN_FILENO, &original_);
+
+  // Box drawing and the PC's other glyphs need a UTF-8 locale for the wide-character calls.
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+
+  // Our handlers go in first, so ncurses leaves the signals to us.
+  terminal_signals::Install();
+
+  const char* term = std::getenv("TERM");
+  const char* colorterm = std::getenv("COLORTERM");
+  const std::string direct = DirectColourTerminal(term ? term : "", colorterm ? colorterm : "");
+  if (!direct.empty()) {
+    // newterm complains on stderr about a missing description; ask quietly first.
+    if (TerminalDescriptionExists(direct)) screen_ = newterm(direct.c_str(), stdout, stdin);
+  }
+  if (screen_ == nullptr) screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    throw TerminalError(std::string("cannot use the terminal type \"") + (term ? term : "") + "\"");
+  }
+  set_term(screen_);
+
+  terminal_signals::Arm(STDOUT_FILENO, original_, ResetSequence());
+  if (has_colors() && start_color() == OK) {
+    if (COLORS >= 0x1000000) {
+      depth_ = ColourDepth::Direct;
+    } else if (COLORS >= 256) {
+      depth_ = ColourDepth::Palette256;
+    } else if (COLORS >= 16) {
+      depth_ = ColourDepth::Ansi16;
+    } else if (COLORS >= 8) {
+      depth_ = ColourDepth::Ansi8;
+    }
+  }
+  enterMode();
+}
+
+TerminalBackend::~TerminalBackend() {
+  leaveMode();
+  terminal_signals::Disarm();
+  delscreen(screen_);
+}
+
+void TerminalBackend::enterMode() {
+  raw();  // Ctrl+C, Ctrl+S, Ctrl+Q and Ctrl+Z arrive as keys
+  noecho();
+  nonl();
+  meta(stdscr, TRUE);
+  keypad(stdscr, FALSE);  // the key decoder reads the escape sequences itself
+  intrflush(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+  curs_set(0);
+  refresh();
+  if (mouse_) WriteAll(STDOUT_FILENO, kMouseOn);
+  valid_ = false;
+}
+
+void TerminalBackend::leaveMode() {
+  if (mouse_) WriteAll(STDOUT_FILENO, kMouseOff);
+  curs_set(1);
+  endwin();
+}
+
+CellLook TerminalBackend::look(const Cell& cell) const {
+  const int fgEga = model_.palette[cell.fg & 15];
+  const int bgEga = model_.palette[cell.bg & 7];
+  CellLook result;
+  if (cell.fg & 16) result.attrs |= A_BLINK;
+  switch (depth_) {
+    case ColourDepth::Direct: {
+      const auto value = [](int ega) {
+        const Rgb rgb = EgaRgb(ega);
+        const int packed = (rgb.r << 16) | (rgb.g << 8) | rgb.b;
+        // Direct-colour descriptions send values 0-7 as the theme's ANSI colours; black
+        // goes out as green 1 of 255 instead, which no eye tells from black.
+        return packed < 8 ? 0x000100 : packed;
+      };
+      result.fg = value(fgEga);
+      result.bg = value(bgEga);
+      break;
+    }
+    case ColourDepth::Palette256:
+      result.fg = Nearest256(fgEga);
+      result.bg = Nearest256(bgEga);
+      break;
+    case ColourDepth::Ansi16:
+      result.fg = NearestAnsi16(fgEga);
+      result.bg = NearestAnsi16(bgEga);
+      break;
+    case ColourDepth::Ansi8:
+      result.fg = NearestAnsi16(fgEga);
+      result.bg = NearestAnsi16(bgEga) & 7;
+      if (result.fg >= 8) {
+        result.fg -= 8;
+        result.attrs |= A_BOLD;
+      }
+      break;
+    case ColourDepth::None: {
+      // Without colours only light on dark or dark on light can be told apart.
+      const auto light = [](int ega) {
+        const Rgb rgb = EgaRgb(ega);
+        return rgb.r * 3 + rgb.g * 6 + rgb.b;
+      };
+      if (light(bgEga) > light(fgEga)) result.attrs |= A_REVERSE;
+      break;
+    }
+  }
+  return result;
+}
+
+int TerminalBackend::pairFor(int fg, int bg) {
+  if (depth_ == ColourDepth::None) return 0;
+  const auto key = std::make_pair(fg, bg);
+  if (auto found = pairs_.find(key); found != pairs_.end()) return found->second;
+  if (static_cast<int>(pairs_.size()) + 1 >= COLOR_PAIRS) {
+    // Out of pairs (a small terminal after many palette changes): start afresh.
+    pairs_.clear();
+    valid_ = false;
+  }
+  const int pair = static_cast<int>(pairs_.size()) + 1;
+  init_extended_pair(pair, fg, bg);
+  pairs_.emplace(key, pair);
+  return pair;
+}
+
+void TerminalBackend::drawTooSmall() {
+  erase();
+  const std::string message = "Please make the window at least 80 x 25 (it is " +
+                              std::to_string(COLS) + " x " + std::to_string(LINES) + ").";
+  attrset(A_NORMAL);
+  mvaddnstr(0, 0, message.c_str(), COLS);
+  curs_set(0);
+  refresh();
+  valid_ = false;
+}
+
+void TerminalBackend::draw() {
+  if (!havePc_) return;
+  if (tooSmall()) {
+    drawTooSmall();
+    return;
+  }
+  if (model_.palette != shownPalette_) valid_ = false;  // a palette change redraws all
+  if (!valid_) {
+    erase();
+    shownPalette_ = model_.palette;
+  }
+  bool full = !valid_;
+  for (int row = 0; row < TextScreen::kRows; ++row) {
+    for (int col = 0; col < TextScreen::kCols; ++col) {
+      const size_t i = static_cast<size_t>(row * TextScreen::kCols + col);
+      const Cell& cell = model_.cells[i];
+      if (!full && cell == shown_[i]) continue;
+      const CellLook cellLook = look(cell);
+      const int pair = pairFor(cellLook.fg, cellLook.bg);
+      if (!valid_ && !full) {
+        // The pairs were renumbered: everything drawn so far must be drawn again.
+        full = true;
+        row = -1;
+        erase();
+        break;
+      }
+      const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), 0};
+      cchar_t shape{};
+      int extendedPair = pair;
+      setcchar(&shape, text, cellLook.attrs, 0, &extendedPair);
+      mvadd_wch(row, col, &shape);
+      shown_[i] = cell;
+    }
+  }
+  valid_ = true;
+  if (model_.cursorVisible) {
+    move(model_.cursorRow - 1, model_.cursorCol - 1);
+    curs_set(1);
+  } else {
+    curs_set(0);
+  }
+  refresh();
+}
+
+void TerminalBackend::present(const Pc& pc) {
+  handleResize();
+  const TextScreen& screen = pc.screen();
+  std::array<int, 16> palette{};
+  for (int a = 0; a < 16; ++a) palette[static_cast<size_t>(a)] = pc.paletteEntry(a);
+  const bool cursorSame = model_.cursorVisible == screen.cursorVisible() &&
+                          model_.cursorRow == screen.row() && model_.cursorCol == screen.col();
+  if (havePc_ && valid_ && screen.version() == version_ && palette == model_.palette &&
+      cursorSame) {
+    return;  // nothing changed since the last frame
+  }
+  model_.cells = screen.cells();
+  model_.palette = palette;
+  model_.cursorVisible = screen.cursorVisible();
+  model_.cursorRow = screen.row();
+  model_.cursorCol = screen.col();
+  version_ = screen.version();
+  havePc_ = true;
+  draw();
+}
+
+void TerminalBackend::handleResize() {
+  if (!terminal_signals::TakeResize()) return;
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resize_term(size.ws_row, size.ws_col);
+  }
+  clearok(curscr, TRUE);
+  valid_ = false;
+  draw();
+}
+
+void TerminalBackend::readInput(std::vector<InputEvent>& events) {
+  std::array<char, 4096> buffer;
+  while (true) {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    if (poll(&fd, 1, 0) <= 0) break;
+    if ((fd.revents & POLLIN) == 0) {
+      if (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) hungUp_ = true;
+      break;
+    }
+    const ssize_t n = read(STDIN_FILENO, buffer.data(), buffer.size());
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) {
+      hungUp_ = true;  // the terminal went away
+      break;
+    }
+    lastByte_ = Clock::now();
+    auto decoded = decoder_.feed(std::string_view(buffer.data(), static_cast<size_t>(n)));
+    events.insert(events.end(), decoded.begin(), decoded.end());
+  }
+  if (decoder_.pending() && Clock::now() - lastByte_ >= kEscapeWait) {
+    auto decoded = decoder_.expire();
+    events.insert(events.end(), decoded.begin(), decoded.end());
+  }
+}
+
+bool TerminalBackend::deliver(Pc& pc, const std::vector<InputEvent>& events) {
+  bool delivered = false;
+  for (const InputEvent& event : events) {
+    if (const KeyEvent* key = std::get_if<KeyEvent>(&event)) {
+      pc.keyboard().push(*key);
+      delivered = true;
+      continue;
+    }
+    const MouseReport& report = std::get<MouseReport>(event);
+    Mouse& mouse = pc.mouse();
+    if (!mouse_ || !mouse.present()) continue;
+    const bool inside = report.row <= TextScreen::kRows && report.col <= TextScreen::kCols;
+    if (report.action == MouseReport::Action::Press && !inside) continue;
+    const DriverPoint point = CellCentre(pc.videoMode(), std::min(report.row, TextScreen::kRows),
+                                         std::min(report.col, TextScreen::kCols));
+    mouse.moveTo(point.x, point.y);
+    switch (report.action) {
+      case MouseReport::Action::Press:
+        mouse.press(*report.button);
+        break;
+      case MouseReport::Action::Release:
+        if (report.button) {
+          mouse.release(*report.button);
+        } else {
+          mouse.releaseAll();
+        }
+        break;
+      case MouseReport::Action::Move:
+        break;
+    }
+    delivered = true;
+  }
+  return delivered;
+}
+
+bool TerminalBackend::deliverInput(Pc& pc, bool wait) {
+  while (true) {
+    std::vector<InputEvent> events;
+    readInput(events);
+    // While the window is too small the screen cannot be seen, so input is not taken. The
+    // size that counts is the one shown while the input came, so a resize is taken after.
+    const bool delivered = !tooSmall() && deliver(pc, events);
+    handleResize();
+    if (hungUp_) return delivered;
+    if (delivered || !wait) return true;
+
+    int timeout = kIdlePollMs;
+    if (decoder_.pending()) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          lastByte_ + kEscapeWait - Clock::now());
+      timeout = std::max(1, static_cast<int>(left.count()) + 1);
+    }
+    std::array<pollfd, 2> fds{
+        {{STDIN_FILENO, POLLIN, 0}, {terminal_signals::ResizeFd(), POLLIN, 0}}};
+    poll(fds.data(), fds[1].fd >= 0 ? 2 : 1, timeout);
+  }
+}
+
+void TerminalBackend::beep() { ::beep(); }
+
+void TerminalBackend::delaySeconds(int seconds) {
+  const auto end = Clock::now() + std::chrono::seconds(seconds);
+  while (true) {
+    handleResize();
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+    if (left <= 0) return;
+    pollfd fd{terminal_signals::ResizeFd(), POLLIN, 0};
+    poll(&fd, fd.fd >= 0 ? 1 : 0, static_cast<int>(left));
+  }
+}
+
+void TerminalBackend::runShell() {
+  const char* configured = std::getenv("SHELL");
+  const std::string shell = configured != nullptr && *configured != '\0' ? configured : "/bin/sh";
+
+  leaveMode();
+  terminal_signals::Disarm();
+  std::fflush(stdout);
+  // The shell shares the terminal: its Ctrl+C and Ctrl+Z are for it, not for us.
+  terminal_signals::IgnoreInteractive(true);
+  const pid_t child = fork();
+  if (child == 0) {
+    terminal_signals::UninstallForChild();
+    const char* userShell[] = {shell.c_str(), nullptr};
+    execv(shell.c_str(), const_cast<char* const*>(userShell));
+    const char* fallback[] = {"/bin/sh", nullptr};
+    execv("/bin/sh", const_cast<char* const*>(fallback));
+    const std::string message = "cannot run " + shell + ": " + std::strerror(errno) + "\n";
+    WriteAll(STDERR_FILENO, message);
+    _exit(127);
+  }
+  if (child > 0) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  terminal_signals::IgnoreInteractive(false);
+
+  terminal_signals::Arm(STDOUT_FILENO, original_, ResetSequence());
+  reset_prog_mode();
+  clearok(curscr, TRUE);
+  enterMode();
+  // A resize while the shell ran is picked up here.
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resize_term(size.ws_row, size.ws_col);
+  }
+  terminal_signals::TakeResize();
+  draw();
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeTerminalBackend(const TerminalOptions& options) {
+  return std::make_unique<TerminalBackend>(options);
+}
+
+}  // namespace mdx

@@ -1,0 +1,37 @@
+#pragma once
+// Giving the terminal back on every way out. Signal handlers can reach nothing but static
+// state, so this keeps the one terminal's original settings and the bytes that undo the
+// full-screen mode in file-level storage, and a pipe that turns a window resize into
+// something poll() sees.
+
+#include <termios.h>
+
+#include <string>
+
+namespace mdx {
+
+namespace terminal_signals {
+
+// Installs the handlers: SIGTERM, SIGINT, SIGHUP, SIGQUIT and the crash signals restore the
+// terminal and then die of the signal as before; SIGWINCH is noted on the resize pipe.
+// Call before the terminal is changed.
+void Install();
+
+// From now on a signal or exit() restores `original` on `fd` after writing `reset`.
+void Arm(int fd, const termios& original, std::string reset);
+// The terminal was given back in the normal way; signals no longer touch it.
+void Disarm();
+
+// The read end of the resize pipe (readable after a resize), and whether a resize came
+// since the last call (which empties the pipe).
+int ResizeFd();
+bool TakeResize();
+
+// Restores the handlers that were there before Install (for a child before exec, and for
+// the time the user's shell runs, when SIGINT and SIGQUIT are ignored).
+void UninstallForChild();
+void IgnoreInteractive(bool ignore);
+
+}  // namespace terminal_signals
+
+}  // namespace mdx

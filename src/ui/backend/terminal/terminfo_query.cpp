@@ -1,0 +1,26 @@
+#include "ui/backend/terminal/terminfo_query.h"
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <term.h>
+#include <unistd.h>
+
+namespace mdx {
+
+bool TerminalDescriptionExists(const std::string& name) {
+  TERMINAL* saved = cur_term;
+  int status = 0;
+  // With a status pointer setupterm reports a missing entry instead of printing.
+  const bool found = setupterm(name.c_str(), STDOUT_FILENO, &status) == OK;
+  if (found) del_curterm(cur_term);
+  set_curterm(saved);
+  return found;
+}
+
+std::string TerminalCapability(const char* name) {
+  char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return "";
+  return value;
+}
+
+}  // namespace mdx

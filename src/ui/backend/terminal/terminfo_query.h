@@ -1,0 +1,15 @@
+#pragma once
+// The few terminfo questions the terminal backend asks, kept apart because the terminfo
+// header defines macros that clash with ordinary names.
+
+#include <string>
+
+namespace mdx {
+
+// Whether a terminal description of that name exists (asked quietly, nothing printed).
+bool TerminalDescriptionExists(const std::string& name);
+
+// A string capability of the current terminal ("sgr0", "rmcup"), "" when it has none.
+std::string TerminalCapability(const char* name);
+
+}  // namespace mdx

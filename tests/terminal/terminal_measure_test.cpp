@@ -1,0 +1,90 @@
+// Two figures of the terminal backend, printed and held to their limits: the CPU an idle
+// program uses at the main menu, and the bytes one Right arrow costs on the terminal.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "support/program_run.h"
+#include "tmux_session.h"
+
+namespace mdx::test {
+namespace {
+
+// User plus system time of a process so far, in clock ticks (/proc/PID/stat fields 14, 15).
+long CpuTicks(int pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t close = stat.rfind(')');  // the command name may hold blanks
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) utime = std::stol(field);
+    if (i == 15) stime = std::stol(field);
+  }
+  return utime + stime;
+}
+
+bool WaitMainMenu(const TmuxSession& tmux) {
+  return tmux.waitForText(20, 1, "MARDOVEX Version 6.00") && tmux.waitForText(24, 2, "«Quit»");
+}
+
+TEST(TerminalMeasure, IdleAtTheMainMenuUsesWellUnderOnePercentOfACore) {
+  ProgramRun run;
+  run.writeDefaultSettings();
+  TmuxSession tmux(run);
+  ASSERT_TRUE(WaitMainMenu(tmux));
+  const int pid = tmux.programPid();
+  ASSERT_GT(pid, 0);
+  const long before = CpuTicks(pid);
+  const auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(10));
+  const long after = CpuTicks(pid);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_GE(before, 0);
+  ASSERT_GE(after, before);
+  const double percent = 100.0 * static_cast<double>(after - before) /
+                         static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+  std::printf("idle CPU at the main menu: %.2f%% of a core over %.1f s\n", percent, seconds);
+  EXPECT_LT(percent, 1.0);
+}
+
+TEST(TerminalMeasure, OneRightArrowCostsUnderAHundredBytes) {
+  ProgramRun run;
+  run.writeDefaultSettings();
+  TmuxSession tmux(run);
+  ASSERT_TRUE(WaitMainMenu(tmux));
+  const std::string log = (run.dir() / "output.log").string();
+  tmux.startOutputLog(log);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the pipe open
+  const auto before = std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0;
+  tmux.sendKey("Right");
+  ASSERT_TRUE(tmux.waitForText(24, 12, "«File»"));
+  // The output is complete once the log stops growing.
+  auto size = std::filesystem::file_size(log);
+  for (int quiet = 0; quiet < 10;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto now = std::filesystem::file_size(log);
+    quiet = now == size ? quiet + 1 : 0;
+    size = now;
+  }
+  tmux.stopOutputLog();
+  const auto bytes = size - before;
+  std::printf("terminal output for one Right arrow in the main menu: %zu bytes\n",
+              static_cast<size_t>(bytes));
+  EXPECT_GT(bytes, 0u);
+  EXPECT_LT(bytes, 100u);
+}
+
+}  // namespace
+}  // namespace mdx::test

@@ -1,0 +1,67 @@
+#pragma once
+// The real program in a real terminal: a tmux server of its own with one 80 x 25 pane that
+// runs the program in a fresh directory, then reports how the program ended and the
+// terminal's modes afterwards, as seen from the same pane.
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+
+namespace mdx::test {
+
+// Runs a command (no shell involved) and returns its standard output.
+std::string RunCommand(const std::vector<std::string>& args);
+
+class TmuxSession {
+ public:
+  // Starts the program with the arguments in run's directory (which should hold the
+  // settings file); MARDOVEX_PRINTER points to a file there.
+  explicit TmuxSession(const ProgramRun& run, const std::vector<std::string>& args = {},
+                       int columns = 80, int rows = 25);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // The pane's rows as UTF-8 text; row r counted from 1.
+  std::vector<std::string> screen() const;
+  std::string screenText() const;
+
+  // Waits (polling, up to the timeout) until the screen satisfies the condition; returns
+  // whether it did. A failed wait adds a test failure naming `what` and the last screen.
+  bool waitFor(const std::string& what,
+               const std::function<bool(const std::vector<std::string>&)>& condition,
+               std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+  // Waits until row r, from column c (counted in characters), starts with the text.
+  bool waitForText(int r, int c, const std::string& text) const;
+
+  // Keys by tmux name ("Right", "BTab", "F1", "IC") or, literally, bytes as typed.
+  void sendKey(const std::string& name) const;
+  void sendLiteral(const std::string& bytes) const;
+  // A left click (SGR mouse report, press then release) on a text cell.
+  void click(int row, int col) const;
+
+  // The program's process id (0 when it has not started yet).
+  int programPid() const;
+  // After the program ended: its exit status line and the pane's terminal modes line.
+  std::string endReport() const;
+
+  // Copies everything the program writes to the terminal from now on into the file.
+  void startOutputLog(const std::string& path) const;
+  void stopOutputLog() const;
+
+  void resize(int columns, int rows) const;
+
+ private:
+  std::vector<std::string> tmux(std::vector<std::string> args) const;
+
+  std::string socket_;
+  std::string dir_;
+};
+
+// The text of columns c..c+n-1 of a UTF-8 row (characters, not bytes).
+std::string Columns(const std::string& row, int c, int n);
+
+}  // namespace mdx::test
