@@ -87,6 +87,18 @@ int ProgramRun::run(const std::string& script, const std::vector<std::string>& a
   screen_ = Lines(Slurp(dir_ / ".screen"));
   attrs_ = Lines(Slurp(dir_ / ".attrs"));
   stderr_ = Slurp(dir_ / ".stderr");
+  stdout_ = Slurp(dir_ / ".stdout");
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int ProgramRun::runRaw(const std::vector<std::string>& args) {
+  std::string cmd = "cd " + ShellQuote(dir_.string()) + " && MARDOVEX_PRINTER=" +
+                    ShellQuote((dir_ / ".printer").string()) + " " + ShellQuote(MDX_BINARY);
+  for (const auto& a : args) cmd += " " + ShellQuote(a);
+  cmd += " </dev/null >.stdout 2>.stderr";
+  int status = std::system(cmd.c_str());
+  stderr_ = Slurp(dir_ / ".stderr");
+  stdout_ = Slurp(dir_ / ".stdout");
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

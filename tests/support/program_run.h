@@ -25,6 +25,9 @@ class ProgramRun {
 
   // Runs the program with the key script and extra arguments; returns the exit status.
   int run(const std::string& script, const std::vector<std::string>& args = {});
+  // Runs the program with exactly these arguments (no script, no dumps); returns the exit
+  // status. Standard output and error are kept.
+  int runRaw(const std::vector<std::string>& args);
 
   // After run(): the screen dump as 25 lines of 80 characters (UTF-8).
   const std::vector<std::string>& screen() const { return screen_; }
@@ -34,6 +37,7 @@ class ProgramRun {
   // The attribute dump: two hex digits a cell (foreground + 16 x background, + 128 blink).
   int attr(int r, int c) const;
   std::string stderrText() const { return stderr_; }
+  std::string stdoutText() const { return stdout_; }
   std::string soundLog() const;
   std::string printerOutput() const;
   // The whole screen joined with newlines, for failure messages.
@@ -44,6 +48,7 @@ class ProgramRun {
   std::vector<std::string> screen_;
   std::vector<std::string> attrs_;
   std::string stderr_;
+  std::string stdout_;
 };
 
 }  // namespace mdx::test

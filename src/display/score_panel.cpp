@@ -1,0 +1,123 @@
+#include "display/score_panel.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/text.h"
+#include "display/board_drawing.h"
+#include "display/score_frame.h"
+#include "display/screen_layout.h"
+
+namespace mdx {
+
+namespace {
+
+// Prints text from (row, col) without passing column 80, so a long stored entry neither
+// wraps nor scrolls the panel.
+void PutClipped(TextScreen& screen, int row, int col, std::string_view text) {
+  size_t room = static_cast<size_t>(TextScreen::kCols - col + 1);
+  screen.locate(row, col);
+  screen.print(text.substr(0, std::min(room, text.size())));
+}
+
+// The move number with its leading blank and ") ", placed so that ")" stands in column 49
+// up to move 99.
+void PrintMoveNumber(TextScreen& screen, int ply, int row) {
+  screen.locate(row, ply < 18 ? 47 : 46);
+  screen.print(signedText((ply + 1) / 2) + ") ");
+}
+
+bool IsBlackPly(int ply) { return ply % 2 == 0; }
+
+}  // namespace
+
+const std::string& StoredMove(const GameRecord& game, int ply) {
+  static const std::string kNone;
+  if (ply < 1 || ply > kMoveCapacity) return kNone;
+  return game.moves[static_cast<size_t>(ply)];
+}
+
+int ShowPly(Pc& pc, std::string_view mode, const GameRecord& game, int ply, int row) {
+  SelectScoreWindow(pc, mode);
+  TextScreen& screen = pc.screen();
+  if (IsBlackPly(ply)) {
+    PutClipped(screen, row, kBlackMoveColumn, StoredMove(game, ply));
+    return row + 1;
+  }
+  PrintMoveNumber(screen, ply, row);
+  PutClipped(screen, row, screen.col(), StoredMove(game, ply));
+  return row;
+}
+
+int ShowScoreLines(Pc& pc, std::string_view mode, const GameRecord& game, int first, int last,
+                   int row) {
+  for (int ply = std::max(first, 1); ply <= std::min(last, kMoveCapacity); ++ply)
+    row = ShowPly(pc, mode, game, ply, row);
+  return row;
+}
+
+void ShowEntryMarker(Pc& pc, std::string_view mode, const GameRecord& game, int ply, int row) {
+  SelectScoreWindow(pc, mode);
+  TextScreen& screen = pc.screen();
+  const int side = IsBlackPly(ply) ? 1 : 0;
+  const int c = EntryColumn(side);
+  if (side == 0) PrintMoveNumber(screen, ply, row);
+  PutClipped(screen, row, c - 1, "?" + repeat(' ', 79 - c));
+  PutClipped(screen, row, c - 1, StoredMove(game, ply));
+}
+
+int ShowMovesSoFar(Pc& pc, std::string_view mode, const GameRecord& game, int ply) {
+  const int side = IsBlackPly(ply) ? 1 : 0;
+  const int first = ply < 10 ? 1 : ply - 10 + side;
+  int row = ShowScoreLines(pc, mode, game, first, ply, kFirstScoreRow);
+  return side == 1 ? row - 1 : row;
+}
+
+int RepageScorePanel(Pc& pc, std::string_view mode, const GameRecord& game, int ply) {
+  DrawScoreFrame(pc, mode);
+  return ShowScoreLines(pc, mode, game, ply - 18, ply, kFirstScoreRow);
+}
+
+void ShowEditorLegend(Pc& pc, const Session& session) {
+  const std::string& mode = session.settings.displayMode;
+  ClearMessageArea(pc, mode);
+  TextScreen& screen = pc.screen();
+  screen.locate(20, 1);
+  screen.print("Notation = " + session.settings.translation);
+  screen.locate(20, 40);
+  screen.print("Gamefile = " + session.gameName);
+
+  struct LegendRow {
+    int row;
+    std::array<const char*, 3> entries;  // at columns 3, 23 and 43
+  };
+  static constexpr std::array<LegendRow, 5> kLegend = {{
+      {21, {"(Q)uit", "(S)witch notation", "(N)ew game"}},
+      {22, {"(A)nnotation", "(T)urn board", ""}},
+      {23, {"(C)aptured pieces", "(I)nsert move", ""}},
+      {24, {"(G)oto move n", "(D)elete move", ""}},
+      {25, {"(J)ump to move n", "(M)emorize position", ""}},
+  }};
+  for (const LegendRow& line : kLegend) {
+    for (size_t i = 0; i < line.entries.size(); ++i) {
+      if (*line.entries[i] == '\0') continue;
+      screen.locate(line.row, 3 + 20 * static_cast<int>(i));
+      screen.print(line.entries[i]);
+    }
+  }
+  SelectScoreWindow(pc, mode);
+}
+
+void ScreenBoardView::drawSquare(int rank, int file, SquareCode code) {
+  DrawSquare(pc_, session_.settings, rank, file, code, kChannelScreen, session_.editor.boardTurned);
+}
+
+void ScreenBoardView::showScoreText(int column, std::string_view text) {
+  SelectScoreWindow(pc_, session_.settings.displayMode);
+  TextScreen& screen = pc_.screen();
+  const int row = session_.editor.scoreRow;
+  PutClipped(screen, row, column, repeat(' ', 14));
+  PutClipped(screen, row, column, text);
+}
+
+}  // namespace mdx

@@ -1,0 +1,104 @@
+#include "shell/command_line.h"
+
+#include <array>
+
+#include "base/text.h"
+
+namespace mdx {
+
+namespace {
+
+// Options that take a value, and where it goes.
+struct ValueOption {
+  const char* name;
+  std::string CommandLine::*field;
+};
+
+const std::array<ValueOption, 5> kValueOptions = {{
+    {"-s", &CommandLine::scriptFile},
+    {"--screen-dump", &CommandLine::screenDump},
+    {"--attr-dump", &CommandLine::attrDump},
+    {"--sound-log", &CommandLine::soundLog},
+    {"--ui", &CommandLine::ui},
+}};
+
+struct FlagOption {
+  const char* name;
+  bool CommandLine::*field;
+  bool value;
+};
+
+const std::array<FlagOption, 4> kFlagOptions = {{
+    {"--headless", &CommandLine::headless, true},
+    {"--no-mouse", &CommandLine::mouse, false},
+    {"--help", &CommandLine::help, true},
+    {"--version", &CommandLine::version, true},
+}};
+
+std::string CheckUi(const std::string& ui) {
+  if (ui == "terminal") return "";
+  if (ui == "window")
+    return "--ui window is not available yet: it comes with the graphics modes; use --ui terminal";
+  return "unknown user interface '" + ui + "' (use --ui terminal)";
+}
+
+}  // namespace
+
+CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLineParse result;
+  CommandLine& cl = result.options;
+  bool haveGame = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    bool known = false;
+    for (const auto& option : kValueOptions) {
+      if (arg != option.name) continue;
+      if (i + 1 >= args.size()) {
+        result.error = "option " + arg + " needs a value";
+        return result;
+      }
+      cl.*option.field = args[++i];
+      known = true;
+    }
+    for (const auto& option : kFlagOptions) {
+      if (arg != option.name) continue;
+      cl.*option.field = option.value;
+      known = true;
+    }
+    if (known) continue;
+    if (arg.size() > 1 && arg[0] == '-') {
+      result.error = "unknown option " + arg;
+      return result;
+    }
+    if (haveGame) {
+      result.error = "only one game file can be given (" + arg + ")";
+      return result;
+    }
+    haveGame = true;
+    cl.gameFile = upperCase(trimLeft(arg));
+  }
+  if (cl.help || cl.version) return result;
+  if (cl.headless && cl.scriptFile.empty()) {
+    result.error = "--headless needs a key script (-s FILE)";
+    return result;
+  }
+  result.error = CheckUi(cl.ui);
+  return result;
+}
+
+std::string UsageText() {
+  return "usage: mardovex [GAMEFILE] [options]\n"
+         "  GAMEFILE               open this game file at start-up\n"
+         "  --headless             no terminal (tests, scripts); needs -s\n"
+         "  -s FILE                type the keys in FILE first, then go on\n"
+         "  --screen-dump FILE     write the 80 x 25 screen as UTF-8 text at the end\n"
+         "  --attr-dump FILE       write the colours: 25 lines of 80 two-digit hex cells\n"
+         "  --sound-log FILE       one line a sound: \"beep\" or \"tone FREQUENCY TICKS\"\n"
+         "  --no-mouse             run as if no mouse were present\n"
+         "  --ui terminal          the user interface (window comes later)\n"
+         "  --help, --version\n"
+         "MARDOVEX_PRINTER says where printed output goes: a path (appended to) or\n"
+         "\"|command\"; the default is \"|lp\".\n";
+}
+
+}  // namespace mdx

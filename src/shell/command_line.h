@@ -1,0 +1,34 @@
+#pragma once
+// The program's command line: an optional game file and the options of the headless and
+// terminal runs.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mdx {
+
+struct CommandLine {
+  std::string gameFile;  // upper-cased, leading blanks removed; "" for none
+  bool headless = false;
+  std::string scriptFile;  // -s
+  std::string screenDump, attrDump, soundLog;
+  bool mouse = true;
+  std::string ui = "terminal";
+  bool help = false;
+  bool version = false;
+};
+
+struct CommandLineParse {
+  CommandLine options;
+  std::string error;  // "" when the command line is usable
+};
+
+// Parses the arguments after the program name. A bad option, a missing value, a second
+// game file, --headless without -s and an unknown or unavailable --ui are errors.
+CommandLineParse ParseCommandLine(const std::vector<std::string>& args);
+
+// The --help text.
+std::string UsageText();
+
+}  // namespace mdx

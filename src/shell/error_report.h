@@ -1,0 +1,21 @@
+#pragma once
+// The one report every recovery shows: the message of the error code in the message area,
+// in the report colours of the display mode, then " Press any key to continue".
+
+#include <string>
+#include <string_view>
+
+#include "ui/pc/error.h"
+#include "ui/pc/pc.h"
+
+namespace mdx {
+
+// The message of an error code (SYSRPT). A code without a message of its own gives
+// "Error #", the code as a number text, " at line # " and the location as a number text.
+std::string ErrorMessage(int code, int location);
+
+// Closes channel 1, clears the message area, prints the message in the report colours of
+// the mode and waits for a key.
+void ErrorReport(Pc& pc, std::string_view displayMode, const PcError& error);
+
+}  // namespace mdx

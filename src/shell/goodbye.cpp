@@ -1,0 +1,26 @@
+#include "shell/goodbye.h"
+
+#include "base/text.h"
+#include "ui/widgets.h"
+
+namespace mdx {
+
+bool GOODBYE2(Pc& pc, int mouseFlag, const std::string& title, const std::string& credit) {
+  std::string answer;
+  BUTTONS(pc, mouseFlag, answer, " Exit " + title);
+  if (upperCase(answer) == "N") return false;
+
+  pc.setVideoMode(kModeText);
+  TextScreen& screen = pc.screen();
+  screen.color(3, 0);
+  screen.setWindow(1, TextScreen::kRows);
+  screen.clearWindow();
+  int left = 1, right = 80, top = 10, bottom = 12;
+  BOX(pc, left, right, top, bottom, 3, 0);
+  screen.locate(11, 3);
+  screen.print("Thank you for using " + title + credit);
+  screen.locate(25, 1);
+  return true;
+}
+
+}  // namespace mdx

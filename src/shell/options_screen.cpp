@@ -1,0 +1,168 @@
+#include "shell/options_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "base/text.h"
+#include "display/screen_layout.h"
+#include "shell/settings_file.h"
+#include "ui/input.h"
+#include "ui/line_editor.h"
+#include "ui/widgets.h"
+
+namespace mdx {
+
+namespace {
+
+constexpr std::string_view kEnter = "\r";
+
+// The choices of the two Up/Down items, index 1 first.
+constexpr std::array<std::string_view, 4> kDisplayModes = {"Monochrome", "EGA text mode", "CGA",
+                                                           "EGA"};
+constexpr std::array<std::string_view, 6> kTranslations = {"None",
+                                                           "Long algebraic",
+                                                           "English algebraic",
+                                                           "Computer algebraic",
+                                                           "English descriptive",
+                                                           "International numeric"};
+
+struct ColourItem {
+  const char* label;  // 31 characters
+  int attribute;
+  int lo, hi;
+};
+
+constexpr std::array<ColourItem, 7> kColourItems = {{
+    {"Changing light square colors = ", 1, 1, 63},
+    {"Changing dark square colors  = ", 2, 1, 63},
+    {"Changing light colored pieces= ", 3, 0, 63},
+    {"Changing dark colored pieces = ", 4, 0, 63},
+    {"Changing rank/file labels    = ", 5, 1, 63},
+    {"Changing scoresheet colors   = ", 6, 1, 63},
+    {"Changing background color    = ", 0, 0, 63},
+}};
+
+// The palette entries the screen fills in when they are 0.
+constexpr std::array<std::pair<int, int>, 5> kPaletteDefaults = {
+    {{1, 4}, {2, 1}, {3, 63}, {5, 3}, {6, 6}}};
+
+// +1 for Up, -1 for Down, 0 for any other key.
+int ArrowStep(const std::string& key) {
+  if (key.size() == 2 && key[0] == '\0') {
+    if (key[1] == kScanUp) return 1;
+    if (key[1] == kScanDown) return -1;
+  }
+  return 0;
+}
+
+// The 1-based index of name among the choices, 1 when it is none of them.
+template <size_t N>
+int ChoiceIndex(const std::array<std::string_view, N>& choices, std::string_view name) {
+  auto it = std::find(choices.begin(), choices.end(), name);
+  return it == choices.end() ? 1 : static_cast<int>(it - choices.begin()) + 1;
+}
+
+// Up and Down step through the choices at (row, 4) until Enter; returns the name chosen.
+template <size_t N>
+std::string ChooseByArrows(Pc& pc, int row, const char* label,
+                           const std::array<std::string_view, N>& choices, std::string current) {
+  int index = ChoiceIndex(choices, current);
+  std::string key;
+  do {
+    pc.screen().locate(row, 4);
+    pc.screen().print(label + current + repeat(' ', 20));
+    key = ONEKEY(pc);
+    index = WrapStep(index, ArrowStep(key), 1, static_cast<int>(N));
+    current = std::string(choices[static_cast<size_t>(index - 1)]);
+  } while (key != kEnter);
+  return current;
+}
+
+// The line editor on a field after its label; Escape keeps the old value.
+std::string EditField(Pc& pc, int row, const char* label, const std::string& value) {
+  pc.screen().locate(row, 4);
+  pc.screen().print(label);
+  LineEditResult edited = EDITLIN2(pc, value);
+  return edited.escaped() ? value : edited.text;
+}
+
+bool OffersColours(std::string_view mode) { return mode != "Monochrome" && mode != "CGA"; }
+
+void EditColours(Pc& pc, Settings& settings) {
+  TextScreen& screen = pc.screen();
+  for (int i = 0; i <= 6; ++i) {
+    screen.foreground(i);
+    screen.locate(24, 43 + 2 * i);
+    screen.print("\xDB ");
+  }
+  for (size_t item = 0; item < kColourItems.size(); ++item) {
+    const ColourItem& colour = kColourItems[item];
+    int& value = settings.palette[static_cast<size_t>(colour.attribute)];
+    screen.locate(23, 41);
+    screen.print(std::string(colour.label) + (item == 0 ? "" : "  "));
+    std::string key;
+    do {
+      key = ONEKEY(pc);
+      value = WrapStep(value, ArrowStep(key), colour.lo, colour.hi);
+      screen.locate(23, 72);
+      screen.print(numberText(value) + " ");
+      pc.setPaletteEntry(colour.attribute, value);
+    } while (key != kEnter);
+  }
+}
+
+}  // namespace
+
+int WrapStep(int value, int step, int lo, int hi) {
+  value += step;
+  if (step > 0 && value > hi) return lo;
+  if (step < 0 && value < lo) return hi;
+  return value;
+}
+
+std::string StoredDirectory(std::string typed) {
+  std::replace(typed.begin(), typed.end(), '\\', '/');
+  if (typed.empty()) return kWorkingDirectory;
+  if (typed.back() != '/') typed += '/';
+  return typed;
+}
+
+void OptionsScreen(Pc& pc, Settings& settings) {
+  TextScreen& screen = pc.screen();
+  // The frame over the message area.
+  ClearMessageWindow(pc);
+  int left = 1, right = 80, top = 20, bottom = 25;
+  BOX2(pc, left, right, top, bottom, 1);
+
+  // The old mode, and defaults for what is empty.
+  const std::string oldMode = settings.displayMode;
+  for (auto [entry, colour] : kPaletteDefaults) {
+    int& value = settings.palette[static_cast<size_t>(entry)];
+    if (value == 0) value = colour;
+  }
+  if (settings.translation.empty()) settings.translation = "English algebraic";
+  if (settings.displayMode.empty()) settings.displayMode = "Monochrome";
+
+  // The fields.
+  screen.locate(20, 6);
+  screen.print("Options:");
+  settings.gameDirectory =
+      StoredDirectory(EditField(pc, 21, "Default directory = ", settings.gameDirectory));
+  settings.ownerName = EditField(pc, 22, "Owner = ", settings.ownerName);
+  settings.displayMode = ChooseByArrows(pc, 23, "Display = ", kDisplayModes, settings.displayMode);
+  settings.translation =
+      ChooseByArrows(pc, 24, "Translation = ", kTranslations, settings.translation);
+
+  // The palette, while an EGA screen is active before and after.
+  if (OffersColours(settings.displayMode) && OffersColours(oldMode)) EditColours(pc, settings);
+
+  // Saving: the whole file at once.
+  left = 2, right = 79, top = 21, bottom = 24;
+  BOX2(pc, left, right, top, bottom, 0);
+  screen.locate(22, 11);
+  screen.print("Saving options to MARDOVEX.DAT");
+  WriteSettingsFile(pc.channels(), settings);
+}
+
+}  // namespace mdx

@@ -1,0 +1,97 @@
+#include "shell/program.h"
+
+#include <new>
+#include <stdexcept>
+
+#include "display/display_failure.h"
+#include "files/file_spec.h"
+#include "game/game_names.h"
+#include "shell/menu_actions.h"
+#include "shell/menus.h"
+#include "shell/options_screen.h"
+#include "shell/recovery.h"
+#include "shell/screen_build.h"
+#include "shell/settings_file.h"
+#include "ui/input.h"
+
+namespace mdx {
+
+namespace {
+
+// The settings, asked for first when the file is missing. Errors are reported here, so
+// that start-up always completes.
+void LoadSettings(Pc& pc, Session& session) {
+  if (!pc.dos().fileExists("Mardovex.dat")) {
+    try {
+      OptionsScreen(pc, session.settings);
+    } catch (const PcError& error) {
+      // The file could not be written: go on with what was entered.
+      MainRecovery(pc, session, error);
+      return;
+    }
+  }
+  SettingsRead read = ReadSettingsFile(pc.channels());
+  session.settings = read.settings;
+  if (read.errorCode != 0) {
+    MainRecovery(pc, session, PcError(read.errorCode, read.errorLocation));
+  }
+}
+
+void OpenArgumentGame(Pc& pc, Session& session, const std::string& argument) {
+  const GameArgument split = SplitGameArgument(argument, pc.dos().currentDirectory());
+  session.settings.gameDirectory = split.directory;
+  session.gameName = split.name;
+  session.gameFilePath = GameFilePath(split.directory, split.name, ".gam");
+  try {
+    ReadSessionGame(pc, session);
+  } catch (const PcError& error) {
+    MainRecovery(pc, session, error);
+  }
+}
+
+}  // namespace
+
+GameArgument SplitGameArgument(const std::string& argument, const std::string& workingDirectory) {
+  FileSpec spec{workingDirectory, "", ""};
+  SPLITSPEC(argument, spec);
+  return {spec.directory, spec.name};
+}
+
+void StartUp(Pc& pc, Session& session, const std::string& argument) {
+  pc.screen().clearAll();
+  session.mouseFlag = ResetMouse(pc);
+  LoadSettings(pc, session);
+  pc.channels().open(2, "SCRN:", OpenMode::Output);
+  pc.channels().open(3, "LPT1:", OpenMode::Output);
+  session.listingPattern = "*";
+  session.gameName = "*";
+  session.documentDirectory = session.settings.gameDirectory;
+  SetStartPosition(session.game.board);
+  BuildScreen(pc, session);
+  if (!argument.empty()) OpenArgumentGame(pc, session, argument);
+}
+
+void RunProgram(Pc& pc, Session& session, const std::string& argument) {
+  try {
+    StartUp(pc, session, argument);
+  } catch (const DisplayFailure& failure) {
+    DisplayFallback(pc, session, failure);
+  } catch (const PcError& error) {
+    MainRecovery(pc, session, error);
+  }
+  for (;;) {
+    try {
+      if (MainMenuPass(pc, session) == MenuOutcome::Quit) return;
+    } catch (const DisplayFailure& failure) {
+      DisplayFallback(pc, session, failure);
+    } catch (const PcError& error) {
+      MainRecovery(pc, session, error);
+    } catch (const std::logic_error& failure) {
+      MainRecovery(pc, session, ErrorOfFailure(failure));
+    } catch (const std::bad_alloc& failure) {
+      MainRecovery(pc, session, ErrorOfFailure(failure));
+    }
+  }
+}
+
+}  // namespace mdx

@@ -1,0 +1,30 @@
+#pragma once
+// One run of the program from start-up to Quit.
+
+#include <string>
+
+#include "game/session.h"
+#include "ui/pc/pc.h"
+
+namespace mdx {
+
+// Start-up: the mouse, the options screen when there is no settings file, the settings,
+// the screen and printer channels, the screen in the start position and the game named by
+// the argument (upper-cased by the caller; "" for none). A short or malformed settings
+// file is reported and start-up goes on with the values read and defaults for the rest.
+void StartUp(Pc& pc, Session& session, const std::string& argument);
+
+// The game directory and name a command-line argument gives: the directory part (up to
+// the last '/', a '\' counting as one) or else the working directory, and the name up to
+// its first '.'.
+struct GameArgument {
+  std::string directory;
+  std::string name;
+};
+GameArgument SplitGameArgument(const std::string& argument, const std::string& workingDirectory);
+
+// Start-up, then the main menu until the user confirms Quit. Throws RestartProgram for a
+// restart; InputExhausted leaves when a headless script ran out.
+void RunProgram(Pc& pc, Session& session, const std::string& argument);
+
+}  // namespace mdx

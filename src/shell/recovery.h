@@ -1,0 +1,48 @@
+#pragma once
+// The three ways the program recovers from an error: the main recovery (report, then the
+// main menu), the display fallback (report, back to "Monochrome", restart) and the
+// statistics recovery (report, restart).
+
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#include "display/display_failure.h"
+#include "game/session.h"
+#include "shell/restart.h"
+#include "ui/pc/error.h"
+#include "ui/pc/pc.h"
+
+namespace mdx {
+
+// Closes channels 8, 9, 1 and 5 and reports the error; the caller goes on at the main menu.
+void MainRecovery(Pc& pc, const Session& session, const PcError& error);
+
+// Reports the error, prints "Resetting mode to Monochrome.", rewrites the settings file
+// with "Monochrome", "English algebraic" and a zero palette, and restarts.
+[[noreturn]] void DisplayFallback(Pc& pc, const Session& session, const PcError& error);
+
+// Reports the error and restarts; the settings file is not touched.
+[[noreturn]] void StatisticsRecovery(Pc& pc, const Session& session, const PcError& error);
+
+// The error a failure of the program itself stands for: an index outside a list 9, no
+// memory left 7.
+inline PcError ErrorOfFailure(const std::exception& failure) {
+  if (dynamic_cast<const std::bad_alloc*>(&failure)) return PcError(7);
+  return PcError(9);
+}
+
+// Runs a step of the statistics area: an error in it is answered by the statistics
+// recovery, except a display failure, which keeps its own recovery.
+template <typename Step>
+void InStatisticsArea(Pc& pc, const Session& session, Step&& step) {
+  try {
+    std::forward<Step>(step)();
+  } catch (const DisplayFailure&) {
+    throw;
+  } catch (const PcError& error) {
+    StatisticsRecovery(pc, session, error);
+  }
+}
+
+}  // namespace mdx

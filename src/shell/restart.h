@@ -1,0 +1,17 @@
+#pragma once
+// A restart of the program from the beginning of start-up: thrown by Utility > Options,
+// the display fallback and the statistics recovery, caught by the run loop in main, which
+// builds a fresh Session and starts again in the same process without the command-line
+// game.
+
+#include "ui/pc/pc.h"
+
+namespace mdx {
+
+struct RestartProgram {};
+
+// Puts the machine back as a fresh start finds it: every channel closed, the text mode,
+// the default palette and colours, the whole screen as the window.
+void ResetMachineForRestart(Pc& pc);
+
+}  // namespace mdx

@@ -1,0 +1,39 @@
+#pragma once
+// The settings file "mardovex.dat" in the working directory: eleven CR LF lines, the game
+// directory, the owner, the display mode, the translation and the seven palette colours
+// as number lines.
+
+#include <string>
+#include <string_view>
+
+#include "game/session.h"
+#include "ui/pc/channels.h"
+
+namespace mdx {
+
+inline constexpr char kSettingsFileName[] = "mardovex.dat";
+inline constexpr char kWorkingDirectory[] = "./";
+
+// What the options screen offers for a field left empty: "./", "", "Monochrome",
+// "English algebraic" and the palette 0 4 1 63 0 3 6.
+Settings DefaultSettings();
+
+// The five notation names, and "None" for no translation.
+inline constexpr std::string_view kNoTranslation = "None";
+bool IsNotationName(std::string_view name);
+
+struct SettingsRead {
+  Settings settings;  // the values read, the defaults for those that could not be
+  int errorCode = 0;  // 0, or the error that stopped the reading (62 short, 13 not a number)
+  int errorLocation = 0;
+};
+
+// Reads the settings file on channel 1 and closes it. Never throws for a short or
+// malformed file: the error comes back with the values read so far. A translation that
+// names no notation counts as "None".
+SettingsRead ReadSettingsFile(Channels& channels);
+
+// Writes the whole file on channel 1, replacing the old one only when complete.
+void WriteSettingsFile(Channels& channels, const Settings& settings);
+
+}  // namespace mdx

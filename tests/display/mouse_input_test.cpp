@@ -1,0 +1,117 @@
+#include "display/mouse_input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/backend/headless/scripted_pc.h"
+
+namespace mdx {
+namespace {
+
+TEST(SquareUnderMouse, NamesTheSquareByModeAndOrientation) {
+  struct Case {
+    std::string mode;
+    int turned;
+    int x, y;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"CGA", 0, 6, 4, "a8"},
+      {"CGA", 0, 260, 130, "h1"},
+      {"CGA", 1, 6, 4, "h1"},
+      {"CGA", 1, 260, 130, "a8"},
+      {"CGA", 0, 325, 50, "Move"},
+      {"CGA", 0, 324, 50, "h6"},  // right edge: the h-file
+      {"CGA", 0, 0, 0, "a8"},     // left of and above the board: limited to it
+      {"EGA", 0, 6, 6, "a8"},
+      {"EGA", 0, 40, 230, "b1"},
+      {"Monochrome", 0, 180, 92, "f3"},  // the text board: f3 is row 12, column 23
+      {"EGA text mode", 1, 180, 92, "c6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode + " " + std::to_string(c.x) + "," + std::to_string(c.y));
+    auto t = MakeScriptedPc("");
+    t->pc.mouse().moveTo(c.x, c.y);
+    EXPECT_EQ(SquareUnderMouse(t->pc, {2, c.mode, c.turned}), c.expected);
+  }
+}
+
+TEST(SquareUnderMouse, BelowTheBoardGivesTheLegendLetterCode) {
+  auto t = MakeScriptedPc("");
+  t->pc.screen().locate(21, 3);
+  t->pc.screen().print("(Q)uit");
+  struct Case {
+    int col;
+    std::string expected;
+  };
+  const Case cases[] = {{4, "\x11"}, {6, ""}, {3, ""}, {10, ""}};  // Q, lower-case u, "(", blank
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.col);
+    t->pc.mouse().moveTo(8 * (c.col - 1) + 4, 8 * 20 + 4);
+    EXPECT_EQ(SquareUnderMouse(t->pc, {2, "Monochrome", 0}), c.expected);
+    EXPECT_EQ(LetterUnderMouse(t->pc), c.expected);
+  }
+}
+
+TEST(ReadMoveText, TypingAndClicking) {
+  struct Case {
+    std::string start;
+    std::string script;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"e", "4<CR>", "e4"},
+      {"", "<BS><CR>", ""},  // Backspace on an empty text keeps it empty
+      {"e4", "<BS><BS>d5<CR>", "d5"},
+      {"e", "<Esc><Tab>4<CR>", "e4"},  // other control keys are ignored
+      {"N", "<Click 12,23>", "Nf3"},   // a clicked square completes and ends the entry
+      {"e4", "<Click 10,60>", "e4"},   // a click off the board only ends it
+      {"N", "<RClick 12,23>", "Nf3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start + " " + c.script);
+    auto t = MakeScriptedPc(c.script);
+    t->pc.screen().locate(5, 51);
+    EXPECT_EQ(ReadMoveText(t->pc, {2, "Monochrome", 0}, 0, c.start), c.expected);
+    // The text stands at the entry, the input mark is gone.
+    EXPECT_EQ(t->text(5, 51, static_cast<int>(c.expected.size()) + 1), c.expected + " ");
+  }
+}
+
+TEST(ReadMoveText, EndsWhenTheLineIsFull) {
+  auto t = MakeScriptedPc("abcdefg<CR>");
+  t->pc.screen().locate(5, 75);
+  EXPECT_EQ(ReadMoveText(t->pc, {0, "Monochrome", 0}, 1, ""), "abcde");
+  EXPECT_EQ(t->text(5, 75, 6), "abcdef");  // the key that did not fit is shown, not kept
+  EXPECT_EQ(t->text(6, 1, 2), "  ");       // nothing wrapped onto the next row
+}
+
+TEST(ReadMoveText, WithoutTheMouseAClickDoesNothing) {
+  auto t = MakeScriptedPc("<Click 12,23>4<CR>");
+  t->pc.screen().locate(5, 51);
+  EXPECT_EQ(ReadMoveText(t->pc, {0, "Monochrome", 0}, 0, "e"), "e4");
+}
+
+TEST(PointerShapes, FollowWhereThePointerIs) {
+  struct Case {
+    TextCell cell;
+    PointerShape editor, whiteEntry, blackEntry;
+  };
+  using enum PointerShape;
+  const Case cases[] = {
+      {{20, 1}, Arrow, Enter, Enter},
+      {{19, 46}, Enter, Enter, Enter},
+      {{19, 45}, Hand, WhitePiece, BlackPiece},
+      {{1, 1}, Hand, WhitePiece, BlackPiece},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cell.row) + "," + std::to_string(c.cell.col));
+    EXPECT_EQ(EditorPointerShape(c.cell), c.editor);
+    EXPECT_EQ(MoveTextPointerShape(c.cell, 0), c.whiteEntry);
+    EXPECT_EQ(MoveTextPointerShape(c.cell, 1), c.blackEntry);
+  }
+}
+
+}  // namespace
+}  // namespace mdx

@@ -1,0 +1,102 @@
+// Settings files that are short or malformed, and display modes the screen cannot show.
+
+#include <gtest/gtest.h>
+
+#include "program/settings_fixture.h"
+#include "support/program_run.h"
+
+namespace mdx::test {
+namespace {
+
+TEST(SettingsFaults, ReportedThenStartUpCompletesWithDefaultsForTheRest) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* message;
+    const char* directoryShown;
+  } cases[] = {
+      {"short", "games/\r\nAnn\r\nMonochrome\r\n",
+       "Input past end of file.  Press any key to continue", "games/*"},
+      {"empty", "", "Input past end of file.  Press any key to continue", "./*"},
+      {"not a number", "games/\r\n\r\nMonochrome\r\nNone\r\n 0 \r\n four \r\n",
+       "Error # 13  at line # ", "games/*"},
+  };
+  for (const auto& c : cases) {
+    ProgramRun run;
+    run.writeFile("mardovex.dat", c.bytes);
+    EXPECT_EQ(run.run(""), 3) << c.name;
+    EXPECT_EQ(run.text(20, 1, static_cast<int>(std::string(c.message).size())), c.message)
+        << c.name << "\n"
+        << run.screenText();
+    // After a key the main menu works as after a normal start.
+    EXPECT_EQ(run.run("x"), 3);
+    EXPECT_EQ(run.row(20).substr(0, kHeader.size()), kHeader) << c.name << "\n" << run.screenText();
+    EXPECT_EQ(run.text(20, 38, static_cast<int>(std::string(c.directoryShown).size())),
+              c.directoryShown)
+        << c.name;
+    EXPECT_EQ(run.text(18, 1, 5), "  a  ");
+    EXPECT_EQ(run.run("xQ<CR>"), 0) << c.name;
+    EXPECT_EQ(run.readFile("mardovex.dat"), c.bytes) << "a failed read never rewrites the file";
+  }
+}
+
+TEST(SettingsFaults, DefaultsForTheRestAreThoseOfTheOptionsScreen) {
+  ProgramRun run;
+  run.writeFile("mardovex.dat", "games/\r\nAnn\r\n");
+  run.run(
+      "x"
+      "UO<CR><CR>");
+  EXPECT_EQ(run.text(21, 4, 26), "Default directory = games/");
+  EXPECT_EQ(run.text(22, 4, 11), "Owner = Ann");
+  run.run(
+      "x"
+      "UO<CR><CR><CR>");
+  EXPECT_EQ(run.text(23, 4, 20), "Display = Monochrome");
+  run.run(
+      "x"
+      "UO<CR><CR><CR><CR>");
+  EXPECT_EQ(
+      run.readFile("mardovex.dat"),
+      SettingsBytes("games/", "Ann", "Monochrome", "English algebraic", {0, 4, 1, 63, 0, 3, 6}));
+}
+
+TEST(SettingsFaults, TranslationNamingNoNotationCountsAsNone) {
+  ProgramRun run;
+  run.writeFile("mardovex.dat", SettingsBytes("./", "", "Monochrome", "Klingon"));
+  run.run("UO<CR><CR><CR>");
+  EXPECT_EQ(run.text(24, 4, 19), "Translation = None ") << run.screenText();
+}
+
+TEST(DisplayFallback, CgaAndEgaResetToMonochromeAndRestart) {
+  for (const char* mode : {"EGA", "CGA", "vga"}) {
+    ProgramRun run;
+    run.writeFile("mardovex.dat",
+                  SettingsBytes("games/", "Ann", mode, "None", {1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(run.run(""), 3);
+    EXPECT_EQ(run.text(20, 1, 49), "Illegal function call!  Press any key to continue") << mode;
+    EXPECT_EQ(run.run("x"), 3);
+    EXPECT_EQ(
+        run.readFile("mardovex.dat"),
+        SettingsBytes("games/", "Ann", "Monochrome", "English algebraic", {0, 0, 0, 0, 0, 0, 0}))
+        << mode;
+    EXPECT_EQ(run.row(20).substr(0, kHeader.size()), kHeader) << mode << "\n" << run.screenText();
+    EXPECT_EQ(run.text(20, 38, 7), "games/*");
+    // The fresh start is in "Monochrome": message colours 7 on 1.
+    EXPECT_EQ(run.attr(20, 1), 0x17) << mode;
+  }
+}
+
+TEST(DisplayFallback, ChosenOnTheOptionsScreen) {
+  ProgramRun run;
+  // Before the first settings exist no mode is active, so the colour items are asked too.
+  EXPECT_EQ(run.run("<CR><CR><Down><CR><CR>"
+                    "<CR><CR><CR><CR><CR><CR><CR>"),
+            3);
+  EXPECT_EQ(run.text(20, 1, 49), "Illegal function call!  Press any key to continue")
+      << run.screenText();
+  EXPECT_EQ(run.run("x"), 3);
+  EXPECT_EQ(run.text(20, 1, 40), kHeader + "./*");
+}
+
+}  // namespace
+}  // namespace mdx::test

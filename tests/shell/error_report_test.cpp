@@ -1,0 +1,101 @@
+// The error messages, the report's colours per display mode and the recoveries.
+
+#include "shell/error_report.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/recovery.h"
+#include "support/keyed_pc.h"
+
+namespace mdx {
+namespace {
+
+using test::KeyedPc;
+
+TEST(ErrorMessage, TableAndCodesWithoutAnEntry) {
+  struct Case {
+    int code, location;
+    const char* message;
+  } cases[] = {
+      {5, 0, "Illegal function call! "},
+      {53, 0, "File not found! "},
+      {61, 0, "Disk is full.  Replace disk and try again. "},
+      {62, 0, "Input past end of file. "},
+      {72, 0, "Disk error: Disk-media error, try reformatting disk. "},
+      {75, 0, "Bad path"},
+      {76, 0, "Bad path"},
+      {9, 0, "Error # 9  at line #  0 "},
+      {13, 11, "Error # 13  at line #  11 "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorMessage(c.code, c.location), c.message) << c.code;
+}
+
+TEST(ErrorReport, MessageAndPauseInTheModesColours) {
+  struct Case {
+    const char* mode;
+    int fg, bg;
+  } cases[] = {
+      {"Monochrome", 23, 1},
+      {"EGA text mode", 16, 2},
+      {"", 16, 2},
+      {"EGA", 6, 0},  // foreground only: the background stays as the message colours left it
+  };
+  for (const auto& c : cases) {
+    KeyedPc t;
+    t.pc.screen().color(4, 0);
+    t.pc.channels().open(1, "scratch.txt", OpenMode::Output);
+    t.type("x");
+    ErrorReport(t.pc, c.mode, PcError(53));
+    EXPECT_EQ(t.text(20, 1, 42), "File not found!  Press any key to continue") << c.mode;
+    EXPECT_EQ(t.cell(20, 1).fg, c.fg) << c.mode;
+    EXPECT_EQ(t.cell(20, 1).bg, c.bg) << c.mode;
+    EXPECT_FALSE(t.pc.channels().isOpen(1));
+    EXPECT_TRUE(t.pc.keyboard().empty()) << "the report waited for the key";
+  }
+}
+
+TEST(Recovery, MainRecoveryClosesTheWorkChannels) {
+  KeyedPc t;
+  Session session;
+  session.settings.displayMode = "Monochrome";
+  for (int channel : {1, 5, 8, 9}) {
+    t.pc.channels().open(channel, "file" + std::to_string(channel), OpenMode::Output);
+  }
+  t.pc.channels().open(2, "SCRN:", OpenMode::Output);
+  t.type("x");
+  MainRecovery(t.pc, session, PcError(61));
+  for (int channel : {1, 5, 8, 9}) EXPECT_FALSE(t.pc.channels().isOpen(channel)) << channel;
+  EXPECT_TRUE(t.pc.channels().isOpen(2));
+  EXPECT_EQ(t.text(20, 1, 17), "Disk is full.  Re");
+}
+
+TEST(Recovery, StatisticsAreaReportsAndRestartsButLeavesDisplayFailures) {
+  KeyedPc t;
+  Session session;
+  session.settings.displayMode = "Monochrome";
+  t.type("x");
+  EXPECT_THROW(InStatisticsArea(t.pc, session, [] { RaiseError(62); }), RestartProgram);
+  EXPECT_EQ(t.text(20, 1, 24), "Input past end of file. ");
+
+  EXPECT_THROW(InStatisticsArea(t.pc, session, [] { throw DisplayFailure(PcError(5)); }),
+               DisplayFailure);
+  bool ran = false;
+  InStatisticsArea(t.pc, session, [&] { ran = true; });
+  EXPECT_TRUE(ran);
+}
+
+TEST(Recovery, DisplayFallbackRewritesTheSettingsAndRestarts) {
+  KeyedPc t;
+  Session session;
+  session.settings = {"games/", "Ann", "EGA", "None", {1, 2, 3, 4, 5, 6, 7}};
+  t.type("x");
+  EXPECT_THROW(DisplayFallback(t.pc, session, PcError(5)), RestartProgram);
+  EXPECT_EQ(t.text(20, 1, 79),
+            "Illegal function call!  Press any key to continueResetting mode to Monochrome. ");
+  EXPECT_EQ(t.fs->readFile("/work/mardovex.dat"),
+            "games/\r\nAnn\r\nMonochrome\r\nEnglish algebraic\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 "
+            "\r\n 0 \r\n 0 \r\n");
+}
+
+}  // namespace
+}  // namespace mdx
