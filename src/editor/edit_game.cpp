@@ -1,0 +1,294 @@
+#include "editor/edit_game.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "base/text.h"
+#include "display/board_drawing.h"
+#include "display/score_frame.h"
+#include "display/score_panel.h"
+#include "display/screen_layout.h"
+#include "editor/editor_commands.h"
+#include "editor/goto_prompt.h"
+#include "editor/move_input.h"
+#include "editor/move_list_edit.h"
+#include "editor/translation_choice.h"
+#include "game/annotation.h"
+#include "game/game_operations.h"
+#include "rules/move_execution.h"
+#include "rules/process_move.h"
+#include "ui/input.h"
+
+namespace mdx {
+
+namespace {
+
+constexpr const char* kExit = "EXIT";
+constexpr int kLastAnnotationSlot = kAnnotationCapacity + 1;
+
+class EditorLoop {
+ public:
+  EditorLoop(Pc& pc, Session& session)
+      : pc_(pc), s_(session), game_(session.game), ed_(session.editor) {}
+
+  void run();
+
+ private:
+  const std::string& mode() const { return s_.settings.displayMode; }
+  std::string& entry() { return game_.moves[static_cast<size_t>(game_.ply)]; }
+  void legend() { ShowEditorLegend(pc_, s_); }
+  void redrawBoard() { RedrawBoard(pc_, s_.settings, game_.board, ed_.boardTurned); }
+  void message(const std::string& text);
+
+  void start();
+  void passAnnotations();
+  void endReplayIfDone();
+  void act();
+  void replayTo(bool silent);
+  void memorize();
+  void newGame();
+  void insert();
+  void exitEditor();
+  void playMove();
+  void refuseFullList();
+
+  Pc& pc_;
+  Session& s_;
+  GameRecord& game_;
+  EditorState& ed_;
+  std::string command_;      // the reply acted on; "EXIT" ends the editor
+  bool typedReply_ = false;  // this pass's reply replaced the stored entry
+};
+
+void EditorLoop::message(const std::string& text) {
+  ClearMessageArea(pc_, mode());
+  pc_.screen().print(text);
+}
+
+void EditorLoop::start() {
+  legend();
+  DrawScoreFrame(pc_, mode());
+  // A record never entered or loaded stands at ply 0; its first entry is ply 1.
+  if (game_.ply < 1) game_.ply = 1;
+  if (game_.ply > kMoveCapacity) game_.ply = kMoveCapacity;
+  ed_.sideToMove = game_.ply % 2 == 0 ? 1 : 0;
+  ed_.scoreRow = kFirstScoreRow;
+  ed_.gotoTarget = 0;
+  if (ed_.redisplayFlag == 1) {
+    ed_.scoreRow = ShowMovesSoFar(pc_, mode(), game_, game_.ply);
+    ed_.redisplayFlag = 0;
+  }
+}
+
+// The annotations standing at this ply are passed over (the annotation editor shows them
+// where it is part of the build); the pointer moves past them so the loop goes on.
+void EditorLoop::passAnnotations() {
+  while (game_.annotationPointer >= 1 && game_.annotationPointer <= kLastAnnotationSlot &&
+         AnnotationPly(game_.annotations[static_cast<size_t>(game_.annotationPointer)]) ==
+             game_.ply)
+    ++game_.annotationPointer;
+}
+
+void EditorLoop::endReplayIfDone() {
+  if (std::abs(ed_.gotoTarget) != game_.ply && !entry().empty()) return;
+  if (ed_.gotoTarget < 0) {
+    redrawBoard();
+    ed_.scoreRow = kFirstScoreRow;
+    legend();
+  }
+  ed_.gotoTarget = 0;
+}
+
+void EditorLoop::run() {
+  start();
+  for (;;) {
+    if (command_ == kExit) return;
+    passAnnotations();
+    if (ed_.scoreRow > kLastScoreRow)
+      ed_.scoreRow = RepageScorePanel(pc_, mode(), game_, game_.ply);
+    endReplayIfDone();
+    if (ed_.gotoTarget >= 0) ShowEntryMarker(pc_, mode(), game_, game_.ply, ed_.scoreRow);
+    if (ed_.gotoTarget == 0) {
+      const std::string stored = entry();
+      command_ = MoveInput(pc_, s_, entry());
+      typedReply_ = entry() != stored;
+    } else {
+      command_ = entry();
+      typedReply_ = false;
+    }
+    act();
+  }
+}
+
+void EditorLoop::act() {
+  std::string& result = game_.headings[7];
+  const std::string& ownerColour = game_.headings[6];
+  switch (ClassifyCommand(command_)) {
+    case EditorCommand::Discard:
+      entry().clear();
+      break;
+    case EditorCommand::Draw:
+      result = "Draw";
+      command_ = kExit;
+      break;
+    case EditorCommand::Lost:
+      result = ResultAfterLoss(ownerColour, ed_.sideToMove, result);
+      command_ = kExit;
+      break;
+    case EditorCommand::Score:
+      result = ResultOfScore(ownerColour, command_, result);
+      command_ = kExit;
+      break;
+    case EditorCommand::Annotate:
+    case EditorCommand::CapturedPieces:
+      // The annotation editor and the captured-pieces report are not part of this build:
+      // the command returns at once.
+      legend();
+      break;
+    case EditorCommand::SwitchNotation:
+      ChooseTranslation(pc_, s_);
+      legend();
+      break;
+    case EditorCommand::TurnBoard:
+      ed_.boardTurned = ed_.boardTurned == 0 ? 1 : 0;
+      SelectBoardWindow(pc_, mode());
+      DrawBoardLabels(pc_, ed_.boardTurned);
+      redrawBoard();
+      legend();
+      break;
+    case EditorCommand::Goto:
+      replayTo(false);
+      break;
+    case EditorCommand::Jump:
+      replayTo(true);
+      break;
+    case EditorCommand::Memorize:
+      memorize();
+      break;
+    case EditorCommand::NewGame:
+      newGame();
+      break;
+    case EditorCommand::Insert:
+      insert();
+      break;
+    case EditorCommand::Delete:
+      DeleteEntry(game_, game_.ply);
+      break;
+    case EditorCommand::Exit:
+      exitEditor();
+      break;
+    case EditorCommand::Pass:
+      break;
+    case EditorCommand::Move:
+      playMove();
+      break;
+  }
+}
+
+// Going back means starting again from the initial position; the loop then processes the
+// stored entries up to the target, with display (goto) or silently (jump).
+void EditorLoop::replayTo(bool silent) {
+  const int target = GotoPrompt(pc_, s_);
+  ed_.gotoTarget = target;
+  if (game_.ply > target) ResetToInitialPositionOnScreen(pc_, s_);
+  if (!silent) {
+    if (game_.ply > target) DrawScoreFrame(pc_, mode());
+    legend();
+    return;
+  }
+  ClearMessageArea(pc_, mode());
+  pc_.screen().printLine("Jumping to move #" + MoveNumberOfTarget(target));
+  if (target == 0) legend();
+  DrawScoreFrame(pc_, mode());
+  ed_.scoreRow = kFirstScoreRow;
+  ed_.gotoTarget = -target;
+}
+
+void EditorLoop::memorize() {
+  message("Memorizing position! ");
+  ed_.memorizedPly = 2 * ((game_.ply - 1) / 2) + 1;
+  PAUSE2(pc_, s_.mouseFlag);
+  legend();
+}
+
+void EditorLoop::newGame() {
+  s_.gameName = "";
+  ClearMessageArea(pc_, mode());
+  ClearGameOnScreen(pc_, s_);
+  legend();
+  DrawScoreFrame(pc_, mode());
+}
+
+void EditorLoop::insert() {
+  if (MoveListFull(game_)) {
+    refuseFullList();
+    return;
+  }
+  SelectScoreWindow(pc_, mode());
+  pc_.screen().locate(ed_.scoreRow, EntryColumn(ed_.sideToMove) - 1);
+  pc_.screen().print(" Inserting");
+  InsertEntry(game_, game_.ply);
+}
+
+void EditorLoop::exitEditor() {
+  command_ = kExit;
+  // Leaving at the end of the game marks where it stops.
+  if (game_.moveCount == game_.ply && entry().empty()) entry() = "Stop";
+}
+
+void EditorLoop::refuseFullList() {
+  pc_.beep();
+  message("Move list is full");
+}
+
+void EditorLoop::playMove() {
+  // Entry 200 is the last the list holds; it takes "Stop", never a move.
+  if (game_.ply >= kMoveCapacity) {
+    if (ed_.gotoTarget < 0) redrawBoard();
+    ed_.gotoTarget = 0;
+    if (typedReply_) entry().clear();
+    refuseFullList();
+    return;
+  }
+  const bool silent = ed_.gotoTarget < 0;
+  ScreenBoardView view(pc_, s_);
+  MoveState move =
+      ProcessMove(game_.board, entry(), game_.ply, s_.settings.translation, &view, silent);
+  command_ = move.result;
+  if (move.ok()) {
+    ++game_.ply;
+    if (game_.moveCount < game_.ply) game_.moveCount = game_.ply;
+    ed_.sideToMove = game_.ply % 2 == 0 ? 1 : 0;
+    if (ed_.sideToMove == 0 && ed_.gotoTarget >= 0) ++ed_.scoreRow;
+    ApplyMove(game_.board, move);
+    return;
+  }
+  pc_.beep();
+  if (ed_.gotoTarget < 0) {
+    legend();
+    redrawBoard();
+  }
+  ed_.gotoTarget = 0;
+  entry() += "~";
+}
+
+}  // namespace
+
+void EditGame(Pc& pc, Session& session) {
+  EditorLoop loop(pc, session);
+  loop.run();
+}
+
+void ResetToInitialPositionOnScreen(Pc& pc, Session& session) {
+  ResetToInitialPosition(session.game, session.editor);
+  pc.screen().printLine("Initializing all pointers");
+  RedrawBoard(pc, session.settings, session.game.board, session.editor.boardTurned);
+}
+
+void ClearGameOnScreen(Pc& pc, Session& session) {
+  ClearGame(session.game, session.editor);
+  pc.screen().printLine("Initializing all pointers");
+  RedrawBoard(pc, session.settings, session.game.board, session.editor.boardTurned);
+}
+
+}  // namespace mdx

@@ -1,0 +1,23 @@
+#pragma once
+// The game editing loop: at each ply the entry is marked on the score panel and one reply
+// taken, a move the rules check and carry out or one of the editor's commands; it ends on
+// EXIT (or QUIT, STOP, Q, E) and on the result commands.
+
+#include "game/session.h"
+#include "ui/pc/pc.h"
+
+namespace mdx {
+
+// Edits session.game from its current ply (Edit > New, Game and Append call it; Append sets
+// session.editor.redisplayFlag = 1 first so the moves so far are listed). Returns when the
+// editor ends.
+void EditGame(Pc& pc, Session& session);
+
+// The game back at its starting position with the screen following: "Initializing all
+// pointers" at the cursor in the message area, then the board redrawn.
+void ResetToInitialPositionOnScreen(Pc& pc, Session& session);
+
+// The game emptied for a new one (headings kept), with the same message and redraw.
+void ClearGameOnScreen(Pc& pc, Session& session);
+
+}  // namespace mdx

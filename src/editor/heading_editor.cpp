@@ -1,0 +1,120 @@
+#include "editor/heading_editor.h"
+
+#include <array>
+#include <string>
+
+#include "base/text.h"
+#include "ui/input.h"
+
+namespace mdx {
+
+namespace {
+
+constexpr const char* kEnter = "\r";
+
+// A text field of the heading screen. heading 0 stands for the owner's name.
+struct TextField {
+  int row, col;
+  const char* label;
+  int heading;
+  int start, width;         // where a new value is typed and how much is blanked first
+  const char* emptyBefore;  // value offered when the field is empty on arrival
+  const char* emptyAfter;   // value taken (and shown) when the field is left empty
+};
+
+constexpr std::array<TextField, 3> kUpperFields = {{
+    {20, 1, "Tournament = ", 1, 14, 60, nullptr, nullptr},
+    {21, 1, "Date/game no. = ", 2, 17, 20, nullptr, "999999"},
+    {22, 1, "Opening = ", 5, 11, 40, nullptr, "Not defined"},
+}};
+
+// Rows 23 and 24: the opponent above the owner, each with a rating.
+constexpr std::array<TextField, 4> kPlayerFields = {{
+    {23, 1, "", 3, 1, 40, "Opponent", nullptr},
+    {23, 50, "Rating = ", 4, 59, 10, nullptr, nullptr},
+    {24, 1, "", 0, 1, 40, nullptr, nullptr},
+    {24, 50, "Rating = ", 8, 59, 10, nullptr, nullptr},
+}};
+
+std::string& FieldValue(GameRecord& game, int heading) {
+  return heading == 0 ? game.ownerName : game.headings[static_cast<size_t>(heading)];
+}
+
+void EditTextField(Pc& pc, GameRecord& game, const TextField& field) {
+  TextScreen& screen = pc.screen();
+  std::string& value = FieldValue(game, field.heading);
+  if (field.emptyBefore != nullptr && value.empty()) value = field.emptyBefore;
+  screen.locate(field.row, field.col);
+  screen.print(field.label);
+  screen.print(value);
+  std::string key = ONEKEY(pc);
+  if (key != kEnter) {
+    screen.locate(field.row, field.start);
+    screen.printLine(repeat(' ', field.width));
+    value = key;
+    screen.locate(field.row, field.start);
+    GETSTR(pc, value);
+  }
+  if (field.emptyAfter != nullptr && value.empty()) {
+    value = field.emptyAfter;
+    screen.locate(field.row, field.start);
+    screen.print(value + repeat(' ', 20));
+  }
+}
+
+// The owner's colour: "B" or "b" gives Black, any other key White; Enter keeps a value.
+void EditColour(Pc& pc, GameRecord& game) {
+  TextScreen& screen = pc.screen();
+  std::string& colour = game.headings[6];
+  screen.locate(22, 49);
+  screen.print(" as " + colour);
+  std::string key = ONEKEY(pc);
+  if (key != kEnter || colour.empty()) {
+    colour = (key == "B" || key == "b") ? "Black" : "White";
+    screen.locate(22, 53);
+    screen.print(colour + repeat(' ', 10));
+  }
+}
+
+std::string ResultOfKey(const std::string& key) {
+  struct KeyResult {
+    const char* keys;
+    const char* result;
+  };
+  static constexpr std::array<KeyResult, 3> kResults = {{
+      {"0Ll", "Loss"},
+      {"=Dd", "Draw"},
+      {"1Ww", "Win"},
+  }};
+  if (key.size() == 1) {
+    for (const KeyResult& r : kResults)
+      if (std::string_view(r.keys).find(key[0]) != std::string_view::npos) return r.result;
+  }
+  return "?";
+}
+
+void EditResult(Pc& pc, GameRecord& game) {
+  TextScreen& screen = pc.screen();
+  std::string& result = game.headings[7];
+  screen.locate(22, 65);
+  screen.print("Result = " + result);
+  std::string key = ONEKEY(pc);
+  if (key != kEnter || result.empty()) result = ResultOfKey(key);
+  screen.locate(22, 74);
+  screen.print(repeat(' ', 7));
+  screen.locate(22, 74);
+  screen.print(result);
+}
+
+}  // namespace
+
+void HeadingEditor(Pc& pc, Session& session) {
+  GameRecord& game = session.game;
+  for (const TextField& field : kUpperFields) EditTextField(pc, game, field);
+  EditColour(pc, game);
+  EditResult(pc, game);
+  for (const TextField& field : kPlayerFields) EditTextField(pc, game, field);
+  pc.screen().clearWindow();
+}
+
+}  // namespace mdx

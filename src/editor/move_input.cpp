@@ -1,0 +1,86 @@
+#include "editor/move_input.h"
+
+#include "base/text.h"
+#include "display/mouse_input.h"
+#include "display/score_panel.h"
+#include "display/screen_layout.h"
+#include "editor/editor_commands.h"
+#include "ui/input.h"
+
+namespace mdx {
+
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kEnterChar = 13, kEnterScan = 28;
+
+// The first thing the user did: a key, a clicked square or legend letter, or "take the
+// stored entry" (Enter, or a click right of the board).
+struct FirstReply {
+  std::string text;
+  bool takeStored = false;
+  bool emptySquare = false;  // a click on a square that holds nothing
+};
+
+FirstReply AwaitFirstReply(Pc& pc, const Session& session, const PointerContext& where) {
+  for (;;) {
+    KeyMouse got = WaitKeyOrClick(pc, session.mouseFlag, EditorPointerShape);
+    if (got.click()) {
+      std::string answer = SquareUnderMouse(pc, where);
+      if (answer.empty()) continue;
+      if (answer == "Move") return {"", true, false};
+      if (IsSquareName(answer)) {
+        const int index = SquareIndex(answer[1] - '0', answer[0] - 'a' + 1);
+        return {answer, false, session.game.board[index] == kEmpty};
+      }
+      return {answer, false, false};  // a legend letter as its control character
+    }
+    if (got.character == kEscape) continue;
+    const bool enter = got.character == kEnterChar && got.scan == kEnterScan;
+    return {std::string(1, static_cast<char>(got.character)), enter, false};
+  }
+}
+
+}  // namespace
+
+std::string MoveInput(Pc& pc, const Session& session, std::string& entry) {
+  const EditorState& editor = session.editor;
+  const std::string& mode = session.settings.displayMode;
+  const PointerContext where{session.mouseFlag, mode, editor.boardTurned};
+  if (session.mouseFlag != 0) ShowMouse(pc);
+
+  FirstReply first = AwaitFirstReply(pc, session, where);
+  std::string command;
+  const bool control = first.takeStored ||
+                       (first.text.size() == 1 && static_cast<unsigned char>(first.text[0]) < 27);
+  if (control) {
+    // Ctrl+A or a click on the "A" of "(A)nnotation" both give "A".
+    command =
+        first.takeStored ? std::string() : std::string(1, static_cast<char>(first.text[0] + 64));
+  } else {
+    const int c = EntryColumn(editor.sideToMove);
+    SelectScoreWindow(pc, mode);
+    TextScreen& screen = pc.screen();
+    screen.locate(editor.scoreRow, c - 1);
+    screen.print(repeat(' ', 80 - c));
+    screen.locate(editor.scoreRow, c - 1);
+    if (first.emptySquare) {
+      screen.print(first.text);  // a move to the clicked square is the whole reply
+      command = first.text;
+    } else {
+      command = ReadMoveText(pc, where, editor.sideToMove, first.text);
+    }
+  }
+
+  if (first.takeStored) {
+    command = entry;
+  } else if (auto word = ShortFormCommand(command)) {
+    command = *word;
+  } else {
+    entry = command;
+  }
+  if (session.mouseFlag != 0) HideMouse(pc);
+  return upperCase(command);
+}
+
+}  // namespace mdx

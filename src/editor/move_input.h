@@ -1,0 +1,19 @@
+#pragma once
+// One reply of the game editor for the entry being made: a typed or clicked move text, a
+// command word, a short form (a letter, a control key or a click on the legend), or Enter
+// to take the stored entry.
+
+#include <string>
+
+#include "game/session.h"
+#include "ui/pc/pc.h"
+
+namespace mdx {
+
+// Waits for one reply at the entry of the side to move (session.editor: side, score row,
+// orientation) and returns the command text in upper case. entry holds the stored text of
+// the ply; a typed move or command word replaces it as typed. Enter (or a click right of
+// the board) returns the stored text itself.
+std::string MoveInput(Pc& pc, const Session& session, std::string& entry);
+
+}  // namespace mdx

@@ -1,0 +1,51 @@
+#include "editor/translation_choice.h"
+
+#include <array>
+
+#include "base/text.h"
+#include "display/screen_layout.h"
+#include "ui/input.h"
+
+namespace mdx {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kTranslations = {"None",
+                                                           "Long algebraic",
+                                                           "English algebraic",
+                                                           "Computer algebraic",
+                                                           "English descriptive",
+                                                           "International numeric"};
+
+size_t IndexOf(std::string_view name) {
+  for (size_t i = 1; i < kTranslations.size(); ++i)
+    if (kTranslations[i] == name) return i;
+  return 0;
+}
+
+}  // namespace
+
+std::string StepTranslation(std::string_view current, int step) {
+  const int count = static_cast<int>(kTranslations.size());
+  const int next = (static_cast<int>(IndexOf(current)) + step % count + count) % count;
+  return std::string(kTranslations[static_cast<size_t>(next)]);
+}
+
+void ChooseTranslation(Pc& pc, Session& session) {
+  std::string& translation = session.settings.translation;
+  ClearMessageArea(pc, session.settings.displayMode);
+  TextScreen& screen = pc.screen();
+  std::string key;
+  do {
+    screen.locate(20, 1);
+    const int padding = 25 - static_cast<int>(translation.size());
+    screen.print("Translation = " + translation + repeat(' ', padding));
+    key = ONEKEY(pc);
+    int step = 0;
+    if (key.size() == 2 && key[1] == 'H') step = 1;
+    if (key.size() == 2 && key[1] == 'P') step = -1;
+    translation = StepTranslation(translation, step);
+  } while (key != "\r");
+}
+
+}  // namespace mdx

@@ -1,0 +1,101 @@
+#include "editor/heading_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/backend/headless/scripted_pc.h"
+#include "ui/pc/error.h"
+
+namespace mdx {
+namespace {
+
+// Nine fields: tournament, date, opening, colour, result, opponent, rating, owner, rating.
+std::string Keys(const std::string& colour, const std::string& result) {
+  return "<CR><CR><CR>" + colour + result + "<CR><CR><CR><CR>";
+}
+
+GameRecord Edit(GameRecord game, const std::string& script) {
+  auto t = MakeScriptedPc(script);
+  Session session;
+  session.game = std::move(game);
+  HeadingEditor(t->pc, session);
+  return session.game;
+}
+
+TEST(HeadingEditor, EnterOnEveryFieldOfANewGameFillsTheDefaults) {
+  GameRecord game = Edit(GameRecord{}, Keys("<CR>", "<CR>"));
+  EXPECT_EQ(game.headings[1], "");
+  EXPECT_EQ(game.headings[2], "999999");
+  EXPECT_EQ(game.headings[3], "Opponent");
+  EXPECT_EQ(game.headings[4], "");
+  EXPECT_EQ(game.headings[5], "Not defined");
+  EXPECT_EQ(game.headings[6], "White");
+  EXPECT_EQ(game.headings[7], "?");
+  EXPECT_EQ(game.headings[8], "");
+  EXPECT_EQ(game.ownerName, "");
+}
+
+TEST(HeadingEditor, ColourAndResultKeys) {
+  struct Case {
+    std::string oldColour, colourKey, colour;
+    std::string resultKey, result;
+  };
+  const Case cases[] = {
+      {"", "b", "Black", "w", "Win"},          {"", "B", "Black", "=", "Draw"},
+      {"Black", "x", "White", "0", "Loss"},    {"Black", "<CR>", "Black", "x", "?"},
+      {"White", "<CR>", "White", "D", "Draw"}, {"", "<CR>", "White", "l", "Loss"},
+      {"", "w", "White", "1", "Win"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colourKey + c.resultKey);
+    GameRecord game;
+    game.headings[6] = c.oldColour;
+    game.headings[7] = "Win";
+    game = Edit(game, Keys(c.colourKey, c.resultKey));
+    EXPECT_EQ(game.headings[6], c.colour);
+    EXPECT_EQ(game.headings[7], c.result);
+  }
+  GameRecord kept;
+  kept.headings[7] = "Draw";
+  EXPECT_EQ(Edit(kept, Keys("<CR>", "<CR>")).headings[7], "Draw");
+}
+
+TEST(HeadingEditor, TypingReplacesTheOldValue) {
+  auto t = MakeScriptedPc(
+      "Spring Open<CR>"
+      "<CR><CR><CR><CR>"
+      "Kasparov<CR>2800<CR>Me<CR><CR>");
+  Session session;
+  session.game.headings[1] = "Old tournament name";
+  session.game.headings[3] = "Nobody";
+  session.game.ownerName = "Owner";
+  HeadingEditor(t->pc, session);
+  EXPECT_EQ(session.game.headings[1], "Spring Open");
+  EXPECT_EQ(session.game.headings[3], "Kasparov");
+  EXPECT_EQ(session.game.headings[4], "2800");
+  EXPECT_EQ(session.game.ownerName, "Me");
+  EXPECT_EQ(session.game.headings[8], "");
+}
+
+TEST(HeadingEditor, ShowsTheFieldsWhereTheyBelong) {
+  // The script stops at the owner's rating, so the screen is still up.
+  auto t = MakeScriptedPc("S<CR><CR><CR>bw<CR><CR><CR>");
+  Session session;
+  session.game.headings[1] = "Old tournament name";
+  session.game.headings[4] = "2500";
+  session.game.ownerName = "Owner";
+  EXPECT_THROW(HeadingEditor(t->pc, session), InputExhausted);
+  EXPECT_EQ(t->text(20, 1, 34), "Tournament = S" + std::string(20, ' '));  // old value blanked
+  EXPECT_EQ(t->text(21, 1, 23), "Date/game no. = 999999 ");
+  EXPECT_EQ(t->text(22, 1, 22), "Opening = Not defined ");
+  EXPECT_EQ(t->text(22, 49, 9), " as Black");
+  EXPECT_EQ(t->text(22, 65, 12), "Result = Win");
+  EXPECT_EQ(t->text(23, 1, 8), "Opponent");
+  EXPECT_EQ(t->text(23, 50, 13), "Rating = 2500");
+  EXPECT_EQ(t->text(24, 1, 5), "Owner");
+  EXPECT_EQ(t->text(24, 50, 9), "Rating = ");
+}
+
+}  // namespace
+}  // namespace mdx
