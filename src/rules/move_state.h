@@ -1,0 +1,62 @@
+#pragma once
+// The working record of the one move being processed, and the candidate list the legality
+// routines thin out. A MoveState lives for the processing of one move list entry.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "rules/board.h"
+#include "rules/board_view.h"
+
+namespace mdx {
+
+inline constexpr std::string_view kOk = "OK";
+inline constexpr std::string_view kNotOk = "Not OK";
+
+// Squares that hold the piece that may be moving, in ascending square order, each with an
+// elimination mark. Entries past size are never read (and left uninitialised, as the list
+// is rebuilt for every validation).
+struct CandidateList {
+  std::array<int, 64> squares;
+  std::array<bool, 64> eliminated;
+  int size = 0;
+
+  void add(int square) {
+    squares[static_cast<size_t>(size)] = square;
+    eliminated[static_cast<size_t>(size)] = false;
+    ++size;
+  }
+};
+
+struct MoveState {
+  std::string moveText;        // working copy of the entry's text; the parsers rewrite it
+  std::string result{kNotOk};  // "OK" or "Not OK"
+  int sideToMove = 0;          // 0 White, 1 Black
+  int fromRank = 0, fromFile = 0, toRank = 0, toFile = 0;  // 1..8, 0 = not found in the text
+  int fromSquare = 0, toSquare = 0;                        // SquareIndex of the two squares
+  int digitCount = 0, fileLetterCount = 0;  // rank digits "1".."8" / file letters in the text
+  int captureKind = 0;                      // 0 none, 1 capture, 2 en passant capture
+  int capturedValue = 0;                    // value of the piece taken (0..12)
+  std::string promotionSuffix;              // "" or "(X)"
+  bool applyEffects =
+      true;             // a successful validation also performs castling, en passant, promotion
+  bool silent = false;  // draw nothing and write nothing back into the move list
+  CandidateList candidates;
+  int acceptedCount = 0;
+  BoardView* view = nullptr;     // where squares are drawn and moves shown; may be null
+  std::string* entry = nullptr;  // the move list entry being processed; may be null
+
+  bool ok() const { return result == kOk; }
+  // Draws a square through the view unless silent.
+  void draw(int rank, int file, SquareCode code) const {
+    if (!silent && view != nullptr) view->drawSquare(rank, file, code);
+  }
+};
+
+// File letter + rank digit ("e4"); fields of 0 give "`" and "0", which no routine accepts.
+inline std::string SquareName(int file, int rank) {
+  return {static_cast<char>(96 + file), static_cast<char>(48 + rank)};
+}
+
+}  // namespace mdx

@@ -1,0 +1,196 @@
+#include "rules/process_move.h"
+
+#include <array>
+#include <vector>
+
+#include "rules/candidates.h"
+#include "rules/descriptive_parser.h"
+#include "rules/legality.h"
+#include "rules/notation_output.h"
+
+namespace mdx {
+
+namespace {
+
+enum class Step {
+  kParseDescriptive,
+  kNumericToCoordinates,
+  kPrefixPieceLetter,
+  kValidate,
+  kStore,
+  kFormatLong,
+  kFormatComputer,
+  kFormatNumeric,
+  kFormatEnglish,
+  kFormatDescriptive,
+};
+
+using Steps = std::vector<Step>;
+using enum Step;
+
+// Translation columns, in this order.
+constexpr std::array<std::string_view, 6> kTranslations{kLongAlgebraic,        kEnglishAlgebraic,
+                                                        kComputerAlgebraic,    kEnglishDescriptive,
+                                                        kInternationalNumeric, kNone};
+
+struct ClassSteps {
+  Steps first;
+  std::array<Steps, 6> byTranslation;
+};
+
+// Move classes: 1 descriptive; 2 algebraic pawn; 3 algebraic piece or castling; 6
+// coordinates; 7 coordinates with a piece letter; 8 numeric.
+const ClassSteps& StepsOf(int moveClass) {
+  static const std::array<ClassSteps, 5> kTable{{
+      {{kParseDescriptive, kValidate},
+       {Steps{kFormatLong, kStore}, Steps{kStore}, Steps{kFormatComputer, kStore}, Steps{},
+        Steps{kFormatNumeric, kStore}, Steps{}}},
+      {{kValidate},
+       {Steps{kFormatLong, kStore}, Steps{}, Steps{kFormatComputer, kStore},
+        Steps{kFormatDescriptive, kStore}, Steps{kFormatNumeric, kStore}, Steps{}}},
+      {{kPrefixPieceLetter},
+       {Steps{kStore, kValidate}, Steps{kFormatEnglish}, Steps{kValidate},
+        Steps{kFormatEnglish, kFormatDescriptive, kStore}, Steps{kValidate, kFormatNumeric, kStore},
+        Steps{kValidate}}},
+      {{},
+       {Steps{kValidate}, Steps{kFormatEnglish}, Steps{kValidate, kFormatComputer, kStore},
+        Steps{kFormatEnglish, kFormatDescriptive, kStore}, Steps{kValidate, kFormatNumeric, kStore},
+        Steps{kValidate}}},
+      {{kNumericToCoordinates},
+       {Steps{kStore, kValidate}, Steps{kFormatEnglish}, Steps{kValidate, kFormatComputer, kStore},
+        Steps{kFormatEnglish, kFormatDescriptive, kStore}, Steps{kValidate}, Steps{kValidate}}},
+  }};
+  switch (moveClass) {
+    case 1:
+      return kTable[0];
+    case 2:
+    case 3:
+      return kTable[1];
+    case 6:
+      return kTable[2];
+    case 7:
+      return kTable[3];
+    default:
+      return kTable[4];
+  }
+}
+
+// The class from the characters of the text; 0 (or another value without a row) is none.
+// Sets promotionSuffix and, for an en passant mark, captureKind.
+int MoveClass(MoveState& move) {
+  const std::string_view text = move.moveText;
+  int flags = 0;
+  ScanSquares(move, text);
+  if (move.digitCount > 1 && move.fileLetterCount > 1) flags |= 4;
+  move.promotionSuffix.clear();
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '(' || c == '=') {
+      move.promotionSuffix = i + 1 < text.size() ? std::string{'(', text[i + 1], ')'} : "()";
+    } else if (IsNameLetter(c)) {
+      flags |= 1;
+    } else if (IsFileLetter(c)) {
+      if (IsEnPassantMarkAt(text, i)) {
+        move.captureKind = 2;
+        if ((flags & 2) == 0) {
+          flags = 1;
+          break;
+        }
+      }
+      flags |= 2;
+    }
+  }
+  if (!text.empty() && (text[0] == 'O' || text[0] == '0')) flags = 3;
+  if (!text.empty() && IsRankDigit(text[0])) flags = 8;
+  return flags;
+}
+
+bool HasRow(int moveClass) {
+  return moveClass == 1 || moveClass == 2 || moveClass == 3 || moveClass == 6 || moveClass == 7 ||
+         moveClass == 8;
+}
+
+void Run(Step step, MoveState& move, Board& board) {
+  switch (step) {
+    case kParseDescriptive:
+      return ParseDescriptive(move, board);
+    case kNumericToCoordinates:
+      return NumericToCoordinates(move, board);
+    case kPrefixPieceLetter:
+      return PrefixPieceLetter(move, board);
+    case kValidate:
+      return ValidateMove(move, board);
+    case kStore:
+      return StoreAndShowMove(move);
+    case kFormatLong:
+      return FormatLongAlgebraic(move);
+    case kFormatComputer:
+      return FormatComputerAlgebraic(move);
+    case kFormatNumeric:
+      return FormatNumeric(move);
+    case kFormatEnglish:
+      return FormatEnglishAlgebraic(move, board);
+    case kFormatDescriptive:
+      return FormatDescriptive(move);
+  }
+}
+
+}  // namespace
+
+MoveState ProcessMove(Board& board, std::string& entry, int ply, std::string_view translation,
+                      BoardView* view, bool silent) {
+  MoveState move;
+  move.moveText = entry;
+  move.sideToMove = ply % 2 != 0 ? 0 : 1;
+  move.applyEffects = true;
+  move.silent = silent;
+  move.view = view;
+  move.entry = &entry;
+  const int moveClass = MoveClass(move);
+  if (!HasRow(moveClass)) return move;
+  size_t column = kTranslations.size() - 1;  // an unknown name counts as "None"
+  for (size_t i = 0; i < kTranslations.size(); ++i)
+    if (kTranslations[i] == translation) column = i;
+  const ClassSteps& steps = StepsOf(moveClass);
+  for (Step step : steps.first) Run(step, move, board);
+  for (Step step : steps.byTranslation[column]) Run(step, move, board);
+  return move;
+}
+
+void NumericToCoordinates(MoveState& move, const Board& board) {
+  int digits = 0;
+  for (char& c : move.moveText) {
+    if (!IsRankDigit(c)) continue;
+    if (digits % 2 == 0) c = static_cast<char>(c + 48);
+    ++digits;
+  }
+  ScanSquares(move, move.moveText);
+  PrefixPieceLetter(move, board);
+}
+
+void PrefixPieceLetter(MoveState& move, const Board& board) {
+  const bool squares =
+      move.fromRank >= 1 && move.fromRank <= 8 && move.fromFile >= 1 && move.fromFile <= 8;
+  const int value = squares ? CodeValue(board.at(move.fromRank, move.fromFile)) : 0;
+  const int kind = value >= 1 && value <= 12 ? (value - 1) % 6 + 1 : 0;
+  static constexpr std::string_view kLetters = " PRNBQK";
+  if (kind == 6) {
+    // Only the mover's own king, from its home square along the home rank, castles.
+    const int home = move.sideToMove == 0 ? 1 : 8;
+    const bool castles = value == 6 * move.sideToMove + 6 && move.fromRank == home &&
+                         move.fromFile == 5 && move.toRank == home;
+    const int files = move.toFile - move.fromFile;
+    if (castles && files == -2) {
+      move.moveText = "O-O-O";
+    } else if (castles && files == 2) {
+      move.moveText = "O-O";
+    } else {
+      move.moveText.insert(0, 1, 'K');
+    }
+  } else if (kind >= 2) {
+    move.moveText.insert(0, 1, kLetters[static_cast<size_t>(kind)]);
+  }
+  if (move.moveText.find_first_of("(=") == std::string::npos) move.moveText += move.promotionSuffix;
+}
+
+}  // namespace mdx
