@@ -80,6 +80,16 @@ void WriteDumps(const CommandLine& cl, const Pc& pc) {
   }
 }
 
+// Rows 10 to 12 of the screen (where Quit leaves its farewell frame), as UTF-8 lines.
+std::string FarewellLines(const TextScreen& screen) {
+  std::istringstream dump(ScreenDump(screen));
+  std::string line, out;
+  for (int row = 1; std::getline(dump, line); ++row) {
+    if (row >= 10 && row <= 12) out += line + "\n";
+  }
+  return out;
+}
+
 // Runs the shell until Quit, restarting it without the game argument when it asks.
 int RunUntilQuit(Pc& pc, const std::string& gameFile) {
   std::string argument = gameFile;
@@ -164,6 +174,14 @@ int Run(const CommandLine& cl) {
     std::cerr << "mardovex: printer: " << ErrorMessage(error.code(), error.location()) << "\n";
   }
   WriteDumps(cl, *pc);
+  if (!cl.headless && status == kExitQuit) {
+    // Leaving the terminal wipes the farewell frame with the program's screen; it is
+    // printed again on the normal screen so that the user still sees it.
+    const std::string farewell = FarewellLines(pc->screen());
+    pc.reset();
+    backend.reset();
+    std::cout << farewell << std::flush;
+  }
   return status;
 }
 

@@ -1,10 +1,11 @@
 #include "ui/pc/channels.h"
 
-#include <charconv>
+#include <optional>
 
 #include "base/text.h"
 #include "ui/pc/error.h"
 #include "ui/pc/printer.h"
+#include "ui/pc/text_lines.h"
 #include "ui/pc/text_screen.h"
 
 namespace mdx {
@@ -14,9 +15,6 @@ namespace {
 constexpr int kBadFileName = 52;
 constexpr int kBadFileMode = 54;
 constexpr int kFileAlreadyOpen = 55;
-constexpr int kPastEnd = 62;
-constexpr int kTypeMismatch = 13;
-constexpr int kOverflow = 6;
 constexpr char kEndOfFileMark = 26;  // Ctrl+Z: DOS text files may end with it
 
 enum class Target { File, Screen, Printer };
@@ -28,7 +26,7 @@ struct Channels::Channel {
   OpenMode mode = OpenMode::Input;
   std::string path;  // system path of a file
   std::string data;  // the whole input, or the output collected so far
-  size_t pos = 0;    // read position in data
+  std::optional<TextLineReader> reader;  // over data, for input
 };
 
 Channels::Channels(Dos& dos, TextScreen& screen, Printer& printer)
@@ -53,6 +51,7 @@ void Channels::open(int channel, const std::string& path, OpenMode mode) {
       c->data = fs.readFile(c->path);
       const size_t mark = c->data.find(kEndOfFileMark);
       if (mark != std::string::npos) c->data.resize(mark);
+      c->reader.emplace(c->data);
     } else {
       // Refuse at the open what the close could not write: a missing directory, a
       // directory or a read-only file under the name.
@@ -133,38 +132,20 @@ void Channels::writeLine(int channel, const std::string& text) {
 
 void Channels::writeNumberLine(int channel, long value) { writeLine(channel, numberText(value)); }
 
-std::string Channels::readLine(int channel) {
+std::string Channels::readLine(int channel) { return std::string(input(channel).next()); }
+
+long Channels::readNumber(int channel) { return ParseNumberLine(input(channel).next()); }
+
+TextLineReader& Channels::input(int channel) {
   Channel& c = get(channel);
   if (c.target != Target::File || c.mode != OpenMode::Input) RaiseError(kBadFileMode);
-  if (c.pos >= c.data.size()) RaiseError(kPastEnd);
-  size_t end = c.data.find('\n', c.pos);
-  const size_t next = end == std::string::npos ? c.data.size() : end + 1;
-  if (end == std::string::npos) end = c.data.size();
-  std::string line = c.data.substr(c.pos, end - c.pos);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  c.pos = next;
-  return line;
-}
-
-long Channels::readNumber(int channel) {
-  const std::string line = readLine(channel);
-  size_t i = line.find_first_not_of(" \t");
-  if (i == std::string::npos) RaiseError(kTypeMismatch);
-  if (line[i] == '+') ++i;
-  const char* begin = line.data() + i;
-  const char* end = line.data() + line.size();
-  long value = 0;
-  auto [stop, ec] = std::from_chars(begin, end, value);
-  if (ec == std::errc::result_out_of_range) RaiseError(kOverflow);
-  if (ec != std::errc() || (stop != end && *stop != ' ' && *stop != '\t' && *stop != ','))
-    RaiseError(kTypeMismatch);
-  return value;
+  return *c.reader;
 }
 
 bool Channels::eof(int channel) {
   Channel& c = get(channel);
   if (c.target != Target::File || c.mode != OpenMode::Input) return false;
-  return c.pos >= c.data.size();
+  return c.reader->atEnd();
 }
 
 }  // namespace mdx

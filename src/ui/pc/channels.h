@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ui/pc/dos.h"
+#include "ui/pc/text_lines.h"
 
 namespace mdx {
 
@@ -48,6 +49,7 @@ class Channels {
  private:
   struct Channel;
   Channel& get(int channel);
+  TextLineReader& input(int channel);  // an input file's reader; 54 for any other channel
   Dos& dos_;
   TextScreen& screen_;
   Printer& printer_;
