@@ -190,9 +190,10 @@ void EditorLoop::act() {
 void EditorLoop::replayTo(bool silent) {
   const int target = GotoPrompt(pc_, s_);
   ed_.gotoTarget = target;
-  if (game_.ply > target) ResetToInitialPositionOnScreen(pc_, s_);
+  const bool back = game_.ply > target;
+  if (back) ResetToInitialPositionOnScreen(pc_, s_);
   if (!silent) {
-    if (game_.ply > target) DrawScoreFrame(pc_, mode());
+    if (back) DrawScoreFrame(pc_, mode());
     legend();
     return;
   }

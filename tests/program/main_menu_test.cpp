@@ -67,8 +67,8 @@ TEST_F(MainMenu, SubMenusShowTheirHeaderAndBar) {
       {"F<Esc>", "File Menu:./*", "\u00abQuit\u00bb     Open"},
       {"U<Esc>", "Utility Menu:", "\u00abQuit\u00bb     Options"},
       // Heading and Board return to the Edit menu.
-      {"EH", "Edit Menu:./*", "\u00abQuit\u00bb     New"},
-      {"EB", "Edit Menu:./*", "\u00abQuit\u00bb     New"},
+      {"EH<CR><CR><CR><CR><CR><CR><CR><CR><CR>", "Edit Menu:./*", "\u00abQuit\u00bb     New"},
+      {"EBn", "Edit Menu:./*", "\u00abQuit\u00bb     New"},
       // Dir., Purge and Headings return to the File menu.
       {"FD", "File Menu:./*", "\u00abQuit\u00bb     Open"},
   };
@@ -83,9 +83,11 @@ TEST_F(MainMenu, SubMenusShowTheirHeaderAndBar) {
 
 TEST_F(MainMenu, EntriesReturnToTheMainMenu) {
   for (const char* keys :
-       {"FQ", "FO", "FS", "EQ", "EN", "EG", "EA", "ED", "E<Esc>", "UQ", "P", "S"}) {
+       {"FQ", "FO<Esc>", "FS<Esc>", "EQ", "EN<CR><CR><CR><CR><CR><CR><CR><CR><CR>Q<CR>", "EGQ<CR>",
+        "EAQ<CR>", "ED", "E<Esc>", "UQ", "P", "S"}) {
     run.run(keys);
-    EXPECT_EQ(run.row(20).substr(0, kHeader.size()), kHeader) << keys << "\n" << run.screenText();
+    // The editor entries leave the game at move 1.
+    EXPECT_EQ(run.row(20).substr(0, 23), kHeader.substr(0, 23)) << keys << "\n" << run.screenText();
   }
 }
 
@@ -93,7 +95,7 @@ TEST_F(MainMenu, EntriesReturnToTheMainMenu) {
 // then runs the command without showing its bar.
 TEST_F(MainMenu, BoardClicksReachTheEditMenuWithoutItsBar) {
   for (const char* click : {"<Click 5,10>", "<Click 5,30>"}) {
-    run.run(std::string(click) + "Q");
+    run.run(std::string(click) + "Q<CR>Q");  // the editor, then Quit
     EXPECT_EQ(run.text(21, 26, 27), " Exit MARDOVEX Version 6.00") << click << "\n"
                                                                    << run.screenText();
   }
@@ -112,16 +114,16 @@ TEST_F(MainMenu, DosShellReturnsToTheSameScreen) {
 
 TEST_F(MainMenu, OptionsRestartDiscardsTheGame) {
   run.writeFile("mardovex.dat", SettingsBytes("./", "", "Monochrome", "None"));
-  run.run("", {"games/test.pgn"});
+  run.run("<CR>", {"games/test.pgn"});  // the missing file is reported first
   EXPECT_EQ(run.text(20, 1, 47), kHeader + "GAMES/TEST") << run.screenText();
-  EXPECT_EQ(run.run("UO<CR><CR><CR><CR>", {"games/test.pgn"}), 3);
+  EXPECT_EQ(run.run("<CR>UO<CR><CR><CR><CR>", {"games/test.pgn"}), 3);
   // The options screen offered the game's directory, so the settings now name it; the
   // game itself is gone.
   EXPECT_EQ(run.row(20).substr(0, kHeader.size() + 8), kHeader + "GAMES/* ") << run.screenText();
 }
 
 TEST_F(MainMenu, GameArgumentWithoutDirectoryUsesTheWorkingDirectory) {
-  run.run("", {"  kasp.gam"});
+  run.run("<CR>", {"  kasp.gam"});  // the missing file is reported first
   const std::string expected = run.dir().string() + "/KASP";
   EXPECT_EQ(run.text(20, 38, static_cast<int>(expected.size())), expected) << run.screenText();
 }

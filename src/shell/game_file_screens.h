@@ -1,0 +1,32 @@
+#pragma once
+// The screens around the game file: reading a game into memory with its message and
+// redraw, File > Open (picker, search for the first matching file) and File > Save
+// (proposed name, picker, "-" padding). The file format itself is the game layer's.
+//
+// The game in memory and its identity (directory, name, path) change together and only
+// when the whole file was read or written: a cancel, a name that matches nothing or an
+// error leaves all of them as they were. Errors leave as PcError for the caller's recovery.
+
+#include <string>
+
+#include "game/session.h"
+#include "ui/pc/pc.h"
+
+namespace mdx {
+
+// " Reading " + path in the message area, the file read into a fresh record that becomes
+// the game in memory, then the board and the score frame redrawn and the message area
+// cleared. The caller sets the game's name and path.
+void ReadGameOnScreen(Pc& pc, Session& session, const std::string& path);
+
+// File > Open: the game picker (skipped while session.skipPicker is set; the current name
+// is then the pattern), the first ".GAM" file matching the name, and that game read.
+// No match: " File/path not found! " at row 25 and a pause.
+void OpenGame(Pc& pc, Session& session);
+
+// File > Save: the proposed name (DefaultGameName) offered in the picker (skipped while
+// session.skipPicker is set), padded with "-" to 8 characters and written with ".GAM".
+// Afterwards the game's name is the one written.
+void SaveGame(Pc& pc, Session& session);
+
+}  // namespace mdx

@@ -1,0 +1,247 @@
+// File > Save, File > Open and the game named on the command line: the names a save
+// proposes and writes, the file of an empty game, the search an Open makes, reading and
+// saving again, and the failures that must leave the game in memory and the old file alone.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "program/game_fixture.h"
+
+namespace mdx::test {
+namespace {
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// The main menu header for a game at a move.
+std::string HeaderOf(int move, const std::string& location) {
+  return "MARDOVEX Version 6.00  \u00ab Move # " + std::to_string(move) + " \u00bb  " + location;
+}
+
+class GameFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { run.writeDefaultSettings(); }
+
+  // The files of the run's directory other than the settings and the run's own.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(run.dir())) {
+      const std::string name = entry.path().filename().string();
+      if (name != "mardovex.dat" && name[0] != '.') names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::string Header() const { return run.row(20); }
+  // The header of a game given on the command line, in the run's directory.
+  std::string ArgumentHeader(int move, const std::string& name) const {
+    return HeaderOf(move, run.dir().string() + "/" + name);
+  }
+
+  ProgramRun run;
+};
+
+TEST_F(GameFiles, AnEmptyGameHas78Lines) {
+  run.run(NewGameKeys() + "Q<CR>FS<CR>");
+  const std::string bytes = run.readFile("Oppo9999.GAM");
+  const auto lines = FileLines(bytes);
+  ASSERT_EQ(lines.size(), 78u) << run.screenText();
+  const std::vector<std::string> head = {"",      "999999", "Opponent", "",    "Not defined",
+                                         "White", "?",      "",         "",    " 0 ",
+                                         " 1 ",   " 1 ",    " 1 ",      "Stop"};
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 14), head);
+  std::string board;
+  for (size_t i = 14; i < lines.size(); ++i) board += lines[i];
+  EXPECT_EQ(board, kStartBoard);
+  EXPECT_EQ(bytes.substr(bytes.size() - 3), "8\r\n") << "nothing after the last board line";
+  EXPECT_TRUE(StartsWith(Header(), HeaderOf(1, "./Oppo9999 "))) << run.screenText();
+}
+
+TEST_F(GameFiles, SaveProposesTheNameFromOpponentAndDate) {
+  const std::string headings = "EN<CR>1989-12<CR><CR><CR><CR>Smith<CR><CR><CR><CR>";
+  run.run(headings + "Q<CR>FS");
+  EXPECT_EQ(run.text(20, 1, 21), "Save Game Utility: ./") << run.screenText();
+  EXPECT_EQ(run.text(21, 1, 23), "Filename = Smit9-12.GAM");
+  run.run(headings + "Q<CR>FS<CR>");
+  EXPECT_EQ(Files(), std::vector<std::string>{"Smit9-12.GAM"});
+  EXPECT_TRUE(StartsWith(Header(), HeaderOf(1, "./Smit9-12 "))) << run.screenText();
+}
+
+// A typed name is padded with "-"; Open pads it with "?" and finds the file through that.
+TEST_F(GameFiles, TypedNamesSaveAndOpenWithTheirPadding) {
+  run.run(NewGameKeys() + "e4<CR>e5<CR>Q<CR>FSKASP<CR>");
+  ASSERT_EQ(Files(), std::vector<std::string>{"KASP----.GAM"});
+  const std::string saved = run.readFile("KASP----.GAM");
+  run.writeFile("KASPAROV1.GAM", "not a game");  // nine characters: KASP???? does not match
+  run.writeFile("AAAA----.GAM", "not a game");
+
+  run.run("FO");
+  EXPECT_EQ(run.text(20, 1, 21), "Open Game Utility: ./") << run.screenText();
+  EXPECT_EQ(run.text(21, 1, 16), "Filename = *.GAM");
+  run.run("FOkasp<CR>");
+  EXPECT_TRUE(StartsWith(Header(), HeaderOf(2, "./KASP---- "))) << run.screenText();
+  EXPECT_EQ(run.text(10, 19, 1), "P") << "the board as saved: e4";
+  EXPECT_EQ(run.text(8, 19, 1), "P") << "and e5";
+  EXPECT_EQ(ScoreRow(run, 3), std::string(33, ' ')) << "a fresh score frame";
+
+  run.run("FOkasp<CR>FS<CR>");
+  EXPECT_EQ(run.readFile("KASP----.GAM"), saved) << "read and saved again: the same bytes";
+}
+
+TEST_F(GameFiles, ReadingAndSavingAgainGivesIdenticalBytes) {
+  GameFileText annotated;
+  annotated.annotations = {" 0  :Init  = " + kStartBoard, " 1  :A quiet start  ",
+                           " 3  :Board = " + kStartBoard};
+  annotated.moves = {"e4", "Kf3~", "", "Stop"};
+  annotated.annotationPointer = 4;
+  annotated.ply = 2;
+  GameFileText unplayed;  // a save before any game: move count 0, ply 0
+  unplayed.moveCount = 0;
+  unplayed.annotationPointer = 0;
+  unplayed.ply = 0;
+  GameFileText overDeleted;  // older files may hold a move count of -1
+  overDeleted.moveCount = -1;
+  for (const GameFileText* file : {&annotated, &unplayed, &overDeleted}) {
+    run.writeFile("GAME----.GAM", file->bytes());
+    run.run("FOgame<CR>FS<CR>");
+    EXPECT_EQ(run.readFile("GAME----.GAM"), file->bytes()) << run.screenText();
+  }
+}
+
+// A file that cannot be read whole is reported; the game in memory, its name and the file
+// it came from stay as they were, so a save writes the old game.
+TEST_F(GameFiles, FailedOpenKeepsTheGameInMemory) {
+  GameFileText game;
+  game.moves = RuyLopezGame(4);
+  run.writeFile("RUY.GAM", game.bytes());
+  GameFileText truncated;  // five moves announced, three present, no board
+  truncated.moves = {"e4", "e5", "Nf3"};
+  truncated.moveCount = 5;
+  truncated.board = "";
+  GameFileText overfull;
+  overfull.moveCount = 201;
+  std::string nonNumber = game.bytes();
+  nonNumber.replace(nonNumber.find(" 0 \r\n"), 3, "x");
+  run.writeFile("TRUNC.GAM", truncated.bytes());
+  run.writeFile("OVER.GAM", overfull.bytes());
+  run.writeFile("WORD.GAM", nonNumber);
+  struct Case {
+    const char* name;
+    int row;
+    const char* report;
+  } cases[] = {
+      {"trunc", 20, "Input past end of file. "},
+      {"over", 20, "Error # 9  at line #  11 "},
+      {"word", 20, "Error # 13  at line #  10 "},
+      {"none", 25, " File/path not found! "},
+  };
+  for (const auto& c : cases) {
+    const std::string open = std::string("FO") + c.name + "<CR>";
+    run.run(open, {"RUY.GAM"});
+    EXPECT_EQ(run.text(c.row, 1, static_cast<int>(std::string(c.report).size())), c.report)
+        << c.name << "\n"
+        << run.screenText();
+    run.run(open + "<CR>", {"RUY.GAM"});
+    EXPECT_TRUE(StartsWith(Header(), ArgumentHeader(1, "RUY "))) << c.name << "\n"
+                                                                 << run.screenText();
+    run.run(open + "<CR>FS<CR>", {"RUY.GAM"});
+    EXPECT_EQ(run.readFile("RUY-----.GAM"), game.bytes()) << c.name;
+    std::filesystem::remove(run.dir() / "RUY-----.GAM");
+  }
+}
+
+TEST_F(GameFiles, CancelledPickerChangesNothing) {
+  GameFileText game;
+  game.moves = RuyLopezGame(2);
+  run.writeFile("RUY.GAM", game.bytes());
+  for (const char* keys : {"FS<Esc>", "FSKASP<Esc>", "FO<Esc>", "FOzz<Esc>"}) {
+    run.run(keys, {"RUY.GAM"});
+    EXPECT_TRUE(StartsWith(Header(), ArgumentHeader(1, "RUY "))) << keys << "\n"
+                                                                 << run.screenText();
+    EXPECT_EQ(Files(), std::vector<std::string>{"RUY.GAM"}) << keys;
+  }
+}
+
+// The right button held as Open or Save is chosen uses the current name without the
+// picker: "*" opens the first game file in name order.
+TEST_F(GameFiles, RightButtonHeldSkipsThePicker) {
+  GameFileText game;
+  game.moves = RuyLopezGame(2);
+  run.writeFile("BBB.GAM", "not a game");
+  run.writeFile("aaa.GAM", game.bytes());
+  const std::string open = "F<RDown 24,13><RUp>", save = "F<RDown 24,23><RUp>";
+  run.run(open);
+  EXPECT_TRUE(StartsWith(Header(), HeaderOf(1, "./aaa "))) << run.screenText();
+  run.run(open + save);
+  EXPECT_EQ(run.readFile("aaa-----.GAM"), game.bytes()) << run.screenText();
+}
+
+TEST_F(GameFiles, CommandLineGameIsOpenedAtStartUp) {
+  GameFileText game;
+  game.moves = {"e4", "e5", "Stop"};
+  game.ply = 3;
+  game.board[12] = '0';  // e2-e4
+  game.board[28] = '1';
+  game.board[52] = '0';  // e7-e5
+  game.board[36] = '7';
+  run.writeFile("kasp----.gam", game.bytes());
+  run.run("", {"kasp----.pgn"});  // upper-cased, its extension replaced by ".gam"
+  EXPECT_TRUE(StartsWith(Header(), ArgumentHeader(2, "KASP---- "))) << run.screenText();
+  EXPECT_EQ(run.text(10, 19, 1), "P");
+  EXPECT_EQ(run.text(14, 19, 1), " ");
+
+  run.run("EG<CR><CR>", {"kasp----.pgn"});
+  EXPECT_EQ(ScoreRow(run, 4), "  2) Stop" + std::string(24, ' ')) << run.screenText();
+  EXPECT_EQ(run.text(10, 19, 1), "P");
+  EXPECT_EQ(run.text(8, 19, 1), "P");
+  EXPECT_EQ(run.run("EG<CR><CR><CR>Q<CR>", {"kasp----.pgn"}), 0)
+      << "Enter at the Stop entry ends the editor";
+}
+
+// A file that is there but cannot be read leaves the game unnamed, so that a save cannot
+// replace it; a missing one keeps the name it was asked for.
+TEST_F(GameFiles, UnreadableCommandLineGameIsReported) {
+  GameFileText truncated;
+  truncated.moves = {"e4", "e5"};
+  truncated.moveCount = 5;
+  truncated.board = "";
+  run.writeFile("BAD-----.GAM", truncated.bytes());
+  struct Case {
+    const char* argument;
+    const char* report;
+    const char* name;   // in the header afterwards
+    const char* saved;  // what File > Save then writes
+  } cases[] = {{"gone.gam", "File not found! ", "GONE ", "GONE----.GAM"},
+               {"bad-----.gam", "Input past end of file. ", "* ", "--------.GAM"}};
+  for (const auto& c : cases) {
+    run.run("", {c.argument});
+    EXPECT_EQ(run.text(20, 1, static_cast<int>(std::string(c.report).size())), c.report)
+        << run.screenText();
+    run.run("<CR>", {c.argument});
+    EXPECT_TRUE(StartsWith(Header(), ArgumentHeader(0, c.name))) << run.screenText();
+    EXPECT_EQ(run.text(14, 19, 1), "P") << "the start position";
+    run.run("<CR>FS<CR>", {c.argument});
+    EXPECT_EQ(run.readFile("BAD-----.GAM"), truncated.bytes()) << c.argument;
+    EXPECT_TRUE(run.exists(c.saved)) << c.argument;
+    std::filesystem::remove(run.dir() / c.saved);
+  }
+}
+
+TEST_F(GameFiles, ReadOnlyGameFileIsNotReplaced) {
+  GameFileText game;
+  game.moves = RuyLopezGame(2);
+  run.writeFile("KASP----.GAM", game.bytes());
+  const auto path = run.dir() / "KASP----.GAM";
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  run.run(NewGameKeys() + "Q<CR>FSKASP<CR>");
+  EXPECT_EQ(run.text(20, 1, 8), "Bad path") << run.screenText();
+  EXPECT_EQ(run.readFile("KASP----.GAM"), game.bytes());
+  EXPECT_EQ(Files(), std::vector<std::string>{"KASP----.GAM"}) << "no temporary file is left";
+}
+
+}  // namespace
+}  // namespace mdx::test
