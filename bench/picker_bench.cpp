@@ -30,8 +30,8 @@ std::string GameName(int i) {
 // fast one.
 void PickLast(benchmark::State& state, mdx::Pc& pc, const std::string& directory) {
   pc.screen().locate(22, 1);
-  const mdx::FileSpec spec = mdx::DOSFILES(pc, 2, {directory, "*", "GAM"});
-  if (spec.name != "G1000---") state.SkipWithError(("picked " + spec.name).c_str());
+  const mdx::FileSpec picked = mdx::DOSFILES(pc, 2, {directory, "*", "GAM"});
+  if (picked.name != "G1000---") state.SkipWithError(("picked " + picked.name).c_str());
 }
 
 void BM_F1ListInMemory(benchmark::State& state) {

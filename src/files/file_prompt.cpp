@@ -37,9 +37,9 @@ KeyMouse FirstKey(Pc& pc, int mouseFlag, int row, int first, int end) {
 }
 
 FileSpec Cancelled(const FileSpec& current) {
-  FileSpec spec = current;
-  spec.extension = std::string(kCancelExtension);
-  return spec;
+  FileSpec result = current;
+  result.extension = std::string(kCancelExtension);
+  return result;
 }
 
 }  // namespace
@@ -73,27 +73,27 @@ FileSpec DOSFILES(Pc& pc, int mouseFlag, const FileSpec& current) {
     listRequested = true;
   }
 
-  FileSpec spec = current;
+  FileSpec result = current;
   std::string name = typed.empty() ? current.name : typed;
   if (EndsWithSeparator(name)) name += current.name + "." + current.extension;
-  SPLITSPEC(name, spec);
+  SPLITSPEC(name, result);
 
   if (listRequested) {
-    const std::string pattern = spec.directory + NamePattern(spec.name) + "." + spec.extension;
+    const std::string pattern = result.directory + NamePattern(result.name) + "." + result.extension;
     screen.locate(row, std::min(end + 2, TextScreen::kCols));
     const std::string found = DIRLOAD(pc, mouseFlag, pattern);
     const size_t dot = found.find('.');
-    spec.name = found.substr(0, dot);
-    if (dot != std::string::npos) spec.extension = found.substr(dot + 1);
+    result.name = found.substr(0, dot);
+    if (dot != std::string::npos) result.extension = found.substr(dot + 1);
   }
-  return spec;
+  return result;
 }
 
 FileSpec PICKGAME(Pc& pc, int mouseFlag, FileSpec current) {
   current.extension = "GAM";
-  FileSpec spec = DOSFILES(pc, mouseFlag, current);
-  if (spec.name.size() < 8 && spec.name != "*") spec.name = NamePattern(spec.name);
-  return spec;
+  FileSpec result = DOSFILES(pc, mouseFlag, current);
+  if (result.name.size() < 8 && result.name != "*") result.name = NamePattern(result.name);
+  return result;
 }
 
 }  // namespace mdx

@@ -7,7 +7,7 @@
 
 namespace mdx {
 
-// Shows "Filename = " NAME.EXT at the cursor and returns the specification the user
+// Shows "Filename = " NAME.EXT at the cursor and returns the file the user
 // settles on: Enter or a click inside the shown name keeps it; typing starts the line
 // editor on a new name or path (an empty entry keeps the old name; a directory alone keeps
 // the old name and extension); F1, first or while editing, picks from the list of matching

@@ -1,6 +1,6 @@
 #pragma once
 // A file specification as the picker hands it around: directory, name and extension, and
-// the helpers that split a typed specification and turn a short name into a name pattern.
+// the helpers that split a typed file name and turn a short name into a name pattern.
 
 #include <string>
 #include <string_view>
@@ -19,7 +19,7 @@ struct FileSpec {
   bool operator==(const FileSpec&) const = default;
 };
 
-// Splits a typed specification into `file`, in place: everything up to and including the
+// Splits a typed file name into `file`, in place: everything up to and including the
 // last '/' (a '\' counts as one and is stored as '/') becomes the directory; the rest up
 // to its first '.' becomes the name, and what follows that dot the extension. The
 // directory and the extension are replaced only when the text holds them; the name always.

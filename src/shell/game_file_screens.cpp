@@ -37,12 +37,12 @@ void ReadGameOnScreen(Pc& pc, Session& session, const std::string& path) {
 
 void OpenGame(Pc& pc, Session& session) {
   Title(pc, "Open Game Utility: ", session.settings.gameDirectory);
-  FileSpec spec{session.settings.gameDirectory, session.gameName, kGameExtension};
+  FileSpec chosen{session.settings.gameDirectory, session.gameName, kGameExtension};
   if (session.skipPicker == 0) {
-    spec = PICKGAME(pc, session.mouseFlag, spec);
-    if (spec.cancelled()) return;
+    chosen = PICKGAME(pc, session.mouseFlag, chosen);
+    if (chosen.cancelled()) return;
   }
-  const std::optional<FoundGame> found = FindGameFile(pc.dos(), spec.directory, spec.name);
+  const std::optional<FoundGame> found = FindGameFile(pc.dos(), chosen.directory, chosen.name);
   if (!found) {
     pc.screen().locate(kMessageBottom, 1);
     pc.screen().print(" File/path not found! ");
@@ -50,26 +50,26 @@ void OpenGame(Pc& pc, Session& session) {
     return;
   }
   ReadGameOnScreen(pc, session, found->gameFilePath);
-  session.settings.gameDirectory = spec.directory;
+  session.settings.gameDirectory = chosen.directory;
   session.gameName = found->gameName;
   session.gameFilePath = found->gameFilePath;
 }
 
 void SaveGame(Pc& pc, Session& session) {
   Title(pc, "Save Game Utility: ", session.settings.gameDirectory);
-  FileSpec spec{session.settings.gameDirectory,
+  FileSpec chosen{session.settings.gameDirectory,
                 DefaultGameName(session.gameName, session.game.headings), kGameExtension};
   if (session.skipPicker == 0) {
-    spec = DOSFILES(pc, session.mouseFlag, spec);
-    if (spec.cancelled()) return;
+    chosen = DOSFILES(pc, session.mouseFlag, chosen);
+    if (chosen.cancelled()) return;
   }
   // Whatever extension the picker returned, a game file gets ".GAM".
-  const std::string name = SaveGameName(spec.name);
-  const std::string path = GameFilePath(spec.directory, name);
+  const std::string name = SaveGameName(chosen.name);
+  const std::string path = GameFilePath(chosen.directory, name);
   ClearMessageArea(pc, session.settings.displayMode);
   pc.screen().print("Writing " + path);
   WriteGameFile(pc.dos(), path, session.game);
-  session.settings.gameDirectory = spec.directory;
+  session.settings.gameDirectory = chosen.directory;
   session.gameName = name;
   session.gameFilePath = path;
 }

@@ -52,9 +52,9 @@ void OpenArgumentGame(Pc& pc, Session& session, const std::string& argument) {
 }  // namespace
 
 GameArgument SplitGameArgument(const std::string& argument, const std::string& workingDirectory) {
-  FileSpec spec{workingDirectory, "", ""};
-  SPLITSPEC(argument, spec);
-  return {spec.directory, spec.name};
+  FileSpec parts{workingDirectory, "", ""};
+  SPLITSPEC(argument, parts);
+  return {parts.directory, parts.name};
 }
 
 void StartUp(Pc& pc, Session& session, const std::string& argument) {

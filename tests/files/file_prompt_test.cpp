@@ -16,9 +16,9 @@ using test::PickerRig;
 // The prompt at row 22, column 1: "Filename = " in columns 1-11, the name from column 12.
 constexpr int kRow = 22;
 
-FileSpec Escaped(FileSpec spec) {
-  spec.extension = "Escape";
-  return spec;
+FileSpec Escaped(FileSpec chosen) {
+  chosen.extension = "Escape";
+  return chosen;
 }
 
 struct PromptCase {
@@ -176,8 +176,8 @@ TEST(PickGameTest, AShortNameFindsTheGameThroughItsPattern) {
   PickerRig rig("KASP<Enter>");
   rig.addFiles({"kasp----.gam", "KARPOV.GAM"});
   rig.locate(kRow, 1);
-  const FileSpec spec = PICKGAME(rig.pc(), rig.mouseFlag, {"", "GAME", "GAM"});
-  const auto found = rig.pc().dos().find(spec.directory + spec.name + ".GAM");
+  const FileSpec chosen = PICKGAME(rig.pc(), rig.mouseFlag, {"", "GAME", "GAM"});
+  const auto found = rig.pc().dos().find(chosen.directory + chosen.name + ".GAM");
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].name, "kasp----.gam");
 }

@@ -6,7 +6,7 @@ namespace mdx {
 namespace {
 
 struct SplitCase {
-  const char* spec;
+  const char* typed;
   FileSpec expected;  // from the starting value {"old/", "OLD", "EXT"}
 };
 
@@ -14,8 +14,8 @@ class SplitSpecTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitSpecTest, ReplacesOnlyThePartsTheTextHolds) {
   FileSpec file{"old/", "OLD", "EXT"};
-  SPLITSPEC(GetParam().spec, file);
-  EXPECT_EQ(file, GetParam().expected) << GetParam().spec;
+  SPLITSPEC(GetParam().typed, file);
+  EXPECT_EQ(file, GetParam().expected) << GetParam().typed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplitSpecTest,
