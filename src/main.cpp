@@ -43,6 +43,13 @@ class ScriptThenTerminal : public Backend {
     }
     return terminal_->deliverInput(pc, wait);
   }
+  void waitFor(Pc& pc, int milliseconds) override {
+    if (scriptDone_) {
+      terminal_->waitFor(pc, milliseconds);
+    } else {
+      deliverInput(pc, false);
+    }
+  }
   bool supportsVideoMode(int mode) const override { return terminal_->supportsVideoMode(mode); }
   void beep() override { terminal_->beep(); }
   void tone(int frequency, int ticks) override { terminal_->tone(frequency, ticks); }

@@ -1,8 +1,6 @@
 #include "files/file_list.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,7 +22,7 @@ constexpr int kEntryWidth = 15;
 constexpr int kLastBarColumn = TextScreen::kCols - kEntryWidth - 1;
 // Between two repeats of a held button; long enough for a release to arrive, short enough
 // to scroll a dozen rows a second.
-constexpr std::chrono::milliseconds kRepeatPause{60};
+constexpr int kRepeatPauseMs = 60;
 
 enum class Action { None, Up, Down, PageUp, PageDown, Home, End, Drag, Choose };
 
@@ -136,9 +134,7 @@ ListEvent FileList::nextEvent() {
   if ((held.left != 0 || held.right != 0) && !pc_.inputPending()) {
     // A held button repeats its action; the pause lets time pass and a release arrive.
     // A key typed meanwhile is read first.
-    pc_.present();
-    std::this_thread::sleep_for(kRepeatPause);
-    pc_.lookInput();
+    pc_.waitFor(kRepeatPauseMs);
     const MouseButtons still = GetMouseButtons(pc_);
     if (still.left != 0 || still.right != 0) event.kind = ListEvent::Kind::Repeat;
   } else {

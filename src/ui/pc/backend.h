@@ -19,6 +19,11 @@ class Backend {
   // will ever come again (a headless script that ran out).
   virtual bool deliverInput(Pc& pc, bool wait) = 0;
 
+  // Lets up to the given time pass unless input arrives first, then delivers what is
+  // pending (a held mouse button repeats at this pace). The default only looks, which is
+  // right for a virtual clock.
+  virtual void waitFor(Pc& pc, int /*milliseconds*/) { deliverInput(pc, false); }
+
   // Whether this backend can show a video mode (3 text; 6 CGA 640 x 200; 16 EGA 640 x 350).
   virtual bool supportsVideoMode(int mode) const { return mode == 3; }
 

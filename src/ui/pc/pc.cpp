@@ -48,6 +48,11 @@ void Pc::waitAnyEvent() {
   if (!backend_.deliverInput(*this, true)) throw InputExhausted{};
 }
 
+void Pc::waitFor(int milliseconds) {
+  present();
+  backend_.waitFor(*this, milliseconds);
+}
+
 void Pc::present() { backend_.present(*this); }
 
 void Pc::setVideoMode(int mode) {

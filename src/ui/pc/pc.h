@@ -59,6 +59,10 @@ class Pc {
   // A key is buffered or a press count is non-zero.
   bool inputPending() const;
 
+  // Shows the screen, lets up to the given time pass unless input arrives, and delivers
+  // what is pending; never throws InputExhausted.
+  void waitFor(int milliseconds);
+
   // Shows the model now (before a delay, at exit).
   void present();
 

@@ -74,6 +74,7 @@ class TerminalBackend final : public Backend {
 
   void present(const Pc& pc) override;
   bool deliverInput(Pc& pc, bool wait) override;
+  void waitFor(Pc& pc, int milliseconds) override;
   void beep() override;
   void delaySeconds(int seconds) override;
   void runShell() override;
@@ -413,6 +414,13 @@ bool TerminalBackend::deliverInput(Pc& pc, bool wait) {
         {{STDIN_FILENO, POLLIN, 0}, {terminal_signals::ResizeFd(), POLLIN, 0}}};
     poll(fds.data(), fds[1].fd >= 0 ? 2 : 1, timeout);
   }
+}
+
+void TerminalBackend::waitFor(Pc& pc, int milliseconds) {
+  std::array<pollfd, 2> fds{
+      {{STDIN_FILENO, POLLIN, 0}, {terminal_signals::ResizeFd(), POLLIN, 0}}};
+  poll(fds.data(), fds[1].fd >= 0 ? 2 : 1, std::max(0, milliseconds));
+  deliverInput(pc, false);
 }
 
 void TerminalBackend::beep() { ::beep(); }
