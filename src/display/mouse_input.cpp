@@ -117,11 +117,9 @@ PointerShape MoveTextPointerShape(TextCell cell, int colour) {
   return PointerShape::Enter;
 }
 
-void SetPointerShape(Pc& /*pc*/, int mouseFlag, PointerShape shape) {
+void SetPointerShape(Pc& pc, int mouseFlag, PointerShape shape) {
   if (mouseFlag == 0) return;
-  // The image is what the driver's graphics-cursor call takes. The text backends have no
-  // graphics cursor: the terminal's own pointer stands for every shape.
-  [[maybe_unused]] const PointerImage& image = PointerImageOf(shape);
+  pc.mouse().defineCursor(PointerImageOf(shape));
 }
 
 KeyMouse WaitKeyOrClick(Pc& pc, int mouseFlag,

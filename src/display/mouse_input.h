@@ -39,11 +39,7 @@ std::string ReadMoveText(Pc& pc, const PointerContext& where, int colour, std::s
 
 // The six pointer shapes: 16 screen-mask words then 16 cursor-mask words, bit 15 leftmost.
 enum class PointerShape { Hand, Arrow, Eraser, Enter, WhitePiece, BlackPiece };
-struct PointerImage {
-  int hotX = 0;
-  int hotY = 0;
-  std::array<uint16_t, 32> mask{};
-};
+using PointerImage = CursorShape;
 const PointerImage& PointerImageOf(PointerShape shape);
 
 // Shape choices by the text cell under the pointer.

@@ -113,5 +113,17 @@ TEST(PointerShapes, FollowWhereThePointerIs) {
   }
 }
 
+TEST(PointerShapes, ReachTheDriverOnlyWithAMouse) {
+  auto t = MakeScriptedPc("");
+  const CursorShape before = t->pc.mouse().cursor();
+  SetPointerShape(t->pc, 0, PointerShape::Hand);
+  EXPECT_EQ(t->pc.mouse().cursor(), before);
+  for (PointerShape shape : {PointerShape::Hand, PointerShape::Arrow, PointerShape::BlackPiece}) {
+    SetPointerShape(t->pc, 2, shape);
+    EXPECT_EQ(t->pc.mouse().cursor(), PointerImageOf(shape));
+  }
+  EXPECT_NE(PointerImageOf(PointerShape::Hand), PointerImageOf(PointerShape::Arrow));
+}
+
 }  // namespace
 }  // namespace mdx

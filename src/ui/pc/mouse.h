@@ -3,9 +3,21 @@
 // (640 x 200 in the text modes and CGA, 640 x 350 in EGA), the button state, press counts
 // that reading resets, and the show/hide counter.
 
+#include <array>
+#include <cstdint>
+
 namespace mdx {
 
 enum class MouseButton { Left, Right };
+
+// The driver's graphics cursor: the hot spot and 16 screen-mask words then 16 cursor-mask
+// words. A window backend draws it; the terminal's own pointer stands for every shape.
+struct CursorShape {
+  int hotX = 0;
+  int hotY = 0;
+  std::array<uint16_t, 32> mask{};
+  bool operator==(const CursorShape&) const = default;
+};
 
 class Mouse {
  public:
@@ -37,6 +49,8 @@ class Mouse {
   void hide() { if (present_) --visibility_; }
   bool visible() const { return present_ && visibility_ >= 0; }
   void setPosition(int x, int y) { moveTo(x, y); }
+  void defineCursor(const CursorShape& shape) { cursor_ = shape; }
+  const CursorShape& cursor() const { return cursor_; }
 
  private:
   bool present_ = false;
@@ -45,6 +59,7 @@ class Mouse {
   bool left_ = false, right_ = false;
   int leftPresses_ = 0, rightPresses_ = 0;
   int visibility_ = -1;  // the driver shows the pointer while this is 0
+  CursorShape cursor_;
 };
 
 }  // namespace mdx
