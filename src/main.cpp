@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,17 +98,20 @@ std::string FarewellLines(const TextScreen& screen) {
   return out;
 }
 
-// Runs the shell until Quit, restarting it without the game argument when it asks.
+// Runs the shell until Quit, restarting it without the game argument when it asks (with
+// the settings the restart carries, if any).
 int RunUntilQuit(Pc& pc, const std::string& gameFile) {
   std::string argument = gameFile;
+  std::optional<Settings> settings;
   for (;;) {
     Session session;
     try {
-      RunProgram(pc, session, argument);
+      RunProgram(pc, session, argument, settings);
       return kExitQuit;
-    } catch (const RestartProgram&) {
+    } catch (const RestartProgram& restart) {
       ResetMachineForRestart(pc);
       argument.clear();
+      settings = restart.settings;
     }
   }
 }

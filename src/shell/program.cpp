@@ -57,10 +57,15 @@ GameArgument SplitGameArgument(const std::string& argument, const std::string& w
   return {parts.directory, parts.name};
 }
 
-void StartUp(Pc& pc, Session& session, const std::string& argument) {
+void StartUp(Pc& pc, Session& session, const std::string& argument,
+             const std::optional<Settings>& settings) {
   pc.screen().clearAll();
   session.mouseFlag = ResetMouse(pc);
-  LoadSettings(pc, session);
+  if (settings) {
+    session.settings = *settings;
+  } else {
+    LoadSettings(pc, session);
+  }
   pc.channels().open(2, "SCRN:", OpenMode::Output);
   pc.channels().open(3, "LPT1:", OpenMode::Output);
   session.listingPattern = "*";
@@ -71,9 +76,10 @@ void StartUp(Pc& pc, Session& session, const std::string& argument) {
   if (!argument.empty()) OpenArgumentGame(pc, session, argument);
 }
 
-void RunProgram(Pc& pc, Session& session, const std::string& argument) {
+void RunProgram(Pc& pc, Session& session, const std::string& argument,
+                const std::optional<Settings>& settings) {
   try {
-    StartUp(pc, session, argument);
+    StartUp(pc, session, argument, settings);
   } catch (const DisplayFailure& failure) {
     DisplayFallback(pc, session, failure);
   } catch (const PcError& error) {

@@ -1,6 +1,7 @@
 #pragma once
 // One run of the program from start-up to Quit.
 
+#include <optional>
 #include <string>
 
 #include "game/session.h"
@@ -12,7 +13,10 @@ namespace mdx {
 // the screen and printer channels, the screen in the start position and the game named by
 // the argument (upper-cased by the caller; "" for none). A short or malformed settings
 // file is reported and start-up goes on with the values read and defaults for the rest.
-void StartUp(Pc& pc, Session& session, const std::string& argument);
+// Given settings are taken instead of the file's (a restart whose settings could not be
+// written).
+void StartUp(Pc& pc, Session& session, const std::string& argument,
+             const std::optional<Settings>& settings = std::nullopt);
 
 // The game directory and name a command-line argument gives: the directory part (up to
 // the last '/', a '\' counting as one) or else the working directory, and the name up to
@@ -25,6 +29,7 @@ GameArgument SplitGameArgument(const std::string& argument, const std::string& w
 
 // Start-up, then the main menu until the user confirms Quit. Throws RestartProgram for a
 // restart; InputExhausted leaves when a headless script ran out.
-void RunProgram(Pc& pc, Session& session, const std::string& argument);
+void RunProgram(Pc& pc, Session& session, const std::string& argument,
+                const std::optional<Settings>& settings = std::nullopt);
 
 }  // namespace mdx

@@ -17,13 +17,16 @@ void DisplayFallback(Pc& pc, const Session& session, const PcError& error) {
   fallback.displayMode = "Monochrome";
   fallback.translation = "English algebraic";
   fallback.palette.fill(0);
+  RestartProgram restart;
   try {
     WriteSettingsFile(pc.channels(), fallback);
   } catch (const PcError& writeError) {
-    // The old file stays; the user learns why the next start may fail the same way.
+    // The old file stays and the user learns why; the fresh start goes on in "Monochrome"
+    // all the same.
     ErrorReport(pc, session.settings.displayMode, writeError);
+    restart.settings = fallback;
   }
-  throw RestartProgram{};
+  throw restart;
 }
 
 void StatisticsRecovery(Pc& pc, const Session& session, const PcError& error) {

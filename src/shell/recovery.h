@@ -19,7 +19,8 @@ namespace mdx {
 void MainRecovery(Pc& pc, const Session& session, const PcError& error);
 
 // Reports the error, prints "Resetting mode to Monochrome.", rewrites the settings file
-// with "Monochrome", "English algebraic" and a zero palette, and restarts.
+// with "Monochrome", "English algebraic" and a zero palette, and restarts. When the file
+// cannot be rewritten, that is reported too and the restart carries those settings.
 [[noreturn]] void DisplayFallback(Pc& pc, const Session& session, const PcError& error);
 
 // Reports the error and restarts; the settings file is not touched.

@@ -4,11 +4,19 @@
 // builds a fresh Session and starts again in the same process without the command-line
 // game.
 
+#include <optional>
+
+#include "game/session.h"
 #include "ui/pc/pc.h"
 
 namespace mdx {
 
-struct RestartProgram {};
+struct RestartProgram {
+  // Set when the settings file could not take the settings the fresh start needs (those of
+  // the display fallback): that start takes them instead of the file's, which would only
+  // fail the same way again.
+  std::optional<Settings> settings;
+};
 
 // Puts the machine back as a fresh start finds it: every channel closed, the text mode,
 // the default palette and colours, the whole screen as the window.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "program/settings_fixture.h"
 #include "support/program_run.h"
 
@@ -84,6 +86,22 @@ TEST(DisplayFallback, CgaAndEgaResetToMonochromeAndRestart) {
     // The fresh start is in "Monochrome": message colours 7 on 1.
     EXPECT_EQ(run.attr(20, 1), 0x17) << mode;
   }
+}
+
+// A settings file that cannot be rewritten: both errors are reported once, and the fresh
+// start goes on in "Monochrome" instead of failing the same way again and again.
+TEST(DisplayFallback, SettingsFileThatCannotBeRewritten) {
+  ProgramRun run;
+  const std::string old = SettingsBytes("games/", "Ann", "EGA", "None");
+  run.writeFile("mardovex.dat", old);
+  std::filesystem::permissions(run.dir() / "mardovex.dat", std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::group_read);
+  EXPECT_EQ(run.run("x"), 3);
+  EXPECT_EQ(run.text(20, 1, 34), "Bad path Press any key to continue") << run.screenText();
+  EXPECT_EQ(run.run("xx"), 3);
+  EXPECT_EQ(run.text(20, 1, 44), kHeader + "games/*") << run.screenText();
+  EXPECT_EQ(run.attr(20, 1), 0x17) << "the message colours of Monochrome";
+  EXPECT_EQ(run.readFile("mardovex.dat"), old);
 }
 
 TEST(DisplayFallback, ChosenOnTheOptionsScreen) {
