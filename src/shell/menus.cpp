@@ -169,6 +169,7 @@ void UtilityMenu(Pc& pc, Session& session) {
       case 'O': {
         // The new settings take effect through a fresh start; the game in memory is lost.
         Settings edited = session.settings;
+        edited.ownerName = session.game.ownerName;
         OptionsScreen(pc, edited);
         throw RestartProgram{};
       }

@@ -18,6 +18,23 @@ namespace mdx {
 
 namespace {
 
+// Runs a step of the shell under its recovery: a failure of the display set-up or drawing
+// gets the display fallback, every other failure the main recovery.
+template <typename Step>
+void Recovered(Pc& pc, Session& session, Step&& step) {
+  try {
+    step();
+  } catch (const DisplayFailure& failure) {
+    DisplayFallback(pc, session, failure);
+  } catch (const PcError& error) {
+    MainRecovery(pc, session, error);
+  } catch (const std::logic_error& failure) {
+    MainRecovery(pc, session, ErrorOfFailure(failure));
+  } catch (const std::bad_alloc& failure) {
+    MainRecovery(pc, session, ErrorOfFailure(failure));
+  }
+}
+
 // The settings, asked for first when the file is missing. Errors are reported here, so
 // that start-up always completes.
 void LoadSettings(Pc& pc, Session& session) {
@@ -42,11 +59,7 @@ void OpenArgumentGame(Pc& pc, Session& session, const std::string& argument) {
   session.settings.gameDirectory = split.directory;
   session.gameName = split.name;
   session.gameFilePath = GameFilePath(split.directory, split.name, ".gam");
-  try {
-    ReadSessionGame(pc, session);
-  } catch (const PcError& error) {
-    MainRecovery(pc, session, error);
-  }
+  Recovered(pc, session, [&] { ReadSessionGame(pc, session); });
 }
 
 }  // namespace
@@ -71,6 +84,8 @@ void StartUp(Pc& pc, Session& session, const std::string& argument,
   session.listingPattern = "*";
   session.gameName = "*";
   session.documentDirectory = session.settings.gameDirectory;
+  // The owner is one value: the settings give it, and every game read replaces it.
+  session.game.ownerName = session.settings.ownerName;
   SetStartPosition(session.game.board);
   BuildScreen(pc, session);
   if (!argument.empty()) OpenArgumentGame(pc, session, argument);
@@ -78,25 +93,9 @@ void StartUp(Pc& pc, Session& session, const std::string& argument,
 
 void RunProgram(Pc& pc, Session& session, const std::string& argument,
                 const std::optional<Settings>& settings) {
-  try {
-    StartUp(pc, session, argument, settings);
-  } catch (const DisplayFailure& failure) {
-    DisplayFallback(pc, session, failure);
-  } catch (const PcError& error) {
-    MainRecovery(pc, session, error);
-  }
-  for (;;) {
-    try {
-      if (MainMenuPass(pc, session) == MenuOutcome::Quit) return;
-    } catch (const DisplayFailure& failure) {
-      DisplayFallback(pc, session, failure);
-    } catch (const PcError& error) {
-      MainRecovery(pc, session, error);
-    } catch (const std::logic_error& failure) {
-      MainRecovery(pc, session, ErrorOfFailure(failure));
-    } catch (const std::bad_alloc& failure) {
-      MainRecovery(pc, session, ErrorOfFailure(failure));
-    }
+  Recovered(pc, session, [&] { StartUp(pc, session, argument, settings); });
+  for (bool quit = false; !quit;) {
+    Recovered(pc, session, [&] { quit = MainMenuPass(pc, session) == MenuOutcome::Quit; });
   }
 }
 

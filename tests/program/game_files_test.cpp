@@ -61,6 +61,17 @@ TEST_F(GameFiles, AnEmptyGameHas78Lines) {
   EXPECT_TRUE(StartsWith(Header(), HeaderOf(1, "./Oppo9999 "))) << run.screenText();
 }
 
+// The owner of the settings is the owner of a new game, and a saved game keeps it.
+TEST_F(GameFiles, TheOwnerOfTheSettingsIsSavedWithTheGame) {
+  run.writeFile("mardovex.dat",
+                "./\r\nJan Owner\r\nMonochrome\r\nEnglish algebraic\r\n 0 \r\n 4 \r\n 1 \r\n"
+                " 63 \r\n 0 \r\n 3 \r\n 6 \r\n");
+  run.run(NewGameKeys() + "Q<CR>FS<CR>");
+  const auto lines = FileLines(run.readFile("Oppo9999.GAM"));
+  ASSERT_GT(lines.size(), 9u) << run.screenText();
+  EXPECT_EQ(lines[8], "Jan Owner");
+}
+
 TEST_F(GameFiles, SaveProposesTheNameFromOpponentAndDate) {
   const std::string headings = "EN<CR>1989-12<CR><CR><CR><CR>Smith<CR><CR><CR><CR>";
   run.run(headings + "Q<CR>FS");
