@@ -1,9 +1,16 @@
 #include "shell/restart.h"
 
+#include "ui/pc/error.h"
+
 namespace mdx {
 
 void ResetMachineForRestart(Pc& pc) {
-  pc.channels().closeAll();
+  try {
+    pc.channels().closeAll();
+  } catch (const PcError&) {
+    // A file that cannot be written now has nowhere to be reported: the restart discards
+    // everything, and every channel is closed all the same.
+  }
   pc.setVideoMode(kModeText);
   pc.resetPalette();
   pc.screen().setWindow(1, TextScreen::kRows);
