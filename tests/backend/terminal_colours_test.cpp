@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/backend/terminal/cell_geometry.h"
+#include "ui/pc/cell_geometry.h"
 
 namespace mdx {
 namespace {
@@ -67,17 +67,19 @@ TEST(TerminalColours, DirectColourDescriptionOfTheFamily) {
   }
 }
 
-// The mouse driver's position converted back to a cell (floor(x / 8) + 1, and rows of 8 or
-// 14 pixels) must give the cell that was clicked.
+// The mouse driver's position converted back to a cell (columns of 8 or 16 pixels, rows of 8
+// or 14) must give the cell that was clicked, in every mode either backend puts a pointer in.
 TEST(CellGeometry, CentreOfACellConvertsBackToIt) {
   struct Mode {
-    int mode, height, pixelsHigh;
+    int mode, width, height, pixelsHigh;
   };
-  for (const Mode m : {Mode{3, 8, 200}, Mode{6, 8, 200}, Mode{16, 14, 350}}) {
+  for (const Mode m :
+       {Mode{3, 8, 8, 200}, Mode{6, 8, 8, 200}, Mode{16, 8, 14, 350}, Mode{13, 16, 8, 200}}) {
+    const int columns = 640 / m.width;
     for (int row = 1; row <= 25; ++row) {
-      for (int col = 1; col <= 80; ++col) {
+      for (int col = 1; col <= columns; ++col) {
         const DriverPoint p = CellCentre(m.mode, row, col);
-        ASSERT_EQ(p.x / 8 + 1, col) << m.mode;
+        ASSERT_EQ(p.x / m.width + 1, col) << m.mode;
         ASSERT_EQ(p.y / m.height + 1, row) << m.mode;
         ASSERT_LT(p.x, 640);
         ASSERT_LT(p.y, m.pixelsHigh);

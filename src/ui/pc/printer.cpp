@@ -39,13 +39,18 @@ void writeAll(int fd, const std::string& data) {
 
 // Pipes the job to the user's configured print command.
 void pipeTo(const std::string& command, const std::string& job) {
+  // "|" and nothing after it names no printer at all.
+  if (command.find_first_not_of(" \t") == std::string::npos) RaiseError(68);
   // A command that exits early must not kill the program with SIGPIPE.
   struct sigaction ignore {
   }, old{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, &old);
-  std::FILE* pipe = ::popen(command.c_str(), "w");
+  // The command shares the program's terminal: whatever it says there (a spooler's job
+  // number, a complaint) would land across the full-screen display, so it goes nowhere.
+  const std::string quiet = "exec >/dev/null 2>&1\n" + command;
+  std::FILE* pipe = ::popen(quiet.c_str(), "w");
   if (pipe == nullptr) {
     sigaction(SIGPIPE, &old, nullptr);
     RaiseError(68);

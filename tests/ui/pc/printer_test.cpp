@@ -1,8 +1,10 @@
 #include "ui/pc/printer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -58,6 +60,27 @@ TEST_F(PrinterTest, PipesEachJobToACommand) {
   EXPECT_EQ(read("piped.out"), "job 1\njob 2\n");
 }
 
+// The print command shares the program's terminal; what it says there (a spooler's
+// "request id is ...", a complaint) would be written across the full-screen display.
+TEST_F(PrinterTest, CommandsSayNothingOnTheTerminal) {
+  const std::string captured = (dir / "terminal.out").string();
+  Printer p("|echo request id is 7; echo warning >&2; cat > '" + (dir / "job.out").string() + "'");
+  p.write("job\n");
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int savedOut = ::dup(1), savedErr = ::dup(2);
+  const int capture = ::open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(capture, 1);
+  ::dup2(capture, 2);
+  const int code = flushCode(p);
+  ::dup2(savedOut, 1);
+  ::dup2(savedErr, 2);
+  for (int fd : {capture, savedOut, savedErr}) ::close(fd);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(read("job.out"), "job\n");
+  EXPECT_EQ(read("terminal.out"), "");
+}
+
 TEST_F(PrinterTest, FailuresCarryTheirCodesAndDropTheJob) {
   struct Case {
     std::string destination;
@@ -66,6 +89,7 @@ TEST_F(PrinterTest, FailuresCarryTheirCodesAndDropTheJob) {
   const Case cases[] = {
       {(dir / "no-such-dir" / "out").string(), 68},
       {"|/nonexistent/print-command", 68},
+      {"|", 68},  // no command at all
       {"|cat > /dev/null; exit 1", 25},
   };
   for (const Case& c : cases) {

@@ -188,22 +188,4 @@ std::vector<ScriptEvent> ParseKeyScript(std::string_view text) {
   return events;
 }
 
-DriverPoint CellCentre(int videoMode, int row, int col) {
-  int cellWidth = 8, cellHeight = 8;
-  switch (videoMode) {
-    case 4:
-    case 5:
-    case 13:
-      cellWidth = 16;
-      break;
-    case 15:
-    case 16:
-      cellHeight = 14;
-      break;
-    default:
-      break;
-  }
-  return {(col - 1) * cellWidth + cellWidth / 2, (row - 1) * cellHeight + cellHeight / 2};
-}
-
 }  // namespace mdx

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/pc/cell_geometry.h"
 #include "ui/pc/keyboard.h"
 #include "ui/pc/mouse.h"
 
@@ -40,11 +41,5 @@ std::vector<ScriptEvent> ParseKeyScript(std::string_view text);
 // The key a US PC keyboard sends for a code-page-437 character (scan 0 for characters it
 // has no key for).
 KeyEvent KeyForCharacter(unsigned char ch);
-
-struct DriverPoint {
-  int x = 0, y = 0;
-};
-// The driver coordinates of the centre of a text cell in a video mode.
-DriverPoint CellCentre(int videoMode, int row, int col);
 
 }  // namespace mdx

@@ -18,11 +18,11 @@
 #include <string>
 #include <utility>
 
-#include "ui/backend/terminal/cell_geometry.h"
 #include "ui/backend/terminal/key_decoder.h"
 #include "ui/backend/terminal/terminal_colours.h"
 #include "ui/backend/terminal/terminal_signals.h"
 #include "ui/backend/terminal/terminfo_query.h"
+#include "ui/pc/cell_geometry.h"
 #include "ui/pc/cp437.h"
 #include "ui/pc/pc.h"
 
