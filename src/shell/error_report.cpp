@@ -55,7 +55,7 @@ std::string ErrorMessage(int code, int location) {
 }
 
 void ErrorReport(Pc& pc, std::string_view displayMode, const PcError& error) {
-  pc.channels().closeIfOpen(1);
+  pc.channels().abandon(1);
   ClearMessageArea(pc, displayMode);
   ApplyColours(pc, ReportColours(displayMode));
   pc.screen().print(ErrorMessage(error.code(), error.location()));

@@ -6,7 +6,9 @@
 namespace mdx {
 
 void MainRecovery(Pc& pc, const Session& session, const PcError& error) {
-  for (int channel : {8, 9, 1, 5}) pc.channels().closeIfOpen(channel);
+  // What the failed operation was writing is dropped, so a half-written file never
+  // replaces an old one.
+  for (int channel : {8, 9, 1, 5}) pc.channels().abandon(channel);
   ErrorReport(pc, session.settings.displayMode, error);
 }
 

@@ -93,6 +93,8 @@ void Channels::closeIfOpen(int channel) {
   if (isOpen(channel)) close(channel);
 }
 
+void Channels::abandon(int channel) { open_.erase(channel); }
+
 void Channels::closeAll() {
   int failure = 0;
   while (!open_.empty()) {

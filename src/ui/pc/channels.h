@@ -33,6 +33,9 @@ class Channels {
   void close(int channel);        // error 52 when not open
   void closeIfOpen(int channel);  // no error
   void closeAll();
+  // Closes a channel that a failure abandoned, if open: a file being written is dropped
+  // (the old file stays as it was), so this never fails.
+  void abandon(int channel);
   bool isOpen(int channel) const;
 
   // Writing: text with or without a line end, and a number line (" 3 " and a line end).

@@ -110,5 +110,18 @@ TEST_F(ChannelsTest, ScreenAndPrinterChannels) {
   EXPECT_EQ(t.printed(), "to paper\r\n 7 \r\n");
 }
 
+// A failure abandons what was being written: the old file stays, even on a full disk.
+TEST_F(ChannelsTest, AbandonedOutputLeavesTheOldFile) {
+  t.fs().replaceFile("/work/REPORT.PRT", "old\r\n");
+  ch.open(1, "report.prt", OpenMode::Output);
+  ch.writeLine(1, "half a report");
+  t.fs().failWrites(61);
+  ch.abandon(1);
+  ch.abandon(1);  // not open: nothing happens
+  EXPECT_FALSE(ch.isOpen(1));
+  t.fs().failWrites(0);
+  EXPECT_EQ(t.fs().readFile("/work/REPORT.PRT"), "old\r\n");
+}
+
 }  // namespace
 }  // namespace mdx
