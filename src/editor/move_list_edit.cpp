@@ -19,8 +19,14 @@ void InsertEntry(GameRecord& game, int ply) {
 void DeleteEntry(GameRecord& game, int ply) {
   if (ply < 1 || ply > kMoveCapacity) return;
   const int last = std::min(game.moveCount, kMoveCapacity);
+  // Past the counted entries there is nothing to move up: only this entry goes, and the
+  // moves already played before it stay in the game.
+  if (ply > last) {
+    Entry(game, ply).clear();
+    return;
+  }
   for (int i = ply; i < last; ++i) Entry(game, i) = Entry(game, i + 1);
-  if (last >= 1) Entry(game, last).clear();
+  Entry(game, last).clear();
   if (game.moveCount > 1) --game.moveCount;
 }
 

@@ -14,7 +14,7 @@ inline bool MoveListFull(const GameRecord& game) { return game.moveCount >= kMov
 void InsertEntry(GameRecord& game, int ply);
 
 // Moves the entries after ply one place up and empties the last one; the move count drops
-// by one but never below 1.
+// by one but never below 1. At a ply past the move count only that entry is emptied.
 void DeleteEntry(GameRecord& game, int ply);
 
 }  // namespace mdx

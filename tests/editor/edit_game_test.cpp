@@ -252,6 +252,15 @@ TEST_F(EditGameTest, DeleteAtTheStartKeepsOneEntry) {
   EXPECT_EQ(game().moves[1], "Stop");
 }
 
+TEST_F(EditGameTest, DeletesAtTheEndKeepThePlayedMoves) {
+  // The first delete drops the empty entry at ply 3; the second has nothing to delete and
+  // must not take Black's e5, which the board still shows.
+  EXPECT_TRUE(run("e4<CR>e5<CR>d<CR>d<CR>q<CR>"));
+  EXPECT_EQ(game().ply, 3);
+  EXPECT_EQ(game().moveCount, 2);
+  EXPECT_EQ(game().moves[2], "e5");
+}
+
 TEST_F(EditGameTest, TheTwoHundredthEntryTakesNoMove) {
   for (int i = 1; i < 199; ++i) game().moves[static_cast<size_t>(i)] = "x";
   game().ply = 199;

@@ -177,6 +177,15 @@ TEST(MoveListEdit, CountersOutsideTheListStayInside) {
   game.moveCount = -1;           // as old files may hold it
   DeleteEntry(game, 1);
   EXPECT_EQ(game.moveCount, -1);
+  // Past the count only the entry at the ply goes.
+  game.moves[1] = "m1";
+  game.moves[2] = "m2";
+  game.moves[3] = "Kf3~";
+  game.moveCount = 2;
+  DeleteEntry(game, 3);
+  EXPECT_EQ(game.moveCount, 2);
+  EXPECT_EQ(game.moves[2], "m2");
+  EXPECT_EQ(game.moves[3], "");
   game.moveCount = kMoveCapacity;
   game.moves[200] = "last";
   EXPECT_TRUE(MoveListFull(game));
