@@ -223,7 +223,8 @@ void PawnRoutine(MoveState& move, Board& board) {
     return;
   const int v = CodeValue(board[to]);
   if (v != 0) {
-    if (IsOwn(side, v)) return;
+    // The opposing king is never taken, by a pawn no more than by a piece.
+    if (IsOwn(side, v) || v == 6 * (1 - side) + kKing) return;
     move.result = kOk;
     move.captureKind = 1;
     move.capturedValue = v;

@@ -90,12 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{kThreeQueens, 1, "Qbc6", "b6c6"}, Case{kThreeQueens, 1, "Q1c6", "c1c6"},
         Case{"Qb6 Qa4 Kh1 kh8", 1, "Qc6", ""}, Case{"Qb6 Kh1 kh8", 1, "Qc6", "b6c6"},
         Case{"Qa4 Kh1 kh8", 1, "Qc6", "a4c6"}, Case{"Qa4 Pb5 Kh1 kh8", 1, "Qc6", ""},
-        // King safety: pins by each kind of piece, and the opposing king is no attacker.
+        // King safety: pins by each kind of piece; the opposing king is no attacker and is
+        // never taken.
         Case{"Ke1 Nd2 ke8 bb4", 1, "Nf3", ""}, Case{"Ke1 Ne2 ke8 re7", 1, "Nc3", ""},
         Case{"Ke1 Nd2 ke8 qa5", 1, "Nf3", ""}, Case{"Ke1 Rd1 ke8 nd3", 1, "Rd2", ""},
         Case{"Ke1 Rd1 ke8 pf2", 1, "Rd3", ""}, Case{"Ke1 Rd1 ke8 pf2", 1, "Kxf2", "e1f2"},
         Case{"Ke4 ke6", 1, "Ke5", "e4e5"}, Case{"Ke1 ke8 Qe2", 1, "Qxe8", ""},
-        Case{"Ke1 Rd1 ke8 nd3", 1, "Kf2", ""},
+        Case{"Ke1 Rd1 ke8 nd3", 1, "Kf2", ""}, Case{"Pe4 kd5 Ke1", 1, "exd5", ""},
+        Case{"pd5 Ke4 ke8", 2, "dxe4", ""}, Case{"Pe7 kd8 Ka1", 1, "exd8(Q)", ""},
         // Capture signs need something to take.
         Case{kStart, 1, "Nxf3", ""}, Case{kStart, 1, "N:f3", ""}, Case{kStart, 1, "N*f3", ""},
         // Without a king of its own the mover is never in check.
