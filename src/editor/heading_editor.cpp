@@ -51,7 +51,9 @@ void EditTextField(Pc& pc, GameRecord& game, const TextField& field) {
   if (key != kEnter) {
     screen.locate(field.row, field.start);
     screen.printLine(repeat(' ', field.width));
-    value = key;
+    // Any key but Enter starts a new value; a control or extended key starts it empty,
+    // so that no control byte ever reaches the heading (or the game file).
+    value = static_cast<unsigned char>(key[0]) >= 32 ? key : std::string();
     screen.locate(field.row, field.start);
     GETSTR(pc, value);
   }

@@ -78,6 +78,17 @@ TEST(HeadingEditor, TypingReplacesTheOldValue) {
   EXPECT_EQ(session.game.headings[8], "");
 }
 
+// A control or extended first key starts the new value empty: no control byte is stored.
+TEST(HeadingEditor, AControlKeyStartsAnEmptyValue) {
+  auto t = MakeScriptedPc("<Left>Open<CR><Esc>1990<CR><CR><CR><CR><CR><CR><CR><CR>");
+  Session session;
+  session.game.headings[1] = "Old";
+  session.game.headings[2] = "1989";
+  HeadingEditor(t->pc, session);
+  EXPECT_EQ(session.game.headings[1], "Open");
+  EXPECT_EQ(session.game.headings[2], "1990");
+}
+
 TEST(HeadingEditor, ShowsTheFieldsWhereTheyBelong) {
   // The script stops at the owner's rating, so the screen is still up.
   auto t = MakeScriptedPc("S<CR><CR><CR>bw<CR><CR><CR>");
