@@ -130,22 +130,12 @@ TEST_F(RecordGame, OneTypedMoveCostsFewTerminalBytes) {
   TmuxSession tmux(run_);
   ASSERT_TRUE(AtMainMenu(tmux));
   ASSERT_TRUE(StartNewGame(tmux));
-  const std::string log = (run_.dir() / "output.log").string();
-  tmux.startOutputLog(log);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the pipe open
-  const auto before = std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0;
-  tmux.sendLiteral("e4");
-  tmux.sendKey("Enter");
-  ASSERT_TRUE(tmux.waitForText(3, 65, "?"));
-  auto size = std::filesystem::file_size(log);
-  for (int quiet = 0; quiet < 10;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const auto now = std::filesystem::file_size(log);
-    quiet = now == size ? quiet + 1 : 0;
-    size = now;
-  }
-  tmux.stopOutputLog();
-  const auto bytes = size - before;
+  const size_t bytes = tmux.outputBytesOf(
+      [&] {
+        tmux.sendLiteral("e4");
+        tmux.sendKey("Enter");
+      },
+      3, 65, "?", (run_.dir() / "output.log").string());
   std::printf("terminal output for one typed move with Enter in the game editor: %zu bytes\n",
               static_cast<size_t>(bytes));
   EXPECT_GT(bytes, 0u);

@@ -64,22 +64,8 @@ TEST(TerminalMeasure, OneRightArrowCostsUnderAHundredBytes) {
   run.writeDefaultSettings();
   TmuxSession tmux(run);
   ASSERT_TRUE(WaitMainMenu(tmux));
-  const std::string log = (run.dir() / "output.log").string();
-  tmux.startOutputLog(log);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the pipe open
-  const auto before = std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0;
-  tmux.sendKey("Right");
-  ASSERT_TRUE(tmux.waitForText(24, 12, "«File»"));
-  // The output is complete once the log stops growing.
-  auto size = std::filesystem::file_size(log);
-  for (int quiet = 0; quiet < 10;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const auto now = std::filesystem::file_size(log);
-    quiet = now == size ? quiet + 1 : 0;
-    size = now;
-  }
-  tmux.stopOutputLog();
-  const auto bytes = size - before;
+  const size_t bytes = tmux.outputBytesOf([&] { tmux.sendKey("Right"); }, 24, 12, "«File»",
+                                           (run.dir() / "output.log").string());
   std::printf("terminal output for one Right arrow in the main menu: %zu bytes\n",
               static_cast<size_t>(bytes));
   EXPECT_GT(bytes, 0u);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -188,6 +189,29 @@ void TmuxSession::stopOutputLog() const { tmux({"pipe-pane", "-t", "main"}); }
 
 void TmuxSession::resize(int columns, int rows) const {
   tmux({"resize-window", "-t", "main", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+size_t TmuxSession::outputBytesOf(const std::function<void()>& act, int row, int col,
+                                  const std::string& shown, const std::string& logPath) const {
+  namespace fs = std::filesystem;
+  startOutputLog(logPath);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the pipe open
+  const auto before = fs::exists(logPath) ? fs::file_size(logPath) : 0;
+  act();
+  if (!waitForText(row, col, shown)) {
+    stopOutputLog();
+    return 0;
+  }
+  // The output is complete once the log stops growing.
+  auto size = fs::file_size(logPath);
+  for (int quiet = 0; quiet < 10;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto now = fs::file_size(logPath);
+    quiet = now == size ? quiet + 1 : 0;
+    size = now;
+  }
+  stopOutputLog();
+  return static_cast<size_t>(size - before);
 }
 
 }  // namespace mdx::test

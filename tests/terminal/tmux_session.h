@@ -52,6 +52,12 @@ class TmuxSession {
   void startOutputLog(const std::string& path) const;
   void stopOutputLog() const;
 
+  // The bytes the program writes to the terminal for an action: from just before `act`
+  // until `shown` holds on the screen and the output has been quiet for half a second.
+  // Returns 0 when `shown` never held (a test failure is added then).
+  size_t outputBytesOf(const std::function<void()>& act, int row, int col,
+                       const std::string& shown, const std::string& logPath) const;
+
   void resize(int columns, int rows) const;
 
  private:
