@@ -1,5 +1,5 @@
 #pragma once
-// A file specification as the picker hands it around: directory, name and extension, and
+// A file as the picker hands it around: directory, name and extension, and
 // the helpers that split a typed file name and turn a short name into a name pattern.
 
 #include <string>

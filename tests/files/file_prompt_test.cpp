@@ -28,7 +28,7 @@ struct PromptCase {
 
 class PromptTest : public testing::TestWithParam<PromptCase> {};
 
-TEST_P(PromptTest, GivesTheSpecificationTheUserSettlesOn) {
+TEST_P(PromptTest, GivesTheFileTheUserSettlesOn) {
   PickerRig rig(GetParam().script);
   rig.locate(kRow, 1);
   EXPECT_EQ(DOSFILES(rig.pc(), rig.mouseFlag, {"", "GAME", "GAM"}), GetParam().expected)
