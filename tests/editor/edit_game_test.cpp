@@ -1,6 +1,7 @@
 #include "editor/edit_game.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -28,6 +29,7 @@ class EditGameTest : public ::testing::Test {
     s_.mouseFlag = 2;
     ClearGame(s_.game, s_.editor);
   }
+  ~EditGameTest() override { std::filesystem::remove(soundLog_); }
 
   void storeRuyLopez() {
     for (size_t i = 0; i < kRuyLopez.size(); ++i) s_.game.moves[i + 1] = kRuyLopez[i];
@@ -68,7 +70,9 @@ class EditGameTest : public ::testing::Test {
 
   Session s_;
   std::unique_ptr<ScriptedPc> t_;
-  std::string soundLog_ = ::testing::TempDir() + "editor_sounds.log";
+  // One log for each test process: CTest runs the tests of this file side by side.
+  std::string soundLog_ =
+      ::testing::TempDir() + "editor_sounds_" + std::to_string(getpid()) + ".log";
 };
 
 TEST_F(EditGameTest, TypedMoveIsPlayedAndBlacksEntryIsMarked) {
