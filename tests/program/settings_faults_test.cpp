@@ -21,7 +21,7 @@ TEST(SettingsFaults, ReportedThenStartUpCompletesWithDefaultsForTheRest) {
        "Input past end of file.  Press any key to continue", "games/*"},
       {"empty", "", "Input past end of file.  Press any key to continue", "./*"},
       {"not a number", "games/\r\n\r\nMonochrome\r\nNone\r\n 0 \r\n four \r\n",
-       "Error # 13  at line # ", "games/*"},
+       "Error # 13  at line #  6  Press any key to continue", "games/*"},
   };
   for (const auto& c : cases) {
     ProgramRun run;

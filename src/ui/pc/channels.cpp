@@ -136,7 +136,11 @@ void Channels::writeNumberLine(int channel, long value) { writeLine(channel, num
 
 std::string Channels::readLine(int channel) { return std::string(input(channel).next()); }
 
-long Channels::readNumber(int channel) { return ParseNumberLine(input(channel).next()); }
+long Channels::readNumber(int channel) {
+  TextLineReader& reader = input(channel);
+  const std::string_view line = reader.next();
+  return ParseNumberLine(line, reader.line());
+}
 
 TextLineReader& Channels::input(int channel) {
   Channel& c = get(channel);

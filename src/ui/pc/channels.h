@@ -44,7 +44,8 @@ class Channels {
   void writeNumberLine(int channel, long value);
 
   // Reading: a whole line (without its line end); the first number on the next line
-  // (what INPUT # took: leading blanks skipped, the rest of the line dropped); end of file.
+  // (what INPUT # took: leading blanks skipped, the rest of the line dropped; an error
+  // carries the line number as its location); end of file.
   std::string readLine(int channel);
   long readNumber(int channel);
   bool eof(int channel);
