@@ -4,18 +4,14 @@
 
 #include "base/text.h"
 #include "display/screen_layout.h"
+#include "rules/process_move.h"
 #include "ui/input.h"
 
 namespace mdx {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kTranslations = {"None",
-                                                           "Long algebraic",
-                                                           "English algebraic",
-                                                           "Computer algebraic",
-                                                           "English descriptive",
-                                                           "International numeric"};
+constexpr const auto& kTranslations = kTranslationChoices;
 
 size_t IndexOf(std::string_view name) {
   for (size_t i = 1; i < kTranslations.size(); ++i)

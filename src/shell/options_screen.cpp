@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "display/screen_layout.h"
+#include "rules/process_move.h"
 #include "shell/settings_file.h"
 #include "ui/input.h"
 #include "ui/line_editor.h"
@@ -17,16 +18,9 @@ namespace {
 
 constexpr std::string_view kEnter = "\r";
 
-// The choices of the two Up/Down items, index 1 first.
+// The display modes of the Up/Down item, index 1 first.
 constexpr std::array<std::string_view, 4> kDisplayModes = {"Monochrome", "EGA text mode", "CGA",
                                                            "EGA"};
-constexpr std::array<std::string_view, 6> kTranslations = {"None",
-                                                           "Long algebraic",
-                                                           "English algebraic",
-                                                           "Computer algebraic",
-                                                           "English descriptive",
-                                                           "International numeric"};
-
 struct ColourItem {
   const char* label;  // 31 characters
   int attribute;
@@ -152,7 +146,7 @@ void OptionsScreen(Pc& pc, Settings& settings) {
   settings.ownerName = EditField(pc, 22, "Owner = ", settings.ownerName);
   settings.displayMode = ChooseByArrows(pc, 23, "Display = ", kDisplayModes, settings.displayMode);
   settings.translation =
-      ChooseByArrows(pc, 24, "Translation = ", kTranslations, settings.translation);
+      ChooseByArrows(pc, 24, "Translation = ", kTranslationChoices, settings.translation);
 
   // The palette, while an EGA screen is active before and after.
   if (OffersColours(settings.displayMode) && OffersColours(oldMode)) EditColours(pc, settings);

@@ -1,7 +1,9 @@
 #include "shell/settings_file.h"
 
+#include <algorithm>
 #include <array>
 
+#include "rules/process_move.h"
 #include "ui/pc/error.h"
 
 namespace mdx {
@@ -9,10 +11,6 @@ namespace mdx {
 namespace {
 
 constexpr int kSettingsChannel = 1;
-
-constexpr std::array<std::string_view, 5> kNotationNames = {
-    "Long algebraic", "English algebraic", "Computer algebraic", "English descriptive",
-    "International numeric"};
 
 }  // namespace
 
@@ -27,10 +25,9 @@ Settings DefaultSettings() {
 }
 
 bool IsNotationName(std::string_view name) {
-  for (auto notation : kNotationNames) {
-    if (notation == name) return true;
-  }
-  return false;
+  // Every choice but "None" names a notation.
+  return std::find(kTranslationChoices.begin() + 1, kTranslationChoices.end(), name) !=
+         kTranslationChoices.end();
 }
 
 SettingsRead ReadSettingsFile(Channels& channels) {
