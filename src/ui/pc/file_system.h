@@ -63,6 +63,7 @@ class MemoryFileSystem : public FileSystem {
   // goes into.
   std::shared_ptr<Node> findNode(const std::vector<std::string>& parts, size_t count) const;
   std::shared_ptr<Node> parentDir(const std::vector<std::string>& parts) const;
+  std::string& writableFile(const std::string& path);
   std::shared_ptr<Node> root_;
   int writeFailure_ = 0;
 };

@@ -94,7 +94,9 @@ std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::parentDir(
   return parent;
 }
 
-void MemoryFileSystem::replaceFile(const std::string& path, const std::string& data) {
+// The file a write goes to, created when missing; a directory or read-only file under the
+// name is refused (75), and an injected failure fails every write.
+std::string& MemoryFileSystem::writableFile(const std::string& path) {
   const auto parts = components(path);
   auto parent = parentDir(parts);
   auto it = parent->children.find(parts.back());
@@ -103,19 +105,15 @@ void MemoryFileSystem::replaceFile(const std::string& path, const std::string& d
   if (writeFailure_ != 0) RaiseError(writeFailure_);
   auto& slot = parent->children[parts.back()];
   if (!slot) slot = std::make_shared<Node>();
-  slot->data = data;
+  return slot->data;
+}
+
+void MemoryFileSystem::replaceFile(const std::string& path, const std::string& data) {
+  writableFile(path) = data;
 }
 
 void MemoryFileSystem::appendFile(const std::string& path, const std::string& data) {
-  const auto parts = components(path);
-  auto parent = parentDir(parts);
-  auto it = parent->children.find(parts.back());
-  if (it != parent->children.end() && (it->second->directory || it->second->readOnly))
-    RaiseError(75);
-  if (writeFailure_ != 0) RaiseError(writeFailure_);
-  auto& slot = parent->children[parts.back()];
-  if (!slot) slot = std::make_shared<Node>();
-  slot->data += data;
+  writableFile(path) += data;
 }
 
 void MemoryFileSystem::removeFile(const std::string& path) {
