@@ -14,9 +14,12 @@
 #include "ui/pc/dos.h"
 #include "ui/pc/error.h"
 #include "ui/pc/file_system.h"
+#include "support/error_code.h"
 
 namespace mdx {
 namespace {
+
+using test::ErrorCodeOf;
 
 std::string Lines(const std::vector<std::string>& lines) {
   std::string out;
@@ -54,14 +57,6 @@ std::string GameFile(const std::vector<std::string>& counters, const std::vector
   return Lines(lines);
 }
 
-int ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const PcError& error) {
-    return error.code();
-  }
-  return 0;
-}
 
 // A game directory on an in-memory disk.
 class GameFileTest : public ::testing::Test {
@@ -230,9 +225,9 @@ TEST_F(GameFileTest, AFailedReadLeavesTheGameInMemoryAsItWas) {
   GameRecord game = ReadGameFile(dos, dir + "good.gam");
   game.moves[1] = "d4";
   const GameRecord before = game;
-  EXPECT_EQ(ErrorOf([&] { game = ReadGameFile(dos, dir + "short.gam"); }), 62);
+  EXPECT_EQ(ErrorCodeOf([&] { game = ReadGameFile(dos, dir + "short.gam"); }), 62);
   EXPECT_EQ(game, before);
-  EXPECT_EQ(ErrorOf([&] { game = ReadGameFile(dos, dir + "missing.gam"); }), 53);
+  EXPECT_EQ(ErrorCodeOf([&] { game = ReadGameFile(dos, dir + "missing.gam"); }), 53);
   EXPECT_EQ(game, before);
 }
 
@@ -240,7 +235,7 @@ TEST_F(GameFileTest, AFileEndingAnywhereBeforeItsLastBoardLineIsPastTheEnd) {
   std::string bytes = GameFile({" 1 ", " 2 ", " 2 ", " 2 "}, {" 2  :a", "e4", "Stop"});
   for (size_t keep : {size_t{0}, size_t{5}, bytes.size() / 2, bytes.size() - 3}) {
     SCOPED_TRACE(keep);
-    EXPECT_EQ(ErrorOf([&] { ParseGameFile(bytes.substr(0, keep)); }), 62);
+    EXPECT_EQ(ErrorCodeOf([&] { ParseGameFile(bytes.substr(0, keep)); }), 62);
   }
   EXPECT_NO_THROW(ParseGameFile(bytes.substr(0, bytes.size() - 2)));
 }
@@ -252,18 +247,18 @@ TEST_F(GameFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
   game.moves[1] = "e4";
 
   fs.failWrites(61);
-  EXPECT_EQ(ErrorOf([&] { WriteGameFile(dos, dir + "KASP----.GAM", game); }), 61);
+  EXPECT_EQ(ErrorCodeOf([&] { WriteGameFile(dos, dir + "KASP----.GAM", game); }), 61);
   EXPECT_EQ(fs.readFile("/work/games/KASP----.GAM"), old);
   fs.failWrites(0);
 
   fs.setReadOnly("/work/games/KASP----.GAM", true);
-  EXPECT_EQ(ErrorOf([&] { WriteGameFile(dos, dir + "KASP----.GAM", game); }), 75);
+  EXPECT_EQ(ErrorCodeOf([&] { WriteGameFile(dos, dir + "KASP----.GAM", game); }), 75);
   EXPECT_EQ(fs.readFile("/work/games/KASP----.GAM"), old);
 
   // A record whose move count passes the list writes nothing at all.
   fs.setReadOnly("/work/games/KASP----.GAM", false);
   game.moveCount = kMoveCapacity + 1;
-  EXPECT_EQ(ErrorOf([&] { WriteGameFile(dos, dir + "KASP----.GAM", game); }), 9);
+  EXPECT_EQ(ErrorCodeOf([&] { WriteGameFile(dos, dir + "KASP----.GAM", game); }), 9);
   EXPECT_EQ(fs.readFile("/work/games/KASP----.GAM"), old);
 }
 

@@ -4,18 +4,13 @@
 
 #include "ui/backend/headless/scripted_pc.h"
 #include "ui/pc/error.h"
+#include "support/error_code.h"
 
 namespace mdx {
 namespace {
 
-int errorCode(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const PcError& e) {
-    return e.code();
-  }
-  return 0;
-}
+using test::ErrorCodeOf;
+
 
 class ChannelsTest : public ::testing::Test {
  protected:
@@ -34,17 +29,17 @@ TEST_F(ChannelsTest, ReadsTextAndNumberLinesWithEitherLineEnd) {
   EXPECT_FALSE(ch.eof(1));
   EXPECT_EQ(ch.readNumber(1), 7);
   EXPECT_TRUE(ch.eof(1));
-  EXPECT_EQ(errorCode([&] { ch.readLine(1); }), 62);
-  EXPECT_EQ(errorCode([&] { ch.readNumber(1); }), 62);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.readLine(1); }), 62);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.readNumber(1); }), 62);
   ch.close(1);
-  EXPECT_EQ(errorCode([&] { ch.close(1); }), 52);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.close(1); }), 52);
 }
 
 TEST_F(ChannelsTest, NonNumberIsTypeMismatch) {
   for (const char* line : {"abc", "", "   ", "3x", "-"}) {
     t.fs().replaceFile("/work/n.gam", std::string(line) + "\r\n");
     ch.open(1, "n.gam", OpenMode::Input);
-    EXPECT_EQ(errorCode([&] { ch.readNumber(1); }), 13) << '"' << line << '"';
+    EXPECT_EQ(ErrorCodeOf([&] { ch.readNumber(1); }), 13) << '"' << line << '"';
     ch.close(1);
   }
 }
@@ -75,13 +70,13 @@ TEST_F(ChannelsTest, WritesCrLfLinesAndNumberLinesAtClose) {
 TEST_F(ChannelsTest, OpenFailures) {
   t.fs().replaceFile("/work/ro.gam", "x");
   t.fs().setReadOnly("/work/ro.gam", true);
-  EXPECT_EQ(errorCode([&] { ch.open(1, "missing.gam", OpenMode::Input); }), 53);
-  EXPECT_EQ(errorCode([&] { ch.open(1, "nodir/x.gam", OpenMode::Output); }), 76);
-  EXPECT_EQ(errorCode([&] { ch.open(1, "ro.gam", OpenMode::Output); }), 75);
-  EXPECT_EQ(errorCode([&] { ch.writeLine(4, "x"); }), 52);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.open(1, "missing.gam", OpenMode::Input); }), 53);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.open(1, "nodir/x.gam", OpenMode::Output); }), 76);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.open(1, "ro.gam", OpenMode::Output); }), 75);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.writeLine(4, "x"); }), 52);
   EXPECT_FALSE(ch.isOpen(1));
   ch.open(1, "ro.gam", OpenMode::Input);
-  EXPECT_EQ(errorCode([&] { ch.open(1, "ro.gam", OpenMode::Input); }), 55);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.open(1, "ro.gam", OpenMode::Input); }), 55);
 }
 
 TEST_F(ChannelsTest, FailedWriteKeepsOldFileAndClosesTheChannel) {
@@ -89,7 +84,7 @@ TEST_F(ChannelsTest, FailedWriteKeepsOldFileAndClosesTheChannel) {
   ch.open(1, "g.gam", OpenMode::Output);
   ch.writeLine(1, "new");
   t.fs().failWrites(61);
-  EXPECT_EQ(errorCode([&] { ch.close(1); }), 61);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.close(1); }), 61);
   EXPECT_FALSE(ch.isOpen(1));
   ch.closeIfOpen(1);
   EXPECT_EQ(t.fs().readFile("/work/g.gam"), "old");

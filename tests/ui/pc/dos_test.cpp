@@ -3,18 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "ui/pc/error.h"
+#include "support/error_code.h"
 
 namespace mdx {
 namespace {
 
-int errorCode(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const PcError& e) {
-    return e.code();
-  }
-  return 0;
-}
+using test::ErrorCodeOf;
+
 
 TEST(DosPattern, MatchesAsDosDid) {
   struct Case {
@@ -116,22 +111,22 @@ TEST_F(DosTest, NamesAreCodePage437InsideAndUtf8OnDisk) {
 TEST_F(DosTest, DeleteFile) {
   dos.deleteFile("games/NOTES.TXT");
   EXPECT_FALSE(fs.exists("/work/Games/notes.txt"));
-  EXPECT_EQ(errorCode([&] { dos.deleteFile("games/notes.txt"); }), 53);
+  EXPECT_EQ(ErrorCodeOf([&] { dos.deleteFile("games/notes.txt"); }), 53);
 }
 
 TEST(MemoryFileSystem, ReplaceKeepsTheOldFileOnFailureAndRefusesReadOnly) {
   MemoryFileSystem fs;
   fs.replaceFile("/work/a.gam", "old");
   fs.failWrites(61);
-  EXPECT_EQ(errorCode([&] { fs.replaceFile("/work/a.gam", "new"); }), 61);
+  EXPECT_EQ(ErrorCodeOf([&] { fs.replaceFile("/work/a.gam", "new"); }), 61);
   EXPECT_EQ(fs.readFile("/work/a.gam"), "old");
   fs.failWrites(0);
   fs.setReadOnly("/work/a.gam", true);
-  EXPECT_EQ(errorCode([&] { fs.replaceFile("/work/a.gam", "new"); }), 75);
+  EXPECT_EQ(ErrorCodeOf([&] { fs.replaceFile("/work/a.gam", "new"); }), 75);
   EXPECT_EQ(fs.readFile("/work/a.gam"), "old");
-  EXPECT_EQ(errorCode([&] { fs.readFile("/work/none.gam"); }), 53);
-  EXPECT_EQ(errorCode([&] { fs.readFile("/work/nodir/none.gam"); }), 76);
-  EXPECT_EQ(errorCode([&] { fs.replaceFile("/work/nodir/x.gam", ""); }), 76);
+  EXPECT_EQ(ErrorCodeOf([&] { fs.readFile("/work/none.gam"); }), 53);
+  EXPECT_EQ(ErrorCodeOf([&] { fs.readFile("/work/nodir/none.gam"); }), 76);
+  EXPECT_EQ(ErrorCodeOf([&] { fs.replaceFile("/work/nodir/x.gam", ""); }), 76);
 }
 
 }  // namespace

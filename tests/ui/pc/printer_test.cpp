@@ -10,11 +10,14 @@
 #include <sstream>
 
 #include "ui/pc/error.h"
+#include "support/error_code.h"
 
 using namespace std::string_literals;
 
 namespace mdx {
 namespace {
+
+using test::ErrorCodeOf;
 
 class PrinterTest : public ::testing::Test {
  protected:
@@ -30,12 +33,7 @@ class PrinterTest : public ::testing::Test {
     return s.str();
   }
   static int flushCode(Printer& p) {
-    try {
-      p.flush();
-    } catch (const PcError& e) {
-      return e.code();
-    }
-    return 0;
+    return ErrorCodeOf([&] { p.flush(); });
   }
   std::filesystem::path dir;
 };

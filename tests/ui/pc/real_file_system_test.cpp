@@ -9,9 +9,12 @@
 #include "ui/pc/dos.h"
 #include "ui/pc/error.h"
 #include "ui/pc/file_system.h"
+#include "support/error_code.h"
 
 namespace mdx {
 namespace {
+
+using test::ErrorCodeOf;
 
 namespace fsys = std::filesystem;
 
@@ -26,14 +29,6 @@ class RealFileSystemTest : public ::testing::Test {
     fsys::remove_all(dir);
   }
   std::string path(const std::string& name) const { return (dir / name).string(); }
-  int code(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const PcError& e) {
-      return e.code();
-    }
-    return 0;
-  }
   fsys::path dir;
   std::unique_ptr<FileSystem> fs = MakeRealFileSystem();
 };
@@ -54,7 +49,7 @@ TEST_F(RealFileSystemTest, ReplaceKeepsModeAndLeavesNoTemporaryFile) {
 TEST_F(RealFileSystemTest, ReadOnlyTargetIsRefusedAndKept) {
   fs->replaceFile(path("ro.gam"), "old");
   ::chmod(path("ro.gam").c_str(), 0444);
-  EXPECT_EQ(code([&] { fs->replaceFile(path("ro.gam"), "new"); }), 75);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(path("ro.gam"), "new"); }), 75);
   EXPECT_EQ(fs->readFile(path("ro.gam")), "old");
   EXPECT_TRUE(fs->list(dir.string())[0].readOnly);
 }
@@ -63,16 +58,16 @@ TEST_F(RealFileSystemTest, UnwritableDirectoryLeavesNoTemporaryFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write into any directory";
   fsys::create_directory(dir / "locked");
   ::chmod(path("locked").c_str(), 0555);
-  EXPECT_EQ(code([&] { fs->replaceFile(path("locked/x.gam"), "new"); }), 75);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(path("locked/x.gam"), "new"); }), 75);
   EXPECT_FALSE(fs->exists(path("locked/.x.gam.tmp")));
 }
 
 TEST_F(RealFileSystemTest, ErrnoMapping) {
-  EXPECT_EQ(code([&] { fs->readFile(path("none.gam")); }), 53);
-  EXPECT_EQ(code([&] { fs->readFile(path("nodir/none.gam")); }), 76);
-  EXPECT_EQ(code([&] { fs->replaceFile(path("nodir/x.gam"), ""); }), 76);
-  EXPECT_EQ(code([&] { fs->removeFile(path("none.gam")); }), 53);
-  EXPECT_EQ(code([&] { fs->readFile(path(std::string(300, 'n'))); }), 64);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->readFile(path("none.gam")); }), 53);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->readFile(path("nodir/none.gam")); }), 76);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(path("nodir/x.gam"), ""); }), 76);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->removeFile(path("none.gam")); }), 53);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->readFile(path(std::string(300, 'n'))); }), 64);
   fs->appendFile(path("a.txt"), "1");
   fs->appendFile(path("a.txt"), "2");
   EXPECT_EQ(fs->readFile(path("a.txt")), "12");

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ui/pc/error.h"
+#include "support/error_code.h"
 
 namespace mdx {
 namespace {
+
+using test::ErrorCodeOf;
 
 TEST(TextScreen, PrintsAtCursorInColoursAndWrapsAtColumn80) {
   TextScreen s;
@@ -120,14 +123,7 @@ TEST(TextScreen, PutLeavesCursorAndVersionCountsChanges) {
 
 TEST(TextScreen, OutOfRangeIsIllegalFunctionCall) {
   TextScreen s;
-  auto code = [](auto f) {
-    try {
-      f();
-    } catch (const PcError& e) {
-      return e.code();
-    }
-    return 0;
-  };
+  const auto code = ErrorCodeOf;
   EXPECT_EQ(code([&] { s.locate(26, 1); }), 5);
   EXPECT_EQ(code([&] { s.locate(1, 81); }), 5);
   EXPECT_EQ(code([&] { s.color(32, 0); }), 5);
