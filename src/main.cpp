@@ -1,8 +1,10 @@
 // The program: reads the command line, wires a backend to the emulated PC and runs the
 // shell, starting it again in the same process whenever it asks for a restart.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -63,13 +65,16 @@ class ScriptThenTerminal : public Backend {
   std::unique_ptr<Backend> terminal_;
 };
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  text = ss.str();
-  return true;
+// The whole file; "" in error when it cannot be read (a directory opens but does not read).
+std::string ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (in == nullptr) return error = std::strerror(errno);
+  char block[4096];
+  size_t got;
+  while ((got = std::fread(block, 1, sizeof block, in)) > 0) text.append(block, got);
+  if (std::ferror(in)) error = std::strerror(errno);
+  std::fclose(in);
+  return error;
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& text) {
@@ -120,9 +125,10 @@ int Run(const CommandLine& cl) {
   // The key script is checked whole before anything runs.
   std::unique_ptr<HeadlessBackend> script;
   if (!cl.scriptFile.empty()) {
-    std::string text;
-    if (!ReadWholeFile(cl.scriptFile, text)) {
-      std::cerr << "mardovex: cannot read the key script " << cl.scriptFile << "\n";
+    std::string text, error;
+    if (!ReadWholeFile(cl.scriptFile, text, error).empty()) {
+      std::cerr << "mardovex: cannot read the key script " << cl.scriptFile << ": " << error
+                << "\n";
       return kExitFailure;
     }
     try {
@@ -161,7 +167,12 @@ int Run(const CommandLine& cl) {
   std::unique_ptr<Pc> pc;
   try {
     pc = std::make_unique<Pc>(*backend, MakeRealFileSystem(), options);
+  } catch (const SoundLogError& error) {
+    backend.reset();  // the terminal back first, so that the message stays on it
+    std::cerr << "mardovex: " << error.what() << "\n";
+    return kExitFailure;
   } catch (const PcError& error) {
+    backend.reset();
     std::cerr << "mardovex: cannot start: " << ErrorMessage(error.code(), error.location()) << "\n";
     return kExitFailure;
   }
@@ -174,8 +185,10 @@ int Run(const CommandLine& cl) {
   } catch (const std::exception& failure) {
     pc->present();
     WriteDumps(cl, *pc);
+    const std::string soundLogFailure = pc->closeSoundLog();
     backend.reset();
     std::cerr << "mardovex: " << failure.what() << "\n";
+    if (!soundLogFailure.empty()) std::cerr << "mardovex: " << soundLogFailure << "\n";
     return kExitFailure;
   }
   pc->present();
@@ -185,6 +198,7 @@ int Run(const CommandLine& cl) {
     std::cerr << "mardovex: printer: " << ErrorMessage(error.code(), error.location()) << "\n";
   }
   WriteDumps(cl, *pc);
+  const std::string soundLogFailure = pc->closeSoundLog();
   if (!cl.headless && status == kExitQuit) {
     // Leaving the terminal wipes the farewell frame with the program's screen; it is
     // printed again on the normal screen so that the user still sees it.
@@ -192,6 +206,14 @@ int Run(const CommandLine& cl) {
     pc.reset();
     backend.reset();
     std::cout << farewell << std::flush;
+  }
+  // A sound log that lost lines fails the run, whatever its end: what reads the log would be
+  // misled. Said once the terminal is given back.
+  if (!soundLogFailure.empty()) {
+    pc.reset();
+    backend.reset();
+    std::cerr << "mardovex: " << soundLogFailure << "\n";
+    return kExitFailure;
   }
   return status;
 }

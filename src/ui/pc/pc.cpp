@@ -1,6 +1,7 @@
 #include "ui/pc/pc.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include "ui/pc/error.h"
 
@@ -22,13 +23,26 @@ Pc::Pc(Backend& backend, std::unique_ptr<FileSystem> fs, PcOptions options)
   mouse_.setPresent(options.mouse, 2);
   resetPalette();
   if (!options.soundLog.empty()) {
+    soundLogPath_ = options.soundLog;
     soundLog_ = std::fopen(options.soundLog.c_str(), "w");
-    if (soundLog_ == nullptr) RaiseError(ErrorCodeFromErrno(errno));
+    if (soundLog_ == nullptr) throw SoundLogError(soundLogPath_, errno);
   }
 }
 
+SoundLogError::SoundLogError(const std::string& path, int err)
+    : std::runtime_error("cannot write the sound log " + path + ": " + std::strerror(err)) {}
+
 Pc::~Pc() {
   if (soundLog_ != nullptr) std::fclose(soundLog_);
+}
+
+std::string Pc::closeSoundLog() {
+  if (soundLog_ != nullptr) {
+    if (std::fclose(soundLog_) != 0 && soundLogErrno_ == 0) soundLogErrno_ = errno;
+    soundLog_ = nullptr;
+  }
+  if (soundLogErrno_ == 0) return "";
+  return SoundLogError(soundLogPath_, soundLogErrno_).what();
 }
 
 bool Pc::inputPending() const { return !keyboard_.empty() || mouse_.pressesPending(); }
@@ -92,8 +106,11 @@ void Pc::runShell() { backend_.runShell(); }
 
 void Pc::logSound(const std::string& line) {
   if (soundLog_ == nullptr) return;
-  std::fputs((line + "\n").c_str(), soundLog_);
-  std::fflush(soundLog_);
+  // The run goes on after a failed write; closeSoundLog reports the first one.
+  if ((std::fputs((line + "\n").c_str(), soundLog_) == EOF || std::fflush(soundLog_) != 0) &&
+      soundLogErrno_ == 0) {
+    soundLogErrno_ = errno != 0 ? errno : EIO;
+  }
 }
 
 }  // namespace mdx

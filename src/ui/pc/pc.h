@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "ui/pc/backend.h"
@@ -30,8 +31,15 @@ struct PcOptions {
   std::string soundLog;         // --sound-log FILE, "" for none
 };
 
+// The sound log could not be opened or written; the text names the file and the reason.
+class SoundLogError : public std::runtime_error {
+ public:
+  SoundLogError(const std::string& path, int err);
+};
+
 class Pc {
  public:
+  // Throws SoundLogError when the sound log of the options cannot be opened.
   Pc(Backend& backend, std::unique_ptr<FileSystem> fs, PcOptions options = {});
   ~Pc();
   Pc(const Pc&) = delete;
@@ -80,6 +88,9 @@ class Pc {
   void beep();
   void tone(int frequency, int ticks);
   void delaySeconds(int seconds);
+  // Closes the sound log; "" when every line reached it, else what went wrong (the first
+  // failed write, or the close).
+  std::string closeSoundLog();
 
   // The DOS Shell entry: the backend steps aside for the user's shell.
   void runShell();
@@ -100,6 +111,8 @@ class Pc {
   int videoMode_ = kModeText;
   std::array<int, 16> palette_{};
   std::FILE* soundLog_ = nullptr;
+  std::string soundLogPath_;
+  int soundLogErrno_ = 0;  // of the first write that failed
 };
 
 // The default EGA palette: 0..5 as they are, 6 -> 20, 7, then 8..15 -> 56..63.
