@@ -17,11 +17,13 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ui/backend/terminal/key_decoder.h"
 #include "ui/backend/terminal/terminal_colours.h"
 #include "ui/backend/terminal/terminal_signals.h"
 #include "ui/backend/terminal/terminfo_query.h"
+#include "ui/backend/terminal/too_small_notice.h"
 #include "ui/pc/cell_geometry.h"
 #include "ui/pc/cp437.h"
 #include "ui/pc/pc.h"
@@ -248,10 +250,11 @@ int TerminalBackend::pairFor(int fg, int bg) {
 
 void TerminalBackend::drawTooSmall() {
   erase();
-  const std::string message = "Please make the window at least 80 x 25 (it is " +
-                              std::to_string(COLS) + " x " + std::to_string(LINES) + ").";
   attrset(A_NORMAL);
-  mvaddnstr(0, 0, message.c_str(), COLS);
+  const std::vector<std::string> lines = TooSmallNotice(COLS, LINES);
+  for (size_t i = 0; i < lines.size() && static_cast<int>(i) < LINES; ++i) {
+    mvaddnstr(static_cast<int>(i), 0, lines[i].c_str(), COLS);
+  }
   curs_set(0);
   refresh();
   valid_ = false;
@@ -417,8 +420,7 @@ bool TerminalBackend::deliverInput(Pc& pc, bool wait) {
 }
 
 void TerminalBackend::waitFor(Pc& pc, int milliseconds) {
-  std::array<pollfd, 2> fds{
-      {{STDIN_FILENO, POLLIN, 0}, {terminal_signals::ResizeFd(), POLLIN, 0}}};
+  std::array<pollfd, 2> fds{{{STDIN_FILENO, POLLIN, 0}, {terminal_signals::ResizeFd(), POLLIN, 0}}};
   poll(fds.data(), fds[1].fd >= 0 ? 2 : 1, std::max(0, milliseconds));
   deliverInput(pc, false);
 }
