@@ -132,17 +132,24 @@ TerminalBackend::TerminalBackend(const TerminalOptions& options) : mouse_(option
   // Our handlers go in first, so ncurses leaves the signals to us.
   terminal_signals::Install();
 
-  const char* term = std::getenv("TERM");
+  const char* termVariable = std::getenv("TERM");
+  const std::string term = termVariable ? termVariable : "";
   const char* colorterm = std::getenv("COLORTERM");
-  const std::string direct = DirectColourTerminal(term ? term : "", colorterm ? colorterm : "");
-  if (!direct.empty()) {
-    // newterm complains on stderr about a missing description; ask quietly first.
-    if (TerminalDescriptionExists(direct)) screen_ = newterm(direct.c_str(), stdout, stdin);
+  // newterm complains on stderr about a missing description: every description is asked
+  // for quietly first.
+  std::string name = DirectColourTerminal(term, colorterm ? colorterm : "");
+  if (name.empty() || !TerminalDescriptionExists(name)) name = term;
+  if (name.empty() || !TerminalDescriptionExists(name)) {
+    throw TerminalError("cannot use the terminal type \"" + term + "\"");
   }
-  if (screen_ == nullptr) screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) {
-    throw TerminalError(std::string("cannot use the terminal type \"") + (term ? term : "") + "\"");
+  // A terminal that cannot place the cursor (TERM=dumb) would pour the screen out as one
+  // long line.
+  if (!TerminalCanPlaceCursor(name)) {
+    throw TerminalError("the terminal type \"" + term +
+                        "\" cannot place the cursor; a full-screen terminal is needed");
   }
+  screen_ = newterm(name.c_str(), stdout, stdin);
+  if (screen_ == nullptr) throw TerminalError("cannot use the terminal type \"" + term + "\"");
   set_term(screen_);
 
   terminal_signals::Arm(STDOUT_FILENO, original_, ResetSequence());
