@@ -1,6 +1,9 @@
-// Taking the terminal over: terminals that cannot show the screen are refused.
+// Taking the terminal over and giving it back: terminals that cannot show the screen are
+// refused, and a stop from outside leaves the terminal as the program found it until the
+// program is continued.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 #include <vector>
@@ -10,6 +13,10 @@
 
 namespace mdx::test {
 namespace {
+
+bool AtMainMenu(const TmuxSession& tmux) {
+  return tmux.waitForText(20, 1, "MARDOVEX Version 6.00") && tmux.waitForText(24, 2, "«Quit»");
+}
 
 bool ScreenHolds(const std::vector<std::string>& rows, const std::string& text) {
   std::string all;
@@ -34,6 +41,30 @@ TEST(TerminalTakeover, TerminalsWithoutCursorAddressingAreRefused) {
     EXPECT_NE(report.find("modes:icanon echo\n"), std::string::npos) << c.term << "\n" << report;
     EXPECT_TRUE(ScreenHolds(tmux.screen(), c.message)) << c.term << "\n" << tmux.screenText();
   }
+}
+
+TEST(TerminalTakeover, StopGivesTheTerminalBackAndContinueTakesItAgain) {
+  ProgramRun run;
+  run.writeDefaultSettings();
+  TmuxOptions options;
+  options.jobControl = true;
+  TmuxSession tmux(run, {}, options);
+  ASSERT_TRUE(AtMainMenu(tmux));
+  EXPECT_EQ(tmux.paneModes(), "alternate=1 mouse=11");
+  ASSERT_GT(tmux.programPid(), 0);
+  ASSERT_EQ(kill(tmux.programPid(), SIGTSTP), 0);
+
+  // At the shell's prompt: the normal screen, no mouse reports, the line modes back.
+  const std::string report = tmux.stopReport();
+  EXPECT_NE(report.find("modes:icanon echo\n"), std::string::npos) << report;
+  EXPECT_EQ(tmux.paneModes(), "alternate=0 mouse=00");
+
+  // Continued in the foreground: the whole screen is drawn again and keys are taken.
+  tmux.sendKey("Enter");
+  ASSERT_TRUE(AtMainMenu(tmux));
+  EXPECT_EQ(tmux.paneModes(), "alternate=1 mouse=11");
+  tmux.sendKey("f");
+  EXPECT_TRUE(tmux.waitForText(20, 1, "File Menu:"));
 }
 
 }  // namespace

@@ -93,7 +93,9 @@ class TerminalBackend final : public Backend {
   bool tooSmall() const { return LINES < TextScreen::kRows || COLS < TextScreen::kCols; }
   void draw();
   void drawTooSmall();
-  void handleResize();
+  void handleSignals();
+  void suspend();
+  void takeBack();
   CellLook look(const Cell& cell) const;
   int pairFor(int fg, int bg);
   void readInput(std::vector<InputEvent>& events);
@@ -312,7 +314,7 @@ void TerminalBackend::draw() {
 }
 
 void TerminalBackend::present(const Pc& pc) {
-  handleResize();
+  handleSignals();
   const TextScreen& screen = pc.screen();
   std::array<int, 16> palette{};
   for (int a = 0; a < 16; ++a) palette[static_cast<size_t>(a)] = pc.paletteEntry(a);
@@ -332,7 +334,15 @@ void TerminalBackend::present(const Pc& pc) {
   draw();
 }
 
-void TerminalBackend::handleResize() {
+// A stop, a continue and a resize that came since the last look are carried out here.
+void TerminalBackend::handleSignals() {
+  if (terminal_signals::TakeStopRequest()) suspend();
+  if (terminal_signals::TakeContinued()) {
+    // Continued after a stop that was not ours (SIGSTOP): the terminal may have been used
+    // meanwhile, so it is taken back as after a stop of our own.
+    takeBack();
+    return;
+  }
   if (!terminal_signals::TakeResize()) return;
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
@@ -410,7 +420,7 @@ bool TerminalBackend::deliverInput(Pc& pc, bool wait) {
     // While the window is too small the screen cannot be seen, so input is not taken. The
     // size that counts is the one shown while the input came, so a resize is taken after.
     const bool delivered = !tooSmall() && deliver(pc, events);
-    handleResize();
+    handleSignals();
     if (hungUp_) return delivered;
     if (delivered || !wait) return true;
 
@@ -437,7 +447,7 @@ void TerminalBackend::beep() { ::beep(); }
 void TerminalBackend::delaySeconds(int seconds) {
   const auto end = Clock::now() + std::chrono::seconds(seconds);
   while (true) {
-    handleResize();
+    handleSignals();
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
     if (left <= 0) return;
@@ -472,12 +482,28 @@ void TerminalBackend::runShell() {
     }
   }
   terminal_signals::IgnoreInteractive(false);
+  takeBack();
+}
 
+void TerminalBackend::suspend() {
+  // The terminal is left as after Quit: mouse reporting off, the normal screen, the modes
+  // the program found.
+  leaveMode();
+  terminal_signals::Disarm();
+  std::fflush(stdout);
+  terminal_signals::StopProcess();
+  terminal_signals::TakeContinued();
+  takeBack();
+}
+
+// Takes the terminal over again after it was given away (a stop, the user's shell) and
+// draws the whole screen: what the terminal shows meanwhile is unknown.
+void TerminalBackend::takeBack() {
   terminal_signals::Arm(STDOUT_FILENO, original_, ResetSequence());
   reset_prog_mode();
   clearok(curscr, TRUE);
   enterMode();
-  // A resize while the shell ran is picked up here.
+  // A resize meanwhile is picked up here.
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resize_term(size.ws_row, size.ws_col);
