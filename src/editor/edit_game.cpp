@@ -237,9 +237,13 @@ void EditorLoop::exitEditor() {
   if (game_.moveCount == game_.ply && entry().empty()) entry() = "Stop";
 }
 
+// The notice takes the message area, where the legend stands: it waits for a key, and the
+// legend comes back after it.
 void EditorLoop::refuseFullList() {
   pc_.beep();
-  message("Move list is full");
+  message("Move list is full ");
+  PAUSE2(pc_, s_.mouseFlag);
+  legend();
 }
 
 void EditorLoop::playMove() {

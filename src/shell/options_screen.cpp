@@ -10,6 +10,7 @@
 #include "shell/settings_file.h"
 #include "ui/input.h"
 #include "ui/line_editor.h"
+#include "ui/screen_write.h"
 #include "ui/widgets.h"
 
 namespace mdx {
@@ -17,6 +18,7 @@ namespace mdx {
 namespace {
 
 constexpr std::string_view kEnter = "\r";
+constexpr int kFieldEnd = 79;  // the last column inside the frame
 
 // The display modes of the Up/Down item, index 1 first.
 constexpr std::array<std::string_view, 4> kDisplayModes = {"Monochrome", "EGA text mode", "CGA",
@@ -73,12 +75,20 @@ std::string ChooseByArrows(Pc& pc, int row, const char* label,
   return current;
 }
 
-// The line editor on a field after its label; Escape keeps the old value.
+// The line editor on a field after its label; Escape keeps the old value, and the field
+// shows it again in place of what was typed.
 std::string EditField(Pc& pc, int row, const char* label, const std::string& value) {
   pc.screen().locate(row, 4);
   pc.screen().print(label);
+  const int start = pc.screen().col();
   LineEditResult edited = EDITLIN2(pc, value);
-  return edited.escaped() ? value : edited.text;
+  if (!edited.escaped()) return edited.text;
+  // The field reaches to column 79, inside the frame.
+  const auto width = static_cast<size_t>(kFieldEnd - start + 1);
+  std::string shown = value.substr(0, width);
+  shown.resize(width, ' ');
+  WriteAt(pc, row, start, shown);
+  return value;
 }
 
 bool OffersColours(std::string_view mode) { return mode != "Monochrome" && mode != "CGA"; }

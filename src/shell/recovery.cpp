@@ -5,6 +5,12 @@
 
 namespace mdx {
 
+namespace {
+
+constexpr int kFallbackNoticeSeconds = 2;
+
+}  // namespace
+
 void MainRecovery(Pc& pc, const Session& session, const PcError& error) {
   // What the failed operation was writing is dropped, so a half-written file never
   // replaces an old one.
@@ -15,6 +21,8 @@ void MainRecovery(Pc& pc, const Session& session, const PcError& error) {
 void DisplayFallback(Pc& pc, const Session& session, const PcError& error) {
   ErrorReport(pc, session.settings.displayMode, error);
   pc.screen().printLine("Resetting mode to Monochrome.");
+  // The restart clears the screen at once: the notice stands for a moment first.
+  pc.delaySeconds(kFallbackNoticeSeconds);
   Settings fallback = session.settings;
   fallback.displayMode = "Monochrome";
   fallback.translation = "English algebraic";

@@ -18,7 +18,8 @@ namespace mdx {
 // Closes channels 8, 9, 1 and 5 and reports the error; the caller goes on at the main menu.
 void MainRecovery(Pc& pc, const Session& session, const PcError& error);
 
-// Reports the error, prints "Resetting mode to Monochrome.", rewrites the settings file
+// Reports the error, shows "Resetting mode to Monochrome." for two seconds, rewrites the
+// settings file
 // with "Monochrome", "English algebraic" and a zero palette, and restarts. When the file
 // cannot be rewritten, that is reported too and the restart carries those settings.
 [[noreturn]] void DisplayFallback(Pc& pc, const Session& session, const PcError& error);

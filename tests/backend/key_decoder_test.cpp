@@ -83,9 +83,15 @@ const std::vector<Case>& Cases() {
       {"\x1b[99~\x1b[?1;2c\x1b[1 q", {}},
       // A malformed sequence ends where a byte cannot belong to it; that byte is a key.
       {"\x1b[1\x01", {Key(1, 30)}},
-      // An Escape before something that starts no sequence is the Escape key.
-      {"\x1bq", {Key(27, 1), Key('q', 16)}},
+      // Escape and a printable character is Alt and that key: character 0 and the key's
+      // scan code, 120 to 131 for the top row's digits, "-" and "=", shifted or not.
+      {"\033q\033F\033,\033~", {Key(0, 16), Key(0, 33), Key(0, 51), Key(0, 41)}},
+      {"\0331\0330\033-\033=\033!",
+       {Key(0, 120), Key(0, 129), Key(0, 130), Key(0, 131), Key(0, 120)}},
+      // Before anything else (a blank, a control key, another Escape) the Escape stands alone.
+      {"\x1b \x1b\r", {Key(27, 1), Key(' ', 57), Key(27, 1), Key(13, 28)}},
       {"\x1b\x1b[A", {Key(27, 1), Key(0, 72)}},
+      {"\x1b\xc3\xa9", {Key(27, 1), Key(130, 0)}},
       // Mouse, SGR form: press, release, drag, plain move; wheel and middle button ignored.
       {"\x1b[<0;5;3M\x1b[<0;5;3m",
        {Report(Action::Press, MouseButton::Left, 3, 5),
@@ -167,8 +173,8 @@ TEST(KeyDecoder, LoneEscapeWaitsForTheTimeout) {
   };
   const std::vector<Timeout> cases = {
       {"\x1b", {Key(27, 1)}},
-      {"\x1b[", {Key(27, 1), Key('[', 26)}},
-      {"\x1bO", {Key(27, 1), Key('O', 24)}},
+      {"\x1b[", {Key(0, 26)}},  // Alt+[ and Alt+O, which no sequence followed
+      {"\x1bO", {Key(0, 24)}},
       {"x\x1b", {Key(27, 1)}},  // the x came out at once
       {"\x1b[<0;12", {}},       // half a mouse report is dropped, not typed
       {"\xe2\x95", {}},

@@ -277,11 +277,17 @@ TEST_F(EditGameTest, TheTwoHundredthEntryTakesNoMove) {
   EXPECT_FALSE(run("e5<CR>"));
   EXPECT_EQ(game().ply, 200);
   EXPECT_EQ(game().moves[200], "");
-  EXPECT_EQ(text(20, 1, 18), "Move list is full ");
+  EXPECT_EQ(text(20, 1, 45), "Move list is full Press any key or click a mo");
   EXPECT_EQ(sounds(), "beep\n");
+  // After a key the legend is back and the entry is asked for again.
+  s_.editor.redisplayFlag = 1;
+  EXPECT_FALSE(run("e5<CR> "));
+  EXPECT_EQ(text(20, 1, 19), "Notation = None    ");
+  EXPECT_EQ(text(21, 3, 6), "(Q)uit");
+  EXPECT_EQ(text(25, 23, 19), "(M)emorize position");
   // Neither can an entry be inserted; leaving marks the end.
   s_.editor.redisplayFlag = 1;
-  EXPECT_TRUE(run("<Tab>q<CR>"));
+  EXPECT_TRUE(run("<Tab> q<CR>"));
   EXPECT_EQ(sounds(), "beep\n");
   EXPECT_EQ(game().moveCount, 200);
   EXPECT_EQ(game().moves[199], "e4");

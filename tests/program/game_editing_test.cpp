@@ -174,7 +174,7 @@ TEST_F(GameEditing, AMoveAtTheLastEntryIsRefused) {
   EXPECT_EQ(run.text(20, 1, 17), "Move list is full") << run.screenText();
   EXPECT_NE(run.soundLog().find("beep"), std::string::npos);
 
-  run.run("EANf6<CR>Q<CR>FS<CR>", {"KNIGHTS.GAM"});
+  run.run("EANf6<CR> Q<CR>FS<CR>", {"KNIGHTS.GAM"});
   const auto moves = Moves(Saved("KNIGHTS-.GAM"));
   ASSERT_EQ(moves.size(), 200u);
   EXPECT_EQ(moves[198], "Ng1");

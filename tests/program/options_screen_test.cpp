@@ -60,6 +60,15 @@ TEST(OptionsScreen, EscapeKeepsTheOldDirectoryAndOwner) {
       "<CR><CR>");
   EXPECT_EQ(run.readFile("mardovex.dat"),
             SettingsBytes("games/", "Ann", "Monochrome", "English algebraic"));
+
+  // The fields show the kept values, whether the discarded text was longer or shorter.
+  run.run(
+      "UO"
+      "<End>xyz<Esc>"
+      "<BS><BS>X<Esc>");
+  EXPECT_EQ(run.text(21, 4, 77), "Default directory = games/" + std::string(50, ' ') + "\u2502")
+      << run.screenText();
+  EXPECT_EQ(run.text(22, 4, 77), "Owner = Ann" + std::string(65, ' ') + "\u2502");
 }
 
 TEST(OptionsScreen, InterruptedScreenLeavesTheOldFile) {

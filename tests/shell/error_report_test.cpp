@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "shell/recovery.h"
 #include "support/keyed_pc.h"
 
@@ -84,15 +89,32 @@ TEST(Recovery, StatisticsAreaReportsAndRestartsButLeavesDisplayFailures) {
   EXPECT_TRUE(ran);
 }
 
-TEST(Recovery, DisplayFallbackRewritesTheSettingsAndRestarts) {
-  KeyedPc t;
+// Remembers the message row as each delay began, as a user would have seen it.
+class DelayWatcher : public test::KeyedBackend {
+ public:
+  void present(const Pc& pc) override { shown_ = pc.screen().text(20, 1, 80); }
+  void delaySeconds(int seconds) override { delays.push_back({shown_, seconds}); }
+  std::vector<std::pair<std::string, int>> delays;
+
+ private:
+  std::string shown_;
+};
+
+TEST(Recovery, DisplayFallbackShowsItsNoticeThenRewritesTheSettingsAndRestarts) {
+  DelayWatcher watcher;
+  auto* fs = new MemoryFileSystem;
+  Pc pc(watcher, std::unique_ptr<FileSystem>(fs), KeyedPc::Options());
   Session session;
   session.settings = {"games/", "Ann", "EGA", "None", {1, 2, 3, 4, 5, 6, 7}};
-  t.type("x");
-  EXPECT_THROW(DisplayFallback(t.pc, session, PcError(5)), RestartProgram);
-  EXPECT_EQ(t.text(20, 1, 79),
-            "Illegal function call!  Press any key to continueResetting mode to Monochrome. ");
-  EXPECT_EQ(t.fs->readFile("/work/mardovex.dat"),
+  pc.keyboard().push({'x', 45});
+  EXPECT_THROW(DisplayFallback(pc, session, PcError(5)), RestartProgram);
+  // The notice is on the screen for a pause of its own after the report's key.
+  const std::string row =
+      "Illegal function call!  Press any key to continueResetting mode to Monochrome.";
+  ASSERT_EQ(watcher.delays.size(), 1u);
+  EXPECT_EQ(watcher.delays[0].first, row + "  ");
+  EXPECT_EQ(watcher.delays[0].second, 2);
+  EXPECT_EQ(fs->readFile("/work/mardovex.dat"),
             "games/\r\nAnn\r\nMonochrome\r\nEnglish algebraic\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 "
             "\r\n 0 \r\n 0 \r\n");
 }

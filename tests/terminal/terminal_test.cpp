@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/program_run.h"
@@ -34,6 +36,13 @@ bool WaitHighlighted(const TmuxSession& tmux, const std::string& word) {
   return tmux.waitFor("the bar to highlight " + word, [&](const std::vector<std::string>& rows) {
     return Highlighted(rows) == word;
   });
+}
+
+bool QuitDialogShown(const std::vector<std::string>& rows) {
+  for (const std::string& row : rows) {
+    if (row.find("Exit MARDOVEX Version 6.00") != std::string::npos) return true;
+  }
+  return false;
 }
 
 class TerminalTest : public ::testing::Test {
@@ -107,6 +116,23 @@ TEST_F(TerminalTest, ExtendedKeysReachTheLineEditor) {
   ASSERT_TRUE(tmux.waitForText(23, 4, "Display = Monochrome"));
 }
 
+// Alt+Y reaches the Yes/No dialog as the PC's Alt key, which answers nothing (as Escape
+// and Y it would answer No); a lone Escape still answers at once.
+TEST_F(TerminalTest, AltLetterIsAnAltKeyNotEscapeAndTheLetter) {
+  TmuxSession tmux(run_);
+  ASSERT_TRUE(AtMainMenu(tmux));
+  tmux.sendKey("Q");
+  ASSERT_TRUE(tmux.waitFor("the Yes/No dialog", QuitDialogShown));
+  tmux.sendKey("M-y");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(QuitDialogShown(tmux.screen())) << tmux.screenText();
+  tmux.sendKey("Escape");
+  ASSERT_TRUE(tmux.waitFor("the dialog to go", [](const std::vector<std::string>& rows) {
+    return rows.size() >= 25 && !QuitDialogShown(rows);
+  }));
+  EXPECT_TRUE(AtMainMenu(tmux));
+}
+
 TEST_F(TerminalTest, BoxDrawingAndGuillemetsShowAsTheirCharacters) {
   TmuxSession tmux(run_);
   ASSERT_TRUE(AtMainMenu(tmux));
@@ -143,12 +169,7 @@ TEST_P(TerminalEndingTest, TerminalIsBackInItsNormalMode) {
   const Ending& ending = GetParam();
   if (ending.signal == 0) {
     tmux.sendKey("Q");
-    ASSERT_TRUE(tmux.waitFor("the Yes/No dialog", [](const std::vector<std::string>& rows) {
-      for (const std::string& row : rows) {
-        if (row.find("Exit MARDOVEX Version 6.00") != std::string::npos) return true;
-      }
-      return false;
-    }));
+    ASSERT_TRUE(tmux.waitFor("the Yes/No dialog", QuitDialogShown));
     tmux.sendKey("Enter");
   } else {
     ASSERT_GT(tmux.programPid(), 0);
@@ -170,8 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TerminalTest, SmallWindowAsksForRoomAndGoesOnWhenLargeEnough) {
-  TmuxSession tmux(run_, {}, 60, 20);
-  ASSERT_TRUE(tmux.waitForText(1, 1, "Please make the window at least 80 x 25"));
+  TmuxSession tmux(run_, {}, 30, 10);
+  // The size needed first, the notice wrapped between words to the window's width.
+  ASSERT_TRUE(tmux.waitForText(1, 1, "80 x 25 needed: please make"));
+  ASSERT_TRUE(tmux.waitForText(2, 1, "the window larger (it is"));
+  ASSERT_TRUE(tmux.waitForText(3, 1, "30 x 10)."));
   tmux.sendKey("f");  // not taken while the screen cannot be seen
   tmux.resize(100, 30);
   ASSERT_TRUE(AtMainMenu(tmux));

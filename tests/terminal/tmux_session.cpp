@@ -72,6 +72,10 @@ std::string RunCommand(const std::vector<std::string>& args) {
 
 TmuxSession::TmuxSession(const ProgramRun& run, const std::vector<std::string>& args, int columns,
                          int rows)
+    : TmuxSession(run, args, TmuxOptions{columns, rows, {}, false}) {}
+
+TmuxSession::TmuxSession(const ProgramRun& run, const std::vector<std::string>& args,
+                         const TmuxOptions& options)
     : dir_(run.dir().string()) {
   static int counter = 0;
   socket_ = "mdx-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
@@ -80,25 +84,30 @@ TmuxSession::TmuxSession(const ProgramRun& run, const std::vector<std::string>& 
   unsetenv("TMUX");
   unsetenv("COLORTERM");
 
-  std::string command = "sh -c 'echo $$ > pid; exec \"$0\" \"$@\"' " + Quote(MDX_BINARY);
+  std::string command = "MARDOVEX_PRINTER=" + Quote(dir_ + "/printer.txt");
+  for (const std::string& variable : options.environment) {
+    const size_t equals = variable.find('=');
+    command += " " + variable.substr(0, equals + 1) + Quote(variable.substr(equals + 1));
+  }
+  command += " sh -c 'echo $$ > pid; exec \"$0\" \"$@\"' " + Quote(MDX_BINARY);
   for (const std::string& a : args) command += " " + Quote(a);
-  const std::string script =
-      "trap 'echo trapped' INT HUP TERM\n"
-      "cd " +
-      Quote(dir_) +
-      "\n"
-      "MARDOVEX_PRINTER=" +
-      Quote(dir_ + "/printer.txt") + " " + command +
-      "\n"
-      "echo \"status=$?\"\n"
+  const std::string modes =
       "echo \"modes:$(stty -a | tr -s ' ;' '\\n\\n' | grep -x -E -e '-?icanon' -e '-?echo' | "
-      "tr '\\n' ' ')\"\n"
-      "echo MDX-END\n"
-      "exec sleep 3600\n";
+      "tr '\\n' ' ')\"\n";
+  std::string script = "trap 'echo trapped' INT HUP TERM\n";
+  // With job control the program runs as a job of its own, which a stop suspends (status
+  // 128 + SIGTSTP); the shell reports it and, after a line is typed, continues it with fg.
+  if (options.jobControl) script += "set -m\n";
+  script += "cd " + Quote(dir_) + "\n" + command + "\n" + "s=$?\n";
+  if (options.jobControl) {
+    script += "while [ \"$s\" = 148 ]; do\n" + modes +
+              "echo MDX-STOPPED\nread line\nfg >/dev/null\ns=$?\ndone\n";
+  }
+  script += "echo \"status=$s\"\n" + modes + "echo MDX-END\nexec sleep 3600\n";
   std::ofstream(dir_ + "/run.sh") << script;
   tmux({"start-server", ";", "set", "-g", "default-terminal", "tmux-256color", ";", "new-session",
-        "-d", "-s", "main", "-x", std::to_string(columns), "-y", std::to_string(rows),
-        "sh " + Quote(dir_ + "/run.sh")});
+        "-d", "-s", "main", "-x", std::to_string(options.columns), "-y",
+        std::to_string(options.rows), "sh " + Quote(dir_ + "/run.sh")});
 }
 
 TmuxSession::~TmuxSession() { tmux({"kill-server"}); }
@@ -165,20 +174,36 @@ void TmuxSession::click(int row, int col) const {
 
 int TmuxSession::programPid() const { return std::atoi(Slurp(dir_ + "/pid").c_str()); }
 
-std::string TmuxSession::endReport() const {
-  if (!waitFor("the program to end", [](const std::vector<std::string>& rows) {
+std::string TmuxSession::reportAt(const std::string& mark) const {
+  if (!waitFor(mark, [&](const std::vector<std::string>& rows) {
         for (const std::string& row : rows) {
-          if (row.rfind("MDX-END", 0) == 0) return true;
+          if (row.rfind(mark, 0) == 0) return true;
         }
         return false;
       })) {
     return "";
   }
+  // The lines between the mark and the one before it.
   std::string report;
   for (const std::string& row : screen()) {
+    if (row.rfind("MDX-", 0) == 0) {
+      if (row.rfind(mark, 0) == 0) break;
+      report.clear();
+    }
     if (row.rfind("status=", 0) == 0 || row.rfind("modes:", 0) == 0) report += row + "\n";
   }
   return report;
+}
+
+std::string TmuxSession::endReport() const { return reportAt("MDX-END"); }
+
+std::string TmuxSession::stopReport() const { return reportAt("MDX-STOPPED"); }
+
+std::string TmuxSession::paneModes() const {
+  const std::vector<std::string> lines =
+      tmux({"display-message", "-p", "-t", "main",
+            "alternate=#{alternate_on} mouse=#{mouse_button_flag}#{mouse_sgr_flag}"});
+  return lines.empty() ? "" : lines.front();
 }
 
 void TmuxSession::startOutputLog(const std::string& path) const {

@@ -15,12 +15,23 @@ namespace mdx::test {
 // Runs a command (no shell involved) and returns its standard output.
 std::string RunCommand(const std::vector<std::string>& args);
 
+struct TmuxOptions {
+  int columns = 80;
+  int rows = 25;
+  std::vector<std::string> environment;  // "NAME=value", for the program only
+  // The program runs as a job of a shell with job control, so that a stop suspends it;
+  // after a stop the shell waits for a line (sendKey("Enter")) and continues it with fg.
+  bool jobControl = false;
+};
+
 class TmuxSession {
  public:
   // Starts the program with the arguments in run's directory (which should hold the
   // settings file); MARDOVEX_PRINTER points to a file there.
   explicit TmuxSession(const ProgramRun& run, const std::vector<std::string>& args = {},
                        int columns = 80, int rows = 25);
+  TmuxSession(const ProgramRun& run, const std::vector<std::string>& args,
+              const TmuxOptions& options);
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
@@ -47,6 +58,12 @@ class TmuxSession {
   int programPid() const;
   // After the program ended: its exit status line and the pane's terminal modes line.
   std::string endReport() const;
+  // With job control, after the program stopped: the pane's terminal modes line.
+  std::string stopReport() const;
+  // What the pane's terminal has switched on: "alternate=1 mouse=11" while the program
+  // runs (the alternate screen; button-event and SGR mouse reports), "alternate=0
+  // mouse=00" at a shell prompt.
+  std::string paneModes() const;
 
   // Copies everything the program writes to the terminal from now on into the file.
   void startOutputLog(const std::string& path) const;
@@ -55,13 +72,14 @@ class TmuxSession {
   // The bytes the program writes to the terminal for an action: from just before `act`
   // until `shown` holds on the screen and the output has been quiet for half a second.
   // Returns 0 when `shown` never held (a test failure is added then).
-  size_t outputBytesOf(const std::function<void()>& act, int row, int col,
-                       const std::string& shown, const std::string& logPath) const;
+  size_t outputBytesOf(const std::function<void()>& act, int row, int col, const std::string& shown,
+                       const std::string& logPath) const;
 
   void resize(int columns, int rows) const;
 
  private:
   std::vector<std::string> tmux(std::vector<std::string> args) const;
+  std::string reportAt(const std::string& mark) const;
 
   std::string socket_;
   std::string dir_;

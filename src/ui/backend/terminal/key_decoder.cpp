@@ -206,6 +206,18 @@ size_t Utf8Length(unsigned char lead) {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+// Terminals send Alt and a key as Escape followed by the key's character. On the PC, Alt
+// and a key gives character 0 and an extended code: the key's scan code, except for the
+// digits, "-" and "=" of the top row (scan codes 2 to 13), which give 120 to 131. Only
+// printable characters other than the blank are taken so; after anything else the Escape
+// stands alone.
+std::optional<KeyEvent> AltKey(unsigned char c) {
+  if (c <= ' ' || c > '~') return std::nullopt;
+  const uint8_t scan = kPrintableScan[static_cast<size_t>(c - 32)];
+  constexpr uint8_t kAltTopRow = 118;  // Alt+1 gives 120 where 1's scan code is 2
+  return KeyEvent{0, static_cast<uint8_t>(scan >= 2 && scan <= 13 ? scan + kAltTopRow : scan)};
+}
+
 }  // namespace
 
 std::optional<KeyEvent> KeyForAscii(unsigned char c) {
@@ -291,6 +303,10 @@ size_t KeyDecoder::decodeOne(std::string_view in, std::vector<InputEvent>& out) 
     return i + 1;
   }
   if (introducer != '[') {
+    if (auto alt = AltKey(static_cast<unsigned char>(introducer))) {
+      out.push_back(*alt);
+      return 2;
+    }
     out.push_back(kEscapeKey);
     return 1;
   }
@@ -359,11 +375,11 @@ std::vector<InputEvent> KeyDecoder::feed(std::string_view bytes) {
 std::vector<InputEvent> KeyDecoder::expire() {
   skipping_ = false;
   std::vector<InputEvent> events;
-  if (!held_.empty() && held_.front() == kEsc && held_.size() <= 2) {
+  if (held_.size() == 1 && held_.front() == kEsc) {
     events.push_back(kEscapeKey);
-    if (held_.size() == 2) {
-      if (auto key = KeyForAscii(static_cast<unsigned char>(held_[1]))) events.push_back(*key);
-    }
+  } else if (held_.size() == 2 && held_.front() == kEsc) {
+    // "ESC [" and "ESC O" that no sequence followed: Alt+[ and Alt+O.
+    if (auto alt = AltKey(static_cast<unsigned char>(held_[1]))) events.push_back(*alt);
   }
   held_.clear();
   return events;

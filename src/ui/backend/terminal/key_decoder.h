@@ -1,8 +1,9 @@
 #pragma once
 // Turns the bytes a terminal sends into the PC's key presses and into mouse reports: UTF-8
-// back to code page 437, escape sequences to the extended keys, xterm mouse reports (SGR
-// and the old X10 form) to presses, releases and moves at a text cell. Pure: bytes in,
-// events out, with an explicit call for the timeout that settles a lone Escape.
+// back to code page 437, escape sequences to the extended keys, Escape and a character to
+// the PC's Alt keys, xterm mouse reports (SGR and the old X10 form) to presses, releases
+// and moves at a text cell. Pure: bytes in, events out, with an explicit call for the
+// timeout that settles a lone Escape.
 
 #include <cstdint>
 #include <optional>
@@ -38,8 +39,9 @@ class KeyDecoder {
   // True while unfinished input is held back, waiting for more bytes or for expire().
   bool pending() const { return !held_.empty(); }
 
-  // No more bytes came in time: a lone Escape is the Escape key, Escape and one more
-  // character are those two keys, anything longer that never ended is dropped.
+  // No more bytes came in time: a lone Escape is the Escape key, Escape and the "[" or "O"
+  // that may start a sequence are Alt+[ and Alt+O, anything longer that never ended is
+  // dropped.
   std::vector<InputEvent> expire();
 
  private:

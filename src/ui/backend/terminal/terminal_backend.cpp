@@ -17,11 +17,13 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ui/backend/terminal/key_decoder.h"
 #include "ui/backend/terminal/terminal_colours.h"
 #include "ui/backend/terminal/terminal_signals.h"
 #include "ui/backend/terminal/terminfo_query.h"
+#include "ui/backend/terminal/too_small_notice.h"
 #include "ui/pc/cell_geometry.h"
 #include "ui/pc/cp437.h"
 #include "ui/pc/pc.h"
@@ -91,7 +93,9 @@ class TerminalBackend final : public Backend {
   bool tooSmall() const { return LINES < TextScreen::kRows || COLS < TextScreen::kCols; }
   void draw();
   void drawTooSmall();
-  void handleResize();
+  void handleSignals();
+  void suspend();
+  void takeBack();
   CellLook look(const Cell& cell) const;
   int pairFor(int fg, int bg);
   void readInput(std::vector<InputEvent>& events);
@@ -130,17 +134,24 @@ TerminalBackend::TerminalBackend(const TerminalOptions& options) : mouse_(option
   // Our handlers go in first, so ncurses leaves the signals to us.
   terminal_signals::Install();
 
-  const char* term = std::getenv("TERM");
+  const char* termVariable = std::getenv("TERM");
+  const std::string term = termVariable ? termVariable : "";
   const char* colorterm = std::getenv("COLORTERM");
-  const std::string direct = DirectColourTerminal(term ? term : "", colorterm ? colorterm : "");
-  if (!direct.empty()) {
-    // newterm complains on stderr about a missing description; ask quietly first.
-    if (TerminalDescriptionExists(direct)) screen_ = newterm(direct.c_str(), stdout, stdin);
+  // newterm complains on stderr about a missing description: every description is asked
+  // for quietly first.
+  std::string name = DirectColourTerminal(term, colorterm ? colorterm : "");
+  if (name.empty() || !TerminalDescriptionExists(name)) name = term;
+  if (name.empty() || !TerminalDescriptionExists(name)) {
+    throw TerminalError("cannot use the terminal type \"" + term + "\"");
   }
-  if (screen_ == nullptr) screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) {
-    throw TerminalError(std::string("cannot use the terminal type \"") + (term ? term : "") + "\"");
+  // A terminal that cannot place the cursor (TERM=dumb) would pour the screen out as one
+  // long line.
+  if (!TerminalCanPlaceCursor(name)) {
+    throw TerminalError("the terminal type \"" + term +
+                        "\" cannot place the cursor; a full-screen terminal is needed");
   }
+  screen_ = newterm(name.c_str(), stdout, stdin);
+  if (screen_ == nullptr) throw TerminalError("cannot use the terminal type \"" + term + "\"");
   set_term(screen_);
 
   terminal_signals::Arm(STDOUT_FILENO, original_, ResetSequence());
@@ -248,10 +259,11 @@ int TerminalBackend::pairFor(int fg, int bg) {
 
 void TerminalBackend::drawTooSmall() {
   erase();
-  const std::string message = "Please make the window at least 80 x 25 (it is " +
-                              std::to_string(COLS) + " x " + std::to_string(LINES) + ").";
   attrset(A_NORMAL);
-  mvaddnstr(0, 0, message.c_str(), COLS);
+  const std::vector<std::string> lines = TooSmallNotice(COLS, LINES);
+  for (size_t i = 0; i < lines.size() && static_cast<int>(i) < LINES; ++i) {
+    mvaddnstr(static_cast<int>(i), 0, lines[i].c_str(), COLS);
+  }
   curs_set(0);
   refresh();
   valid_ = false;
@@ -302,7 +314,7 @@ void TerminalBackend::draw() {
 }
 
 void TerminalBackend::present(const Pc& pc) {
-  handleResize();
+  handleSignals();
   const TextScreen& screen = pc.screen();
   std::array<int, 16> palette{};
   for (int a = 0; a < 16; ++a) palette[static_cast<size_t>(a)] = pc.paletteEntry(a);
@@ -322,7 +334,15 @@ void TerminalBackend::present(const Pc& pc) {
   draw();
 }
 
-void TerminalBackend::handleResize() {
+// A stop, a continue and a resize that came since the last look are carried out here.
+void TerminalBackend::handleSignals() {
+  if (terminal_signals::TakeStopRequest()) suspend();
+  if (terminal_signals::TakeContinued()) {
+    // Continued after a stop that was not ours (SIGSTOP): the terminal may have been used
+    // meanwhile, so it is taken back as after a stop of our own.
+    takeBack();
+    return;
+  }
   if (!terminal_signals::TakeResize()) return;
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
@@ -400,7 +420,7 @@ bool TerminalBackend::deliverInput(Pc& pc, bool wait) {
     // While the window is too small the screen cannot be seen, so input is not taken. The
     // size that counts is the one shown while the input came, so a resize is taken after.
     const bool delivered = !tooSmall() && deliver(pc, events);
-    handleResize();
+    handleSignals();
     if (hungUp_) return delivered;
     if (delivered || !wait) return true;
 
@@ -417,8 +437,7 @@ bool TerminalBackend::deliverInput(Pc& pc, bool wait) {
 }
 
 void TerminalBackend::waitFor(Pc& pc, int milliseconds) {
-  std::array<pollfd, 2> fds{
-      {{STDIN_FILENO, POLLIN, 0}, {terminal_signals::ResizeFd(), POLLIN, 0}}};
+  std::array<pollfd, 2> fds{{{STDIN_FILENO, POLLIN, 0}, {terminal_signals::ResizeFd(), POLLIN, 0}}};
   poll(fds.data(), fds[1].fd >= 0 ? 2 : 1, std::max(0, milliseconds));
   deliverInput(pc, false);
 }
@@ -428,7 +447,7 @@ void TerminalBackend::beep() { ::beep(); }
 void TerminalBackend::delaySeconds(int seconds) {
   const auto end = Clock::now() + std::chrono::seconds(seconds);
   while (true) {
-    handleResize();
+    handleSignals();
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
     if (left <= 0) return;
@@ -463,12 +482,28 @@ void TerminalBackend::runShell() {
     }
   }
   terminal_signals::IgnoreInteractive(false);
+  takeBack();
+}
 
+void TerminalBackend::suspend() {
+  // The terminal is left as after Quit: mouse reporting off, the normal screen, the modes
+  // the program found.
+  leaveMode();
+  terminal_signals::Disarm();
+  std::fflush(stdout);
+  terminal_signals::StopProcess();
+  terminal_signals::TakeContinued();
+  takeBack();
+}
+
+// Takes the terminal over again after it was given away (a stop, the user's shell) and
+// draws the whole screen: what the terminal shows meanwhile is unknown.
+void TerminalBackend::takeBack() {
   terminal_signals::Arm(STDOUT_FILENO, original_, ResetSequence());
   reset_prog_mode();
   clearok(curscr, TRUE);
   enterMode();
-  // A resize while the shell ran is picked up here.
+  // A resize meanwhile is picked up here.
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resize_term(size.ws_row, size.ws_col);

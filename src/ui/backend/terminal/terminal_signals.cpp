@@ -27,6 +27,9 @@ struct State {
   int resizePipe[2] = {-1, -1};
   struct sigaction previous[kFatal.size()] = {};
   struct sigaction previousWinch = {};
+  struct sigaction previousContinue = {};
+  volatile sig_atomic_t stopRequested = 0;
+  volatile sig_atomic_t continued = 0;
   struct sigaction previousInteractive[3] = {};
   bool installed = false;
   bool atExitHooked = false;
@@ -59,11 +62,32 @@ void OnFatal(int sig) {
   raise(sig);
 }
 
-void OnResize(int) {
+// Wakes a poll() on the resize pipe.
+void Wake() {
   const int saved = errno;
   const char byte = 'w';
   [[maybe_unused]] ssize_t n = write(state.resizePipe[1], &byte, 1);
   errno = saved;
+}
+
+void OnResize(int) { Wake(); }
+
+// A stop from outside (kill -TSTP, the shell's suspend) is carried out by the backend when
+// it next looks, after it has given the terminal back.
+void OnStop(int) {
+  state.stopRequested = 1;
+  Wake();
+}
+
+void OnContinue(int) {
+  state.continued = 1;
+  Wake();
+}
+
+bool Take(volatile sig_atomic_t& flag) {
+  if (!flag) return false;
+  flag = 0;
+  return true;
 }
 
 void AtExit() { RestoreTerminal(); }
@@ -93,6 +117,17 @@ void Install() {
   winch.sa_handler = OnResize;
   winch.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &winch, &state.previousWinch);
+  struct sigaction jobControl {};
+  sigemptyset(&jobControl.sa_mask);
+  jobControl.sa_flags = SA_RESTART;
+  struct sigaction previousStop {};
+  sigaction(SIGTSTP, nullptr, &previousStop);
+  if (previousStop.sa_handler != SIG_IGN) {  // a program started with stops ignored keeps them so
+    jobControl.sa_handler = OnStop;
+    sigaction(SIGTSTP, &jobControl, nullptr);
+  }
+  jobControl.sa_handler = OnContinue;
+  sigaction(SIGCONT, &jobControl, &state.previousContinue);
   if (!state.atExitHooked) {
     std::atexit(AtExit);
     state.atExitHooked = true;
@@ -122,10 +157,26 @@ bool TakeResize() {
   return resized;
 }
 
+bool TakeStopRequest() { return Take(state.stopRequested); }
+
+bool TakeContinued() { return Take(state.continued); }
+
+void StopProcess() {
+  struct sigaction stop {};
+  sigemptyset(&stop.sa_mask);
+  stop.sa_handler = SIG_DFL;
+  struct sigaction ours {};
+  sigaction(SIGTSTP, &stop, &ours);
+  // The process stops here and goes on when it is continued (SIGCONT).
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &ours, nullptr);
+}
+
 void UninstallForChild() {
   if (!state.installed) return;
   for (size_t i = 0; i < kFatal.size(); ++i) sigaction(kFatal[i], &state.previous[i], nullptr);
   sigaction(SIGWINCH, &state.previousWinch, nullptr);
+  sigaction(SIGCONT, &state.previousContinue, nullptr);
   constexpr std::array<int, 3> kInteractive = {SIGINT, SIGQUIT, SIGTSTP};
   for (int sig : kInteractive) signal(sig, SIG_DFL);
 }

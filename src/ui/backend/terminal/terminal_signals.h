@@ -13,8 +13,9 @@ namespace mdx {
 namespace terminal_signals {
 
 // Installs the handlers: SIGTERM, SIGINT, SIGHUP, SIGQUIT and the crash signals restore the
-// terminal and then die of the signal as before; SIGWINCH is noted on the resize pipe.
-// Call before the terminal is changed.
+// terminal and then die of the signal as before; SIGWINCH is noted on the resize pipe;
+// SIGTSTP (unless it was ignored) and SIGCONT are noted for TakeStopRequest and
+// TakeContinued and wake the resize pipe too. Call before the terminal is changed.
 void Install();
 
 // From now on a signal or exit() restores `original` on `fd` after writing `reset`.
@@ -26,6 +27,13 @@ void Disarm();
 // since the last call (which empties the pipe).
 int ResizeFd();
 bool TakeResize();
+
+// Whether a stop was asked for (SIGTSTP) / the process was continued (SIGCONT) since the
+// last call.
+bool TakeStopRequest();
+bool TakeContinued();
+// Stops the process as SIGTSTP would have; returns once it is continued.
+void StopProcess();
 
 // Restores the handlers that were there before Install (for a child before exec, and for
 // the time the user's shell runs, when SIGINT and SIGQUIT are ignored).

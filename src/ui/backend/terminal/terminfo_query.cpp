@@ -17,6 +17,18 @@ bool TerminalDescriptionExists(const std::string& name) {
   return found;
 }
 
+bool TerminalCanPlaceCursor(const std::string& name) {
+  TERMINAL* saved = cur_term;
+  int status = 0;
+  bool placed = false;
+  if (setupterm(name.c_str(), STDOUT_FILENO, &status) == OK) {
+    placed = !TerminalCapability("cup").empty();
+    del_curterm(cur_term);
+  }
+  set_curterm(saved);
+  return placed;
+}
+
 std::string TerminalCapability(const char* name) {
   char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return "";

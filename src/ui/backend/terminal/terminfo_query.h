@@ -9,6 +9,9 @@ namespace mdx {
 // Whether a terminal description of that name exists (asked quietly, nothing printed).
 bool TerminalDescriptionExists(const std::string& name);
 
+// Whether the terminal of that name can move the cursor to a given cell (asked quietly).
+bool TerminalCanPlaceCursor(const std::string& name);
+
 // A string capability of the current terminal ("sgr0", "rmcup"), "" when it has none.
 std::string TerminalCapability(const char* name);
 
