@@ -100,11 +100,12 @@ std::vector<FoundFile> Dos::find(const std::string& pattern, int attributeMask) 
   for (const DirEntry& e : fs_.list(dir)) {
     const std::string name = Utf8ToCp437(e.name);
     int attributes = e.directory ? kAttrDirectory : kAttrArchive;
-    if (e.readOnly) attributes |= kAttrReadOnly;
     if (!name.empty() && name.front() == '.') attributes |= kAttrHidden;
     if ((attributes & kAttrDirectory) && !(attributeMask & kAttrDirectory)) continue;
     if ((attributes & kAttrHidden) && !(attributeMask & kAttrHidden)) continue;
-    if (MatchesPattern(namePattern, name)) found.push_back({name, attributes});
+    if (!MatchesPattern(namePattern, name)) continue;
+    if (!e.directory && fs_.isReadOnly(join(dir, e.name))) attributes |= kAttrReadOnly;
+    found.push_back({name, attributes});
   }
   std::sort(found.begin(), found.end(), caseFoldedLess);
   return found;
