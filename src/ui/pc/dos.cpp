@@ -103,9 +103,7 @@ std::vector<FoundFile> Dos::find(const std::string& pattern, int attributeMask) 
     if (!name.empty() && name.front() == '.') attributes |= kAttrHidden;
     if ((attributes & kAttrDirectory) && !(attributeMask & kAttrDirectory)) continue;
     if ((attributes & kAttrHidden) && !(attributeMask & kAttrHidden)) continue;
-    if (!MatchesPattern(namePattern, name)) continue;
-    if (!e.directory && fs_.isReadOnly(join(dir, e.name))) attributes |= kAttrReadOnly;
-    found.push_back({name, attributes});
+    if (MatchesPattern(namePattern, name)) found.push_back({name, attributes});
   }
   std::sort(found.begin(), found.end(), caseFoldedLess);
   return found;
@@ -113,13 +111,18 @@ std::vector<FoundFile> Dos::find(const std::string& pattern, int attributeMask) 
 
 std::optional<FoundFile> Dos::findFirst(const std::string& pattern, int attributeMask) {
   search_ = find(pattern, attributeMask);
+  const std::string p = slashes(pattern);
+  searchDir_ = p.substr(0, p.find_last_of('/') + 1);  // "" when there is no '/'
   searchPos_ = 0;
   return findNext();
 }
 
 std::optional<FoundFile> Dos::findNext() {
   if (searchPos_ >= search_.size()) return std::nullopt;
-  return search_[searchPos_++];
+  FoundFile found = search_[searchPos_++];
+  if (!(found.attributes & kAttrDirectory) && fs_.isReadOnly(resolve(searchDir_ + found.name)))
+    found.attributes |= kAttrReadOnly;
+  return found;
 }
 
 bool Dos::fileExists(const std::string& path) {
