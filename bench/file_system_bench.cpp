@@ -18,20 +18,23 @@ namespace fs = std::filesystem;
 
 constexpr int kFiles = 20000;
 
-// The directory, made once for all the benchmarks of the run.
-const fs::path& GameDirectory() {
-  static const fs::path dir = [] {
-    const fs::path d = fs::temp_directory_path() / ("mdx_fs_bench_" + std::to_string(::getpid()));
-    fs::create_directories(d);
+// The directory, made once for all the benchmarks of the run and removed at its end.
+struct GameFiles {
+  GameFiles() : dir(fs::temp_directory_path() / ("mdx_fs_bench_" + std::to_string(::getpid()))) {
+    fs::create_directories(dir);
     for (int i = 1; i <= kFiles; ++i) {
       char name[16];
       std::snprintf(name, sizeof name, "G%05d--.GAM", i);
-      std::ofstream(d / name) << "";
+      std::ofstream(dir / name) << "";
     }
-    std::atexit([] { fs::remove_all(GameDirectory()); });
-    return d;
-  }();
-  return dir;
+  }
+  ~GameFiles() { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+const fs::path& GameDirectory() {
+  static const GameFiles files;
+  return files.dir;
 }
 
 void BM_ListOnDisk(benchmark::State& state) {

@@ -51,6 +51,12 @@ mode_t ModeOf(const fsys::path& path) {
   return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
+// Ends the test process with SIGALRM unless it is gone by then.
+struct Alarm {
+  explicit Alarm(unsigned seconds) { ::alarm(seconds); }
+  ~Alarm() { ::alarm(0); }
+};
+
 // Runs the action in a child process whose files may not grow past limit bytes, as under
 // "ulimit -f", with SIGXFSZ ignored as the program ignores it; the child's exit status.
 int UnderFileSizeLimit(rlim_t limit, const std::function<int()>& action) {
@@ -219,7 +225,7 @@ TEST_F(RealFileSystemTest, ReplacingThroughALinkKeepsTheLink) {
 // FIFOs, devices and dangling links are not files: not listed, not found, and reading,
 // replacing or appending to one is refused at once, never waiting on it.
 TEST_F(RealFileSystemTest, OnlyRegularFilesAndDirectoriesAreSeen) {
-  ::alarm(20);  // a read that waits on the FIFO fails the test instead of hanging it
+  const Alarm alarm(20);  // a read that waits on the FIFO fails the test instead of hanging it
   WriteBytes(dir / "g.gam", "game");
   ASSERT_EQ(::mkfifo(path("pipe.gam").c_str(), 0644), 0);
   fsys::create_symlink("/dev/zero", dir / "zero.gam");
@@ -246,7 +252,6 @@ TEST_F(RealFileSystemTest, OnlyRegularFilesAndDirectoriesAreSeen) {
   EXPECT_TRUE(fsys::is_symlink(dir / "zero.gam"));
   EXPECT_TRUE(fsys::is_character_file("/dev/null"));
   EXPECT_TRUE(Hidden(dir).empty());
-  ::alarm(0);
 }
 
 // A file larger than any the program reads is refused without being read, on disk and in
