@@ -2,6 +2,7 @@
 // shell, starting it again in the same process whenever it asks for a restart.
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -221,6 +222,9 @@ int Run(const CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit then fails with EFBIG, reported as a full disk,
+  // instead of killing the program with the game in memory.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   const CommandLineParse parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {

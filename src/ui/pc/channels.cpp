@@ -58,11 +58,7 @@ void Channels::open(int channel, const std::string& path, OpenMode mode) {
       const size_t slash = c->path.find_last_of('/');
       const std::string dir = slash == 0 ? "/" : c->path.substr(0, slash);
       if (!fs.isDirectory(dir)) RaiseError(76);
-      if (fs.isDirectory(c->path)) RaiseError(75);
-      if (fs.exists(c->path)) {
-        for (const DirEntry& e : fs.list(dir))
-          if (e.name == c->path.substr(slash + 1) && e.readOnly) RaiseError(75);
-      }
+      if (fs.isDirectory(c->path) || fs.isReadOnly(c->path)) RaiseError(75);
     }
   }
   open_[channel] = std::move(c);

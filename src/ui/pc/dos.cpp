@@ -100,7 +100,6 @@ std::vector<FoundFile> Dos::find(const std::string& pattern, int attributeMask) 
   for (const DirEntry& e : fs_.list(dir)) {
     const std::string name = Utf8ToCp437(e.name);
     int attributes = e.directory ? kAttrDirectory : kAttrArchive;
-    if (e.readOnly) attributes |= kAttrReadOnly;
     if (!name.empty() && name.front() == '.') attributes |= kAttrHidden;
     if ((attributes & kAttrDirectory) && !(attributeMask & kAttrDirectory)) continue;
     if ((attributes & kAttrHidden) && !(attributeMask & kAttrHidden)) continue;
@@ -112,13 +111,18 @@ std::vector<FoundFile> Dos::find(const std::string& pattern, int attributeMask) 
 
 std::optional<FoundFile> Dos::findFirst(const std::string& pattern, int attributeMask) {
   search_ = find(pattern, attributeMask);
+  const std::string p = slashes(pattern);
+  searchDir_ = p.substr(0, p.find_last_of('/') + 1);  // "" when there is no '/'
   searchPos_ = 0;
   return findNext();
 }
 
 std::optional<FoundFile> Dos::findNext() {
   if (searchPos_ >= search_.size()) return std::nullopt;
-  return search_[searchPos_++];
+  FoundFile found = search_[searchPos_++];
+  if (!(found.attributes & kAttrDirectory) && fs_.isReadOnly(resolve(searchDir_ + found.name)))
+    found.attributes |= kAttrReadOnly;
+  return found;
 }
 
 bool Dos::fileExists(const std::string& path) {

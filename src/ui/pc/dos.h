@@ -33,8 +33,10 @@ class Dos {
   // character or none at the end of a part, "*" the rest of the part). Plain files always
   // match; hidden files and directories only when the attribute mask asks for them.
   // Returned in case-folded alphabetical order. A missing directory gives no match.
+  // The read-only bit is left out: it costs a call per file, and a list does not need it.
   std::vector<FoundFile> find(const std::string& pattern, int attributeMask = 0);
-  // The same as the old two calls: findFirst starts a search, findNext continues it.
+  // The same as the old two calls: findFirst starts a search, findNext continues it. Each
+  // entry they hand out carries its whole attribute byte, the read-only bit included.
   std::optional<FoundFile> findFirst(const std::string& pattern, int attributeMask = 0);
   std::optional<FoundFile> findNext();
 
@@ -56,6 +58,7 @@ class Dos {
  private:
   FileSystem& fs_;
   std::vector<FoundFile> search_;
+  std::string searchDir_;  // the directory part of the search's pattern, as given
   size_t searchPos_ = 0;
 };
 

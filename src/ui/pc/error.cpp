@@ -18,9 +18,13 @@ int ErrorCodeFromErrno(int err) {
     case EACCES:
     case EPERM:
     case EROFS:
+    case EISDIR:
+    case ENXIO:  // a FIFO without a reader, a device that is not there
+    case ELOOP:
       return 75;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // over the file-size limit of the process
       return 61;
     case EIO:
       return 72;

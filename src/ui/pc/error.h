@@ -21,8 +21,9 @@ class PcError : public std::runtime_error {
 
 [[noreturn]] void RaiseError(int code, int location = 0);
 
-// Maps an errno value to the error table: ENOENT 53, ENOTDIR 76, EACCES/EPERM/EROFS 75,
-// ENOSPC/EDQUOT 61, EIO 72, ENAMETOOLONG/EINVAL 64, EMFILE/ENFILE 67; anything else 72.
+// Maps an errno value to the error table: ENOENT 53, ENOTDIR 76,
+// EACCES/EPERM/EROFS/EISDIR/ENXIO/ELOOP 75, ENOSPC/EDQUOT/EFBIG 61, EIO 72,
+// ENAMETOOLONG/EINVAL 64, EMFILE/ENFILE 67; anything else 72.
 int ErrorCodeFromErrno(int err);
 
 // Thrown by a blocking wait when no input will ever come again (a headless key script

@@ -4,8 +4,11 @@
 // system's own (UTF-8, '/' separators, exact case); the case-blind lookup, 8.3 patterns
 // and code-page conversion live in Dos above this.
 //
-// Every failure throws PcError with the code of the error table.
+// Only directories and regular files are seen: lists leave other entries out, a lookup
+// does not find them, and reading or replacing one is refused (75) without ever waiting
+// on it (a FIFO, a device). Every failure throws PcError with the code of the error table.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,22 +16,36 @@
 namespace mdx {
 
 struct DirEntry {
-  std::string name;  // exact spelling, UTF-8
-  bool directory = false;
-  bool readOnly = false;  // not writable by the user
+  std::string name;        // exact spelling, UTF-8
+  bool directory = false;  // otherwise a regular file
 };
+
+// Larger than any game, settings file or document the program reads: a longer file is
+// refused (7, it would not fit in the program's memory) and never read whole.
+inline constexpr size_t kMaxFileSize = size_t{8} << 20;
+inline constexpr int kErrorFileTooLarge = 7;
 
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // Entries of a directory ("." and ".." left out).
+  // The directories and regular files of a directory ("." and ".." left out), a link
+  // taken as what it points to; a dangling link is left out.
   virtual std::vector<DirEntry> list(const std::string& dir) = 0;
+  // A directory or regular file under the name.
   virtual bool exists(const std::string& path) = 0;
   virtual bool isDirectory(const std::string& path) = 0;
+  // A regular file under the name that the user may not write (one without any write
+  // permission counts even for root), or an entry that is no regular file or directory:
+  // what replaceFile refuses with 75.
+  virtual bool isReadOnly(const std::string& path) = 0;
+  // The whole file; longer than kMaxFileSize is refused.
   virtual std::string readFile(const std::string& path) = 0;
-  // Replaces or creates the file as a whole: written to a hidden temporary file in the
-  // same directory and renamed over the target when complete; the old file's mode is kept,
-  // a read-only target is refused (75), and a failure never loses the old file.
+  // Replaces or creates the file as a whole: written to a hidden temporary file created
+  // afresh under an unpredictable name in the target's directory and renamed over the
+  // target when complete, so two saves at once never share one. The old file's mode is
+  // kept and a read-only target is refused (75); a failure never loses the old file and
+  // leaves no temporary file. A target that is a symbolic link is replaced at the file it
+  // points to, and the link stays.
   virtual void replaceFile(const std::string& path, const std::string& data) = 0;
   // Appends to the file, creating it when missing.
   virtual void appendFile(const std::string& path, const std::string& data) = 0;
@@ -46,6 +63,7 @@ class MemoryFileSystem : public FileSystem {
   std::vector<DirEntry> list(const std::string& dir) override;
   bool exists(const std::string& path) override;
   bool isDirectory(const std::string& path) override;
+  bool isReadOnly(const std::string& path) override;
   std::string readFile(const std::string& path) override;
   void replaceFile(const std::string& path, const std::string& data) override;
   void appendFile(const std::string& path, const std::string& data) override;

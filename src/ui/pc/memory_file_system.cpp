@@ -59,8 +59,7 @@ std::vector<DirEntry> MemoryFileSystem::list(const std::string& dir) {
   if (!node) RaiseError(76);
   if (!node->directory) RaiseError(76);
   std::vector<DirEntry> entries;
-  for (const auto& [name, child] : node->children)
-    entries.push_back({name, child->directory, child->readOnly});
+  for (const auto& [name, child] : node->children) entries.push_back({name, child->directory});
   return entries;
 }
 
@@ -75,6 +74,12 @@ bool MemoryFileSystem::isDirectory(const std::string& path) {
   return node && node->directory;
 }
 
+bool MemoryFileSystem::isReadOnly(const std::string& path) {
+  const auto parts = components(path);
+  auto node = findNode(parts, parts.size());
+  return node && node->readOnly;
+}
+
 std::string MemoryFileSystem::readFile(const std::string& path) {
   const auto parts = components(path);
   auto node = findNode(parts, parts.size());
@@ -83,6 +88,7 @@ std::string MemoryFileSystem::readFile(const std::string& path) {
     RaiseError(parent && parent->directory ? 53 : 76);
   }
   if (node->directory) RaiseError(75);
+  if (node->data.size() > kMaxFileSize) RaiseError(kErrorFileTooLarge);
   return node->data;
 }
 

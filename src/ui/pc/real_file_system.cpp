@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <random>
 
 #include "ui/pc/error.h"
 #include "ui/pc/file_system.h"
@@ -14,6 +15,14 @@
 namespace mdx {
 
 namespace {
+
+constexpr int kErrorNoAccess = 75;
+constexpr int kErrorBadPath = 76;
+// Links followed to find the file a replace writes, as many as the kernel follows.
+constexpr int kMaxLinks = 40;
+// Attempts at a fresh temporary name before giving up; each is taken by another file
+// only by a very unlikely chance.
+constexpr int kTemporaryAttempts = 100;
 
 std::string parentOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -27,6 +36,10 @@ std::string baseOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string joinPath(const std::string& dir, const std::string& name) {
+  return (dir == "/" ? "" : dir) + "/" + name;
+}
+
 bool isDir(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -35,7 +48,7 @@ bool isDir(const std::string& path) {
 // The error for a failed call on path: a missing file whose directory is missing too is a
 // bad path (76), not a missing file (53).
 [[noreturn]] void raiseFor(const std::string& path, int err) {
-  if (err == ENOENT && !isDir(parentOf(path))) RaiseError(76);
+  if (err == ENOENT && !isDir(parentOf(path))) RaiseError(kErrorBadPath);
   RaiseError(ErrorCodeFromErrno(err));
 }
 
@@ -45,48 +58,137 @@ bool readOnly(const std::string& path, const struct stat& st) {
   return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-void writeAll(int fd, const std::string& data) {
+// Writes everything; the errno of a failure, or 0.
+int writeAll(int fd, const std::string& data) {
   size_t done = 0;
   while (done < data.size()) {
     const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw errno;
+      return errno;
     }
     done += static_cast<size_t>(n);
   }
+  return 0;
+}
+
+std::string readLink(const std::string& path) {
+  std::string target(256, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n < 0) raiseFor(path, errno);
+    if (static_cast<size_t>(n) < target.size()) {
+      target.resize(static_cast<size_t>(n));
+      return target;
+    }
+    target.resize(target.size() * 2);
+  }
+}
+
+// The name a replace writes: the path itself, or for a symbolic link the file at the end
+// of its chain (which need not exist yet), a relative link taken from its own directory.
+// Resolved once, so the temporary file and the rename agree on the directory.
+std::string followLinks(const std::string& path) {
+  std::string current = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    const std::string target = readLink(current);
+    current =
+        !target.empty() && target.front() == '/' ? target : joinPath(parentOf(current), target);
+  }
+  RaiseError(ErrorCodeFromErrno(ELOOP));
+}
+
+// A hidden name no game pattern lists, unpredictable so that nobody can plant a file or a
+// link under it beforehand: "." + the target's name + "." + eight random letters + ".tmp".
+std::string temporaryName(const std::string& dir, const std::string& base) {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+  std::string name = "." + base.substr(0, 64) + ".";
+  for (int i = 0; i < 8; ++i) name += kLetters[pick(random)];
+  return joinPath(dir, name + ".tmp");
+}
+
+// A temporary file created afresh (never an existing file, never through a link) in dir.
+// A new file is created with the usual mode under the umask.
+int createTemporary(const std::string& dir, const std::string& base, mode_t mode,
+                    std::string& name) {
+  for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+    name = temporaryName(dir, base);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST && errno != EINTR) RaiseError(ErrorCodeFromErrno(errno));
+  }
+  RaiseError(ErrorCodeFromErrno(EEXIST));
+}
+
+// Opens a regular file without ever waiting on it, and checks after opening that it is
+// one (the name may have changed since it was looked at). Anything else is refused (75).
+int openRegular(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) raiseFor(path, errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    RaiseError(kErrorNoAccess);
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
 }
 
 class RealFileSystem : public FileSystem {
  public:
+  // The file type comes from the directory entry; only a link (or a file system that does
+  // not give the type) costs a stat, to see what is behind it.
   std::vector<DirEntry> list(const std::string& dir) override {
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr) raiseFor(dir, errno);
     std::vector<DirEntry> entries;
-    while (dirent* e = ::readdir(d)) {
+    for (;;) {
+      errno = 0;
+      const dirent* e = ::readdir(d);
+      if (e == nullptr) break;
       const std::string name = e->d_name;
       if (name == "." || name == "..") continue;
-      const std::string full = (dir == "/" ? "" : dir) + "/" + name;
-      struct stat st {};
-      if (::stat(full.c_str(), &st) != 0) continue;  // a dangling link or a vanished entry
-      entries.push_back({name, S_ISDIR(st.st_mode), readOnly(full, st)});
+      unsigned char type = e->d_type;
+      if (type == DT_LNK || type == DT_UNKNOWN) {
+        struct stat st {};
+        if (::fstatat(::dirfd(d), e->d_name, &st, 0) != 0) continue;  // dangling or gone
+        type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+      }
+      if (type == DT_DIR || type == DT_REG) entries.push_back({name, type == DT_DIR});
     }
+    const int err = errno;
     ::closedir(d);
+    if (err != 0) RaiseError(ErrorCodeFromErrno(err));
     return entries;
   }
 
   bool exists(const std::string& path) override {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+    return ::stat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
   }
 
   bool isDirectory(const std::string& path) override { return isDir(path); }
 
+  bool isReadOnly(const std::string& path) override {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    return (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) || readOnly(path, st);
+  }
+
   std::string readFile(const std::string& path) override {
-    if (isDir(path)) RaiseError(75);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) raiseFor(path, errno);
+    // Looked at before opening, so that no device is ever opened.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) raiseFor(path, errno);
+    if (!S_ISREG(st.st_mode)) RaiseError(kErrorNoAccess);
+    if (static_cast<unsigned long long>(st.st_size) > kMaxFileSize) RaiseError(kErrorFileTooLarge);
+    const int fd = openRegular(path, O_RDONLY);
     std::string data;
+    data.reserve(static_cast<size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -98,40 +200,39 @@ class RealFileSystem : public FileSystem {
       }
       if (n == 0) break;
       data.append(buffer, static_cast<size_t>(n));
+      if (data.size() > kMaxFileSize) {  // grown since it was looked at
+        ::close(fd);
+        RaiseError(kErrorFileTooLarge);
+      }
     }
     ::close(fd);
     return data;
   }
 
   void replaceFile(const std::string& path, const std::string& data) override {
-    const std::string dir = parentOf(path);
-    if (!isDir(dir)) RaiseError(76);
-    mode_t mode = 0666;
+    const std::string target = followLinks(path);
+    const std::string dir = parentOf(target);
+    if (!isDir(dir)) RaiseError(kErrorBadPath);
     struct stat st {};
-    const bool existed = ::stat(path.c_str(), &st) == 0;
-    if (existed) {
-      if (S_ISDIR(st.st_mode) || readOnly(path, st)) RaiseError(75);
-      mode = st.st_mode & 07777;
-    }
-    const std::string temp = (dir == "/" ? "" : dir) + "/." + baseOf(path) + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) RaiseError(ErrorCodeFromErrno(errno));
+    const bool existed = ::stat(target.c_str(), &st) == 0;
+    if (!existed && errno != ENOENT) raiseFor(target, errno);
+    if (existed && (!S_ISREG(st.st_mode) || readOnly(target, st))) RaiseError(kErrorNoAccess);
+    std::string temp;
+    const int fd = createTemporary(dir, baseOf(target), existed ? 0600 : 0666, temp);
     int err = 0;
-    try {
-      writeAll(fd, data);
-      if (::fsync(fd) != 0) err = errno;
-    } catch (int e) {
-      err = e;
+    if (existed) {
+      // The old file's owner where the system allows it, then its mode (a change of owner
+      // clears the set-id bits).
+      if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
+        [[maybe_unused]] const int ignored = ::fchown(fd, st.st_uid, st.st_gid);
+      }
+      if (::fchmod(fd, st.st_mode & 07777) != 0) err = errno;
     }
-    // A new file gets the usual mode under the umask; an old one keeps its own.
-    if (err == 0 && !existed) {
-      const mode_t mask = ::umask(0);
-      ::umask(mask);
-      mode &= ~mask;
-    }
-    if (err == 0 && ::fchmod(fd, mode) != 0) err = errno;
+    if (err == 0) err = writeAll(fd, data);
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    // The rename is the replace: once it is done, nothing else can fail.
+    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
     if (err != 0) {
       ::unlink(temp.c_str());
       RaiseError(ErrorCodeFromErrno(err));
@@ -139,21 +240,16 @@ class RealFileSystem : public FileSystem {
   }
 
   void appendFile(const std::string& path, const std::string& data) override {
-    if (isDir(path)) RaiseError(75);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) raiseFor(path, errno);
-    int err = 0;
-    try {
-      writeAll(fd, data);
-    } catch (int e) {
-      err = e;
-    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) RaiseError(kErrorNoAccess);
+    const int fd = openRegular(path, O_WRONLY | O_CREAT | O_APPEND);
+    int err = writeAll(fd, data);
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err != 0) RaiseError(ErrorCodeFromErrno(err));
   }
 
   void removeFile(const std::string& path) override {
-    if (isDir(path)) RaiseError(75);
+    if (isDir(path)) RaiseError(kErrorNoAccess);
     if (::unlink(path.c_str()) != 0) raiseFor(path, errno);
   }
 

@@ -74,8 +74,7 @@ TEST_F(DosTest, FindOrdersCaseFoldedAndFiltersByAttribute) {
 
   const auto found = dos.find("games/*.*", kAttrHidden | kAttrDirectory);
   for (const FoundFile& f : found) {
-    const int expected = f.name == "b.gam"         ? (kAttrArchive | kAttrReadOnly)
-                         : f.name == "sub.gam"     ? kAttrDirectory
+    const int expected = f.name == "sub.gam"       ? kAttrDirectory
                          : f.name == ".hidden.gam" ? (kAttrArchive | kAttrHidden)
                                                    : kAttrArchive;
     EXPECT_EQ(f.attributes, expected) << f.name;
@@ -88,6 +87,16 @@ TEST_F(DosTest, FindFirstAndNext) {
   EXPECT_EQ(first->name, "Smith-89.GAM");
   EXPECT_FALSE(dos.findNext());
   EXPECT_FALSE(dos.findFirst("games/zz*.gam"));
+  // The read-only bit, which a list leaves out, comes with each entry handed out.
+  std::vector<std::string> readOnly;
+  for (auto f = dos.findFirst("Games\\*.GAM"); f; f = dos.findNext())
+    if (f->attributes & kAttrReadOnly) readOnly.push_back(f->name);
+  EXPECT_EQ(readOnly, std::vector<std::string>{"b.gam"});
+  fs.replaceFile("/work/x.gam", "x");
+  fs.setReadOnly("/work/x.gam", true);
+  const auto here = dos.findFirst("X.GAM");
+  ASSERT_TRUE(here);
+  EXPECT_EQ(here->attributes, kAttrArchive | kAttrReadOnly);
 }
 
 TEST_F(DosTest, ResolvesEveryComponentCaseBlind) {

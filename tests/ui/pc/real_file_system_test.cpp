@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
+#include "support/error_code.h"
 #include "ui/pc/dos.h"
 #include "ui/pc/error.h"
 #include "ui/pc/file_system.h"
-#include "support/error_code.h"
 
 namespace mdx {
 namespace {
@@ -17,6 +23,56 @@ namespace {
 using test::ErrorCodeOf;
 
 namespace fsys = std::filesystem;
+
+void WriteBytes(const fsys::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const fsys::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The hidden entries of a directory: where a temporary file would be left.
+std::vector<std::string> Hidden(const fsys::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fsys::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name[0] == '.') names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+mode_t ModeOf(const fsys::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Ends the test process with SIGALRM unless it is gone by then.
+struct Alarm {
+  explicit Alarm(unsigned seconds) { ::alarm(seconds); }
+  ~Alarm() { ::alarm(0); }
+};
+
+// Runs the action in a child process whose files may not grow past limit bytes, as under
+// "ulimit -f", with SIGXFSZ ignored as the program ignores it; the child's exit status.
+int UnderFileSizeLimit(rlim_t limit, const std::function<int()>& action) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit l{};
+    ::getrlimit(RLIMIT_FSIZE, &l);
+    l.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &l);
+    ::_exit(action());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
 
 class RealFileSystemTest : public ::testing::Test {
  protected:
@@ -51,7 +107,8 @@ TEST_F(RealFileSystemTest, ReadOnlyTargetIsRefusedAndKept) {
   ::chmod(path("ro.gam").c_str(), 0444);
   EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(path("ro.gam"), "new"); }), 75);
   EXPECT_EQ(fs->readFile(path("ro.gam")), "old");
-  EXPECT_TRUE(fs->list(dir.string())[0].readOnly);
+  EXPECT_TRUE(fs->isReadOnly(path("ro.gam")));
+  EXPECT_FALSE(fs->isReadOnly(path("none.gam")));
 }
 
 TEST_F(RealFileSystemTest, UnwritableDirectoryLeavesNoTemporaryFile) {
@@ -59,7 +116,7 @@ TEST_F(RealFileSystemTest, UnwritableDirectoryLeavesNoTemporaryFile) {
   fsys::create_directory(dir / "locked");
   ::chmod(path("locked").c_str(), 0555);
   EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(path("locked/x.gam"), "new"); }), 75);
-  EXPECT_FALSE(fs->exists(path("locked/.x.gam.tmp")));
+  EXPECT_TRUE(fsys::is_empty(dir / "locked"));
 }
 
 TEST_F(RealFileSystemTest, ErrnoMapping) {
@@ -71,6 +128,160 @@ TEST_F(RealFileSystemTest, ErrnoMapping) {
   fs->appendFile(path("a.txt"), "1");
   fs->appendFile(path("a.txt"), "2");
   EXPECT_EQ(fs->readFile(path("a.txt")), "12");
+}
+
+// A link planted where a temporary file might go is never written through, moved or
+// chmodded: the victim it points to stays as it was.
+TEST_F(RealFileSystemTest, PlantedLinksNeverReceiveASave) {
+  fsys::create_directory(dir / "elsewhere");
+  const fsys::path victim = dir / "elsewhere" / "victim";
+  WriteBytes(victim, "victim");
+  ::chmod(victim.c_str(), 0600);
+  for (const char* name : {".g.gam.tmp", ".mardovex.dat.tmp", ".g.gam.XXXXXX"})
+    fsys::create_symlink(victim, dir / name);
+  fs->replaceFile(path("g.gam"), "old");
+  fs->replaceFile(path("g.gam"), "game");
+  fs->replaceFile(path("mardovex.dat"), "settings");
+  EXPECT_EQ(ReadBytes(victim), "victim");
+  EXPECT_EQ(ModeOf(victim), 0600u);
+  EXPECT_EQ(fs->readFile(path("g.gam")), "game");
+  EXPECT_FALSE(fsys::is_symlink(dir / "g.gam"));
+  EXPECT_EQ(fs->readFile(path("mardovex.dat")), "settings");
+  EXPECT_EQ(Hidden(dir),
+            (std::vector<std::string>{".g.gam.XXXXXX", ".g.gam.tmp", ".mardovex.dat.tmp"}))
+      << "the planted links stay, and no temporary file is left";
+}
+
+// Copies of the program saving one name at once: every save reports success, and the file
+// is then exactly one writer's text, never a mixture.
+TEST_F(RealFileSystemTest, ConcurrentSavesOfOneNameEachReportTheTruth) {
+  constexpr int kWriters = 8, kRounds = 10;
+  const auto text = [](int writer, int round) {
+    return std::to_string(round) + std::string(20000, static_cast<char>('a' + writer));
+  };
+  std::atomic<int> failures{0};
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    writers.emplace_back([&, w] {
+      auto own = MakeRealFileSystem();  // as a separate copy of the program would
+      for (int r = 0; r < kRounds; ++r) {
+        if (ErrorCodeOf([&] { own->replaceFile(path("SAME----.GAM"), text(w, r)); }) != 0)
+          ++failures;
+      }
+    });
+  }
+  for (auto& t : writers) t.join();
+  EXPECT_EQ(failures, 0);
+  const std::string final = fs->readFile(path("SAME----.GAM"));
+  bool oneWriters = false;
+  for (int w = 0; w < kWriters; ++w)
+    for (int r = 0; r < kRounds; ++r) oneWriters = oneWriters || final == text(w, r);
+  EXPECT_TRUE(oneWriters) << final.substr(0, 40);
+  EXPECT_TRUE(Hidden(dir).empty());
+}
+
+// A saved name that is a symbolic link: the file at the end of the link is replaced (in
+// its own directory, keeping its mode) and the link stays a link.
+TEST_F(RealFileSystemTest, ReplacingThroughALinkKeepsTheLink) {
+  fsys::create_directory(dir / "shared");
+  for (const char* name : {"abs.gam", "rel.gam", "chain.gam", "ro.gam"}) {
+    WriteBytes(dir / "shared" / name, "old");
+    ::chmod((dir / "shared" / name).c_str(), 0640);
+  }
+  ::chmod((dir / "shared" / "ro.gam").c_str(), 0444);
+  fsys::create_symlink(dir / "shared" / "abs.gam", dir / "abs.gam");
+  fsys::create_symlink("shared/rel.gam", dir / "rel.gam");
+  fsys::create_symlink("shared/chain.gam", dir / "hop.gam");
+  fsys::create_symlink("hop.gam", dir / "chain.gam");
+  fsys::create_symlink("shared/new.gam", dir / "new.gam");  // nothing there yet
+  fsys::create_symlink("shared/ro.gam", dir / "ro.gam");
+  fsys::create_symlink("loop2.gam", dir / "loop1.gam");
+  fsys::create_symlink("loop1.gam", dir / "loop2.gam");
+  struct Case {
+    const char* link;
+    const char* file;  // in shared/
+    int error;
+    mode_t mode;  // of the file afterwards
+  } cases[] = {{"abs.gam", "abs.gam", 0, 0640},     {"rel.gam", "rel.gam", 0, 0640},
+               {"chain.gam", "chain.gam", 0, 0640}, {"new.gam", "new.gam", 0, 0},
+               {"ro.gam", "ro.gam", 75, 0444},      {"loop1.gam", nullptr, 75, 0}};
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  for (const Case& c : cases) {
+    const fsys::path link = dir / c.link;
+    const fsys::path before = fsys::read_symlink(link);
+    EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(link.string(), "new"); }), c.error) << c.link;
+    EXPECT_TRUE(fsys::is_symlink(link)) << c.link;
+    EXPECT_EQ(fsys::read_symlink(link), before) << c.link;
+    if (c.file == nullptr) continue;
+    const fsys::path file = dir / "shared" / c.file;
+    EXPECT_EQ(ReadBytes(file), c.error == 0 ? "new" : "old") << c.link;
+    EXPECT_EQ(ModeOf(file), c.mode != 0 ? c.mode : 0666 & ~mask) << c.link;
+  }
+  EXPECT_TRUE(Hidden(dir).empty());
+  EXPECT_TRUE(Hidden(dir / "shared").empty());
+}
+
+// FIFOs, devices and dangling links are not files: not listed, not found, and reading,
+// replacing or appending to one is refused at once, never waiting on it.
+TEST_F(RealFileSystemTest, OnlyRegularFilesAndDirectoriesAreSeen) {
+  const Alarm alarm(20);  // a read that waits on the FIFO fails the test instead of hanging it
+  WriteBytes(dir / "g.gam", "game");
+  ASSERT_EQ(::mkfifo(path("pipe.gam").c_str(), 0644), 0);
+  fsys::create_symlink("/dev/zero", dir / "zero.gam");
+  fsys::create_symlink("/dev/null", dir / "null.gam");
+  fsys::create_symlink("nowhere.gam", dir / "gone.gam");
+  fsys::create_symlink("g.gam", dir / "ln.gam");
+  fsys::create_directory(dir / "sub");
+  fsys::create_symlink("sub", dir / "subl");
+  std::vector<std::string> listed;
+  for (const DirEntry& e : fs->list(dir.string()))
+    listed.push_back(e.name + (e.directory ? "/" : ""));
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<std::string>{"g.gam", "ln.gam", "sub/", "subl/"}));
+  EXPECT_TRUE(fs->exists(path("ln.gam")));
+  EXPECT_EQ(fs->readFile(path("ln.gam")), "game");
+  for (const char* name : {"pipe.gam", "zero.gam", "null.gam"}) {
+    EXPECT_FALSE(fs->exists(path(name))) << name;
+    EXPECT_TRUE(fs->isReadOnly(path(name))) << name;
+    EXPECT_EQ(ErrorCodeOf([&] { fs->readFile(path(name)); }), 75) << name;
+    EXPECT_EQ(ErrorCodeOf([&] { fs->appendFile(path(name), "x"); }), 75) << name;
+    EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(path(name), "x"); }), 75) << name;
+  }
+  EXPECT_TRUE(fsys::is_fifo(dir / "pipe.gam"));
+  EXPECT_TRUE(fsys::is_symlink(dir / "zero.gam"));
+  EXPECT_TRUE(fsys::is_character_file("/dev/null"));
+  EXPECT_TRUE(Hidden(dir).empty());
+}
+
+// A file larger than any the program reads is refused without being read, on disk and in
+// memory alike; one at the limit is read.
+TEST_F(RealFileSystemTest, FilesPastTheSizeLimitAreRefused) {
+  MemoryFileSystem memory;
+  memory.replaceFile("/work/big.gam", std::string(kMaxFileSize + 1, 'x'));
+  memory.replaceFile("/work/max.gam", std::string(kMaxFileSize, 'x'));
+  fsys::resize_file((WriteBytes(dir / "big.gam", ""), dir / "big.gam"), kMaxFileSize + 1);
+  fsys::resize_file((WriteBytes(dir / "max.gam", ""), dir / "max.gam"), kMaxFileSize);
+  for (FileSystem* f : {fs.get(), static_cast<FileSystem*>(&memory)}) {
+    const std::string base = f == fs.get() ? dir.string() : "/work";
+    EXPECT_EQ(ErrorCodeOf([&] { f->readFile(base + "/big.gam"); }), kErrorFileTooLarge);
+    EXPECT_EQ(f->readFile(base + "/max.gam").size(), kMaxFileSize);
+  }
+}
+
+// A write past the process's file-size limit is a full disk (61), and the old file stays
+// whole with no temporary file left beside it.
+TEST_F(RealFileSystemTest, FileSizeLimitIsADiskFull) {
+  WriteBytes(dir / "g.gam", "old");
+  const std::string big(10000, 'x');
+  EXPECT_EQ(UnderFileSizeLimit(
+                4096, [&] { return ErrorCodeOf([&] { fs->replaceFile(path("g.gam"), big); }); }),
+            61);
+  EXPECT_EQ(UnderFileSizeLimit(
+                4096, [&] { return ErrorCodeOf([&] { fs->appendFile(path("a.txt"), big); }); }),
+            61);
+  EXPECT_EQ(ReadBytes(dir / "g.gam"), "old");
+  EXPECT_TRUE(Hidden(dir).empty());
 }
 
 TEST_F(RealFileSystemTest, DosFindsCaseBlindOnDisk) {
