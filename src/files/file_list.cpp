@@ -18,10 +18,9 @@ constexpr uint8_t kThumb = 177;
 constexpr int kLastTopRow = 23;
 constexpr int kLastListRow = 24;
 // An entry ("  " + NAME.EXT) owns columns K + 2 to K + 16; the bar column K is kept far
-// enough left for them to stay on the row. A name takes at most 12 of them, so the last
-// stays blank beside the list.
+// enough left for them to stay on the row.
 constexpr int kEntryWidth = 15;
-constexpr size_t kShownNameWidth = 12;
+constexpr size_t kShownNameWidth = kEntryWidth - 2;
 constexpr char kCutMark = '~';
 constexpr int kLastBarColumn = TextScreen::kCols - kEntryWidth - 1;
 // Between two repeats of a held button; long enough for a release to arrive, short enough

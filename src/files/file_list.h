@@ -22,9 +22,9 @@ enum class SingleMatch { Take, Show };
 std::string DIRLOAD(Pc& pc, int mouseFlag, const std::string& pattern,
                     SingleMatch single = SingleMatch::Take);
 
-// A name as a row of the list shows it, in at most 12 columns: a longer name keeps its
+// A name as a row of the list shows it, in at most 13 columns: a longer name keeps its
 // first and last characters and its extension, with "~" where the middle was cut
-// ("CLUBCHAMPIONSHIP12.GAM" shows as "CLUB~P12.GAM"), so names that differ at the end
+// ("CLUBCHAMPIONSHIP12.GAM" shows as "CLUB~IP12.GAM"), so names that differ at the end
 // stay apart.
 std::string ShownFileName(const std::string& name);
 

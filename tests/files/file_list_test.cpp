@@ -199,7 +199,7 @@ TEST(FileListTest, OneMatchIsShownWhenAsked) {
   }
 }
 
-// Names longer than the 12 columns of a row keep their start, their end and their
+// Names longer than the 13 columns of a row keep their start, their end and their
 // extension, with "~" where the middle was cut, so names that differ at the end show as
 // different rows; the full name is what is chosen.
 TEST(FileListTest, LongNamesAreCutInTheMiddleSoRowsDiffer) {
@@ -208,19 +208,19 @@ TEST(FileListTest, LongNamesAreCutInTheMiddleSoRowsDiffer) {
       {"CLUBCHAMPIONSHIP1.GAM", "CLUBCHAMPIONSHIP2.GAM", "CLUBCHAMPIONSHIP12.GAM", "CLUB.GAM"});
   rig.locate(kTop, kBar);
   EXPECT_EQ(DIRLOAD(rig.pc(), rig.mouseFlag, "*.GAM"), "CLUBCHAMPIONSHIP12.GAM");
-  EXPECT_EQ(rig.text(kTop, kNames, 13), "CLUB.GAM     ");
-  EXPECT_EQ(rig.text(kTop + 1, kNames, 13), "CLUB~IP1.GAM ");
-  EXPECT_EQ(rig.text(kTop + 2, kNames, 13), "CLUB~P12.GAM ");
-  EXPECT_EQ(rig.text(kTop + 3, kNames, 13), "CLUB~IP2.GAM ");
+  EXPECT_EQ(rig.text(kTop, kNames, 14), "CLUB.GAM      ");
+  EXPECT_EQ(rig.text(kTop + 1, kNames, 14), "CLUB~HIP1.GAM ");
+  EXPECT_EQ(rig.text(kTop + 2, kNames, 14), "CLUB~IP12.GAM ");
+  EXPECT_EQ(rig.text(kTop + 3, kNames, 14), "CLUB~HIP2.GAM ");
 }
 
-TEST(FileListTest, ShownNamesFitTwelveColumns) {
+TEST(FileListTest, ShownNamesFitThirteenColumns) {
   struct Case {
     const char* name;
     const char* shown;
-  } cases[] = {{"ABCDEFGH.GAM", "ABCDEFGH.GAM"},   {"ABCDEFGHI.GAM", "ABCD~GHI.GAM"},
-               {"ABCDEFGHIJKL", "ABCDEFGHIJKL"},   {"ABCDEFGHIJKLM", "ABCDEF~IJKLM"},
-               {"ABCDEFGH.GAMES", "ABCDEF~GAMES"}, {"TWO.DOTS.IN.IT.GAM", "TWO.~.IT.GAM"}};
+  } cases[] = {{"KASPAROV1.GAM", "KASPAROV1.GAM"},   {"KASPAROV12.GAM", "KASP~OV12.GAM"},
+               {"ABCDEFGHIJKLM", "ABCDEFGHIJKLM"},   {"ABCDEFGHIJKLMN", "ABCDEF~IJKLMN"},
+               {"ABCDEFGHI.GAMES", "ABCDEF~.GAMES"}, {"TWO.DOTS.IN.IT.GAM", "TWO.~N.IT.GAM"}};
   for (const Case& c : cases) EXPECT_EQ(ShownFileName(c.name), c.shown) << c.name;
 }
 
@@ -249,7 +249,7 @@ TEST(FileListTest, StaysOnTheScreenAtTheRightEdgeAndBottom) {
   EXPECT_EQ(DIRLOAD(rig.pc(), rig.mouseFlag, "*.GAM"), "B.GAM");
   // The bar moves in to column 64 and the top row up to 23; the names stay inside column 80.
   EXPECT_EQ(rig.at(23, 64), kArrowUp);
-  EXPECT_EQ(rig.text(23, 65, 16), "   ABCD~NOP.GAM ");
+  EXPECT_EQ(rig.text(23, 65, 16), "   ABCD~MNOP.GAM");
   EXPECT_EQ(rig.text(24, 65, 16), "   B.GAM        ");
   EXPECT_EQ(rig.text(25, 1, 80), std::string(80, ' '));
 }

@@ -258,9 +258,9 @@ TEST_F(GameFiles, LongNamesAreFoundByTheirBeginningAndListedApart) {
   EXPECT_TRUE(StartsWith(Header(), HeaderOf(1, "./CLUBCHAMPIONSHIP1 "))) << run.screenText();
   run.run("FOCLUB<F1>");
   // "Filename = CLUB" ends in column 15: the names stand from column 22.
-  EXPECT_EQ(run.text(21, 22, 12), "CLUB~IP1.GAM") << run.screenText();
-  EXPECT_EQ(run.text(22, 22, 12), "CLUB~IP2.GAM");
-  EXPECT_EQ(run.text(23, 22, 12), "CLUB~IP3.GAM");
+  EXPECT_EQ(run.text(21, 22, 13), "CLUB~HIP1.GAM") << run.screenText();
+  EXPECT_EQ(run.text(22, 22, 13), "CLUB~HIP2.GAM");
+  EXPECT_EQ(run.text(23, 22, 13), "CLUB~HIP3.GAM");
   run.run("FOCLUB<F1><End><CR>");
   EXPECT_TRUE(StartsWith(Header(), HeaderOf(1, "./CLUBCHAMPIONSHIP3 "))) << run.screenText();
 }
