@@ -12,6 +12,7 @@ namespace {
 
 constexpr uint8_t kArrowUp = 24;
 constexpr uint8_t kArrowDown = 25;
+constexpr uint8_t kArrowUpDown = 18;  // the bar of a one-row list
 constexpr uint8_t kTrack = 178;
 constexpr uint8_t kThumb = 177;
 constexpr int kLastTopRow = 23;
@@ -19,12 +20,14 @@ constexpr int kLastListRow = 24;
 // An entry ("  " + NAME.EXT) owns columns K + 2 to K + 16; the bar column K is kept far
 // enough left for them to stay on the row.
 constexpr int kEntryWidth = 15;
+constexpr size_t kShownNameWidth = kEntryWidth - 2;
+constexpr char kCutMark = '~';
 constexpr int kLastBarColumn = TextScreen::kCols - kEntryWidth - 1;
 // Between two repeats of a held button; long enough for a release to arrive, short enough
 // to scroll a dozen rows a second.
 constexpr int kRepeatPauseMs = 60;
 
-enum class Action { None, Up, Down, PageUp, PageDown, Home, End, Drag, Choose };
+enum class Action { None, Up, Down, PageUp, PageDown, Home, End, Drag, Choose, Cancel };
 
 struct ExtendedKey {
   int scan;
@@ -58,7 +61,8 @@ class FileList {
         thumb_(top + 1),
         dragStep_(count_ / (bottom_ - top_ + 1) + 1) {}
 
-  // Shows the list and runs it until an entry is chosen; returns that entry's name.
+  // Shows the list and runs it until an entry is chosen; returns that entry's name, or ""
+  // when the user pressed Escape.
   std::string run();
 
  private:
@@ -79,7 +83,7 @@ class FileList {
   Pc& pc_;
   TextScreen& screen_;
   int mouseFlag_;
-  std::vector<std::string> entries_;  // "  NAME.EXT"; entry i at index i - 1
+  std::vector<std::string> entries_;  // NAME.EXT as found; entry i at index i - 1
   int count_;                         // n
   int top_, bottom_;                  // rows T and B
   int bar_;                           // column K
@@ -91,12 +95,15 @@ class FileList {
 
 void FileList::writeEntry(int row) {
   const std::string& entry = entries_[static_cast<size_t>(entryOnRow(row) - 1)];
-  WriteAt(pc_, row, bar_ + 2, std::string_view(entry).substr(0, kEntryWidth));
+  WriteAt(pc_, row, bar_ + 2, "  " + ShownFileName(entry));
 }
 
 void FileList::drawFrame() {
   for (int row = top_; row <= bottom_; ++row) {
-    const uint8_t mark = row == top_ ? kArrowUp : row == bottom_ ? kArrowDown : kTrack;
+    const uint8_t mark = top_ == bottom_  ? kArrowUpDown
+                         : row == top_    ? kArrowUp
+                         : row == bottom_ ? kArrowDown
+                                          : kTrack;
     screen_.put(row, bar_, mark);
     screen_.put(row, bar_ + 1, ' ');
     writeEntry(row);
@@ -117,8 +124,9 @@ void FileList::moveThumb(int row) {
 }
 
 // The thumb stands on the track in proportion to the selected entry; with an empty track
-// (two rows) it stays on the row below the top arrow.
+// (two rows) it stays on the row below the top arrow; a one-row list has none.
 void FileList::placeThumb() {
+  if (visibleRows() < 2) return;
   const int track = bottom_ - top_ - 2;
   moveThumb(top_ + 1 + std::max(0, track * selected_ / count_));
 }
@@ -152,10 +160,11 @@ ListEvent FileList::nextEvent() {
 Action FileList::keyAction(const ListEvent& event) const {
   switch (event.character) {
     case 13:
-    case 27:
     case 'L':
     case 'l':
       return Action::Choose;
+    case 27:
+      return Action::Cancel;
     case 0:
       for (const ExtendedKey& key : kExtendedKeys) {
         if (key.scan == event.scan) return key.action;
@@ -234,6 +243,7 @@ void FileList::apply(Action action) {
       return;
     case Action::None:
     case Action::Choose:
+    case Action::Cancel:
       return;
   }
 }
@@ -289,14 +299,28 @@ std::string FileList::run() {
         break;
     }
     if (action == Action::Choose) break;
+    if (action == Action::Cancel) return "";
     apply(action);
   }
-  return entries_[static_cast<size_t>(selected_ - 1)].substr(2);
+  return entries_[static_cast<size_t>(selected_ - 1)];
 }
 
 }  // namespace
 
-std::string DIRLOAD(Pc& pc, int mouseFlag, const std::string& pattern) {
+std::string ShownFileName(const std::string& name) {
+  if (name.size() <= kShownNameWidth) return name;
+  // The extension stays whole when it is a short one; otherwise the whole name is cut.
+  const size_t dot = name.rfind('.');
+  const bool keepExtension = dot != std::string::npos && dot > 0 && name.size() - dot <= 4;
+  const std::string extension = keepExtension ? name.substr(dot) : std::string();
+  const std::string base = name.substr(0, name.size() - extension.size());
+  const size_t room = kShownNameWidth - extension.size();
+  const size_t tail = (room - 1) / 2;
+  const size_t head = room - 1 - tail;
+  return base.substr(0, head) + kCutMark + base.substr(base.size() - tail) + extension;
+}
+
+std::string DIRLOAD(Pc& pc, int mouseFlag, const std::string& pattern, SingleMatch single) {
   TextScreen& screen = pc.screen();
   const int top = std::min(screen.row(), kLastTopRow);
   const int bar = std::min(screen.col(), kLastBarColumn);
@@ -304,7 +328,7 @@ std::string DIRLOAD(Pc& pc, int mouseFlag, const std::string& pattern) {
   std::vector<std::string> entries;
   for (const FoundFile& file : pc.dos().find(pattern, 0)) {
     if (static_cast<int>(entries.size()) == kMaxListedFiles) break;
-    entries.push_back("  " + file.name);
+    entries.push_back(file.name);
   }
 
   if (entries.empty()) {
@@ -313,7 +337,7 @@ std::string DIRLOAD(Pc& pc, int mouseFlag, const std::string& pattern) {
     PAUSE(pc);
     return "";
   }
-  if (entries.size() == 1) return entries.front().substr(2);
+  if (entries.size() == 1 && single == SingleMatch::Take) return entries.front();
   return FileList(pc, mouseFlag, std::move(entries), top, bar).run();
 }
 

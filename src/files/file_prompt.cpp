@@ -39,12 +39,13 @@ KeyMouse FirstKey(Pc& pc, int mouseFlag, int row, int first, int end) {
 FileSpec Cancelled(const FileSpec& current) {
   FileSpec result = current;
   result.extension = std::string(kCancelExtension);
+  result.listed = false;
   return result;
 }
 
 }  // namespace
 
-FileSpec DOSFILES(Pc& pc, int mouseFlag, const FileSpec& current) {
+FileSpec DOSFILES(Pc& pc, int mouseFlag, const FileSpec& current, SingleMatch single) {
   TextScreen& screen = pc.screen();
   const int row = screen.row();
   const int col = screen.col();
@@ -73,26 +74,36 @@ FileSpec DOSFILES(Pc& pc, int mouseFlag, const FileSpec& current) {
     listRequested = true;
   }
 
+  // The shown name is kept as it is (it may hold dots); only a typed one is split.
   FileSpec result = current;
-  std::string name = typed.empty() ? current.name : typed;
-  if (EndsWithSeparator(name)) name += current.name + "." + current.extension;
-  SPLITSPEC(name, result);
+  result.listed = false;
+  if (!typed.empty()) {
+    if (EndsWithSeparator(typed)) typed += current.name + "." + current.extension;
+    SPLITSPEC(typed, result);
+  }
 
   if (listRequested) {
-    const std::string pattern = result.directory + NamePattern(result.name) + "." + result.extension;
+    const std::string pattern =
+        result.directory + NamePattern(result.name) + "." + result.extension;
     screen.locate(row, std::min(end + 2, TextScreen::kCols));
-    const std::string found = DIRLOAD(pc, mouseFlag, pattern);
-    const size_t dot = found.find('.');
+    const std::string found = DIRLOAD(pc, mouseFlag, pattern, single);
+    if (found.empty()) return Cancelled(current);
+    const size_t dot = found.rfind('.');
     result.name = found.substr(0, dot);
-    if (dot != std::string::npos) result.extension = found.substr(dot + 1);
+    result.extension = dot == std::string::npos ? "" : found.substr(dot + 1);
+    result.listed = true;
   }
+  // No name is no answer: the caller gives up as after Escape.
+  if (result.name.empty()) return Cancelled(current);
   return result;
 }
 
 FileSpec PICKGAME(Pc& pc, int mouseFlag, FileSpec current) {
   current.extension = "GAM";
   FileSpec result = DOSFILES(pc, mouseFlag, current);
-  if (result.name.size() < 8 && result.name != "*") result.name = NamePattern(result.name);
+  if (!result.listed && result.name.size() < 8 && result.name != "*") {
+    result.name = NamePattern(result.name);
+  }
   return result;
 }
 

@@ -11,14 +11,15 @@ void SPLITSPEC(std::string_view typed, FileSpec& file) {
     }
     typed.remove_prefix(slash + 1);
   }
-  const size_t dot = typed.find('.');
+  const size_t dot = typed.rfind('.');
   file.name = std::string(typed.substr(0, dot));
   if (dot != std::string_view::npos) file.extension = std::string(typed.substr(dot + 1));
 }
 
 std::string NamePattern(std::string_view name) {
   std::string pattern(name);
-  if (pattern.size() < 8) pattern.resize(8, '?');
+  // "?" padding would reach only names of up to 8 characters; "*" reaches longer ones.
+  if (pattern.size() < 8 && (pattern.empty() || pattern.back() != '*')) pattern += '*';
   return pattern;
 }
 

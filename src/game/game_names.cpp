@@ -1,15 +1,30 @@
 #include "game/game_names.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "base/text.h"
 #include "ui/pc/dos.h"
 
 namespace mdx {
+
+namespace {
+
+// Characters that would split a name (at its last dot, at a directory) or make it a pattern.
+constexpr std::string_view kNotInBaseName = "./\\:*?";
+
+}  // namespace
 
 std::string DefaultGameName(const std::string& gameName,
                             const std::array<std::string, 9>& headings) {
   if (!gameName.empty() && gameName != "*") return gameName;
   std::string opponent = (headings[3] + "----").substr(0, 4);
   std::string date = "----" + headings[2];
-  return opponent + date.substr(date.size() - 4);
+  std::string name = opponent + date.substr(date.size() - 4);
+  std::replace_if(
+      name.begin(), name.end(),
+      [](char c) { return kNotInBaseName.find(c) != std::string_view::npos; }, '-');
+  return name;
 }
 
 std::string SaveGameName(const std::string& gameName) {
@@ -21,6 +36,14 @@ std::string SaveGameName(const std::string& gameName) {
 std::string GameFilePath(const std::string& directory, const std::string& gameName,
                          const std::string& extension) {
   return directory + gameName + extension;
+}
+
+bool SameGameFile(const std::string& path, const std::string& other) {
+  constexpr size_t kExtension = 4;  // ".GAM"
+  if (path.size() != other.size() || path.size() < kExtension) return false;
+  const size_t base = path.size() - kExtension;
+  return path.compare(0, base, other, 0, base) == 0 &&
+         lowerCase(path.substr(base)) == lowerCase(other.substr(base));
 }
 
 std::optional<FoundGame> FindGameFile(Dos& dos, const std::string& directory,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "picker_rig.h"
 
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(KeyCase{"<Enter>", "F01.GAM", "F01.GAM", 4},
                     KeyCase{"l", "F01.GAM", "F01.GAM", 4},
                     KeyCase{"<Down>L", "F02.GAM", "F01.GAM", 5},
-                    KeyCase{"<Down><Down><Esc>", "F03.GAM", "F01.GAM", 0},
+                    // Escape chooses nothing.
+                    KeyCase{"<Down><Down><Esc>", "", "F01.GAM", 0},
                     KeyCase{"x<F2><Tab><Enter>", "F01.GAM", "F01.GAM", 4},
                     KeyCase{"<Up><Enter>", "F01.GAM", "F01.GAM", 4},
                     KeyCase{Repeat("<Down>", 21) + "<Enter>", "F22.GAM", "F01.GAM", 0},
@@ -184,6 +186,44 @@ TEST(FileListTest, OneMatchIsReturnedWithoutDrawing) {
   EXPECT_EQ(rig.text(kTop, 1, 80), std::string(80, ' '));
 }
 
+// Asked to, the list shows a single match on one row (both arrows in one) for the user to
+// choose or refuse, instead of returning it unseen.
+TEST(FileListTest, OneMatchIsShownWhenAsked) {
+  for (const auto& [script, chosen] : {std::pair{"<Enter>", "kasp----.gam"}, {"<Esc>", ""}}) {
+    PickerRig rig(script);
+    rig.addFiles({"kasp----.gam", "OTHER.DOC"});
+    rig.locate(kTop, kBar);
+    EXPECT_EQ(DIRLOAD(rig.pc(), rig.mouseFlag, "KASP*.GAM", SingleMatch::Show), chosen) << script;
+    EXPECT_EQ(rig.t->backend.lastScreen().text(kTop, kBar, 16), "\x12 > kasp----.gam") << script;
+    EXPECT_EQ(rig.text(kTop + 1, 1, 80), std::string(80, ' ')) << "one row, no thumb below it";
+  }
+}
+
+// Names longer than the 13 columns of a row keep their start, their end and their
+// extension, with "~" where the middle was cut, so names that differ at the end show as
+// different rows; the full name is what is chosen.
+TEST(FileListTest, LongNamesAreCutInTheMiddleSoRowsDiffer) {
+  PickerRig rig("<Down><Down><Enter>");
+  rig.addFiles(
+      {"CLUBCHAMPIONSHIP1.GAM", "CLUBCHAMPIONSHIP2.GAM", "CLUBCHAMPIONSHIP12.GAM", "CLUB.GAM"});
+  rig.locate(kTop, kBar);
+  EXPECT_EQ(DIRLOAD(rig.pc(), rig.mouseFlag, "*.GAM"), "CLUBCHAMPIONSHIP12.GAM");
+  EXPECT_EQ(rig.text(kTop, kNames, 14), "CLUB.GAM      ");
+  EXPECT_EQ(rig.text(kTop + 1, kNames, 14), "CLUB~HIP1.GAM ");
+  EXPECT_EQ(rig.text(kTop + 2, kNames, 14), "CLUB~IP12.GAM ");
+  EXPECT_EQ(rig.text(kTop + 3, kNames, 14), "CLUB~HIP2.GAM ");
+}
+
+TEST(FileListTest, ShownNamesFitThirteenColumns) {
+  struct Case {
+    const char* name;
+    const char* shown;
+  } cases[] = {{"KASPAROV1.GAM", "KASPAROV1.GAM"},   {"KASPAROV12.GAM", "KASP~OV12.GAM"},
+               {"ABCDEFGHIJKLM", "ABCDEFGHIJKLM"},   {"ABCDEFGHIJKLMN", "ABCDEF~IJKLMN"},
+               {"ABCDEFGHI.GAMES", "ABCDEF~.GAMES"}, {"TWO.DOTS.IN.IT.GAM", "TWO.~N.IT.GAM"}};
+  for (const Case& c : cases) EXPECT_EQ(ShownFileName(c.name), c.shown) << c.name;
+}
+
 TEST(FileListTest, NoMatchSaysSoAndWaitsForAKey) {
   for (const char* pattern : {"ZZ??????.GAM", "/nowhere/*.GAM", "*.GAM"}) {
     PickerRig rig("x");
@@ -207,9 +247,9 @@ TEST(FileListTest, StaysOnTheScreenAtTheRightEdgeAndBottom) {
   rig.addFiles({"ABCDEFGHIJKLMNOP.GAM", "B.GAM"});
   rig.locate(25, 78);
   EXPECT_EQ(DIRLOAD(rig.pc(), rig.mouseFlag, "*.GAM"), "B.GAM");
-  // The bar moves in to column 64 and the top row up to 23; a long name is cut at column 80.
+  // The bar moves in to column 64 and the top row up to 23; the names stay inside column 80.
   EXPECT_EQ(rig.at(23, 64), kArrowUp);
-  EXPECT_EQ(rig.text(23, 65, 16), "   ABCDEFGHIJKLM");
+  EXPECT_EQ(rig.text(23, 65, 16), "   ABCD~MNOP.GAM");
   EXPECT_EQ(rig.text(24, 65, 16), "   B.GAM        ");
   EXPECT_EQ(rig.text(25, 1, 80), std::string(80, ' '));
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "ui/pc/dos.h"
+
 namespace mdx {
 namespace {
 
@@ -26,14 +30,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitSpecTest,
                                          SplitCase{"games/", {"games/", "", "EXT"}},
                                          SplitCase{"/", {"/", "", "EXT"}},
                                          SplitCase{"my.dir/x", {"my.dir/", "x", "EXT"}},
-                                         SplitCase{"../up/A.B.C", {"../up/", "A", "B.C"}},
+                                         // A name is split at its last dot.
+                                         SplitCase{"../up/A.B.C", {"../up/", "A.B", "C"}},
+                                         SplitCase{"my.game.GAM", {"old/", "my.game", "GAM"}},
                                          SplitCase{"", {"old/", "", "EXT"}}));
 
-TEST(NamePatternTest, PadsShortNamesWithQuestionMarks) {
-  EXPECT_EQ(NamePattern("AB"), "AB??????");
-  EXPECT_EQ(NamePattern(""), "????????");
-  EXPECT_EQ(NamePattern("KASPAROV"), "KASPAROV");
-  EXPECT_EQ(NamePattern("KASPAROV12"), "KASPAROV12");
+// A name shorter than 8 characters stands for every name that begins with it, however
+// long; names of 8 characters or more stand for themselves.
+TEST(NamePatternTest, AShortNameMatchesEveryNameBeginningWithIt) {
+  const char* names[] = {"AB.GAM",  "ab------.gam", "ABCDEFGHIJKL.GAM",
+                         "XAB.GAM", "KASPAROV.GAM", "KASPAROV12.GAM"};
+  struct Case {
+    const char* name;
+    std::vector<bool> matches;  // one for each of `names`
+  } cases[] = {{"AB", {true, true, true, false, false, false}},
+               {"", {true, true, true, true, true, true}},
+               {"?A", {false, false, false, true, true, true}},
+               {"KASPAROV", {false, false, false, false, true, false}},
+               {"KASPAROV12", {false, false, false, false, false, true}}};
+  for (const Case& c : cases) {
+    for (size_t i = 0; i < std::size(names); ++i) {
+      EXPECT_EQ(MatchesPattern(NamePattern(c.name) + ".GAM", names[i]), c.matches[i])
+          << c.name << " / " << names[i];
+    }
+  }
 }
 
 }  // namespace

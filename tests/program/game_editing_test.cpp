@@ -119,7 +119,6 @@ TEST_F(GameEditing, GotoJumpAndMemorizeReplayToTheirMove) {
 TEST_F(GameEditing, InsertAndDeleteShiftTheEntries) {
   GameFileText file;
   file.moves = RuyLopezGame(8);
-  run.writeFile("RUY.GAM", file.bytes());
   const std::vector<std::string> original = file.moves;
   struct Case {
     const char* keys;  // at ply 5, after Edit > Game and a goto to move 3
@@ -131,8 +130,9 @@ TEST_F(GameEditing, InsertAndDeleteShiftTheEntries) {
       {"D<CR>", {"e4", "e5", "Nf3", "Nc6", "a6", "Ba4", "Nf6", "Stop"}},
   };
   for (const auto& c : cases) {
+    run.writeFile("RUY.GAM", LineFeedsOnly(file.bytes()));
     run.run(std::string("EGG<CR>3<CR>") + c.keys + "Q<CR>FS<CR>", {"RUY.GAM"});
-    EXPECT_EQ(Moves(Saved("RUY-----.GAM")), c.moves) << c.keys << "\n" << run.screenText();
+    EXPECT_EQ(Moves(Saved("RUY.GAM")), c.moves) << c.keys << "\n" << run.screenText();
   }
 }
 
@@ -175,7 +175,7 @@ TEST_F(GameEditing, AMoveAtTheLastEntryIsRefused) {
   EXPECT_NE(run.soundLog().find("beep"), std::string::npos);
 
   run.run("EANf6<CR> Q<CR>FS<CR>", {"KNIGHTS.GAM"});
-  const auto moves = Moves(Saved("KNIGHTS-.GAM"));
+  const auto moves = Moves(Saved("KNIGHTS.GAM"));
   ASSERT_EQ(moves.size(), 200u);
   EXPECT_EQ(moves[198], "Ng1");
   EXPECT_EQ(moves[199], "Stop");
@@ -197,15 +197,16 @@ TEST_F(GameEditing, StartingBoardIsStoredOnlyOnYes) {
   EXPECT_EQ(run.row(25), std::string(80, ' '));
 
   run.run("EByQFS<CR>", {"RUY.GAM"});
-  auto lines = Saved("RUY-----.GAM");
+  auto lines = Saved("RUY.GAM");
   EXPECT_EQ(lines.at(9), " 1 ") << "annotation count";
   EXPECT_EQ(lines.at(10), " 1 ") << "move count";
   EXPECT_EQ(lines.at(11), " 2 ") << "annotation pointer";
   EXPECT_EQ(lines.at(13), " 0  :Init  = " + kStartBoard);
   EXPECT_EQ(lines.at(14), "");
 
+  run.writeFile("RUY.GAM", LineFeedsOnly(file.bytes()));
   run.run("EBnQFS<CR>", {"RUY.GAM"});
-  EXPECT_EQ(run.readFile("RUY-----.GAM"), file.bytes()) << "any other answer changes nothing";
+  EXPECT_EQ(run.readFile("RUY.GAM"), file.bytes()) << "any other answer changes nothing";
 }
 
 }  // namespace

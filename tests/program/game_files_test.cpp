@@ -124,11 +124,10 @@ TEST_F(GameFiles, ReadingAndSavingAgainGivesIdenticalBytes) {
 }
 
 // A file that cannot be read whole is reported; the game in memory, its name and the file
-// it came from stay as they were, so a save writes the old game.
+// it came from stay as they were, so a save writes the old game back to its file.
 TEST_F(GameFiles, FailedOpenKeepsTheGameInMemory) {
   GameFileText game;
   game.moves = RuyLopezGame(4);
-  run.writeFile("RUY.GAM", game.bytes());
   GameFileText truncated;  // five moves announced, three present, no board
   truncated.moves = {"e4", "e5", "Nf3"};
   truncated.moveCount = 5;
@@ -151,6 +150,7 @@ TEST_F(GameFiles, FailedOpenKeepsTheGameInMemory) {
       {"none", 25, " File/path not found! "},
   };
   for (const auto& c : cases) {
+    run.writeFile("RUY.GAM", LineFeedsOnly(game.bytes()));
     const std::string open = std::string("FO") + c.name + "<CR>";
     run.run(open, {"RUY.GAM"});
     EXPECT_EQ(run.text(c.row, 1, static_cast<int>(std::string(c.report).size())), c.report)
@@ -160,21 +160,109 @@ TEST_F(GameFiles, FailedOpenKeepsTheGameInMemory) {
     EXPECT_TRUE(StartsWith(Header(), ArgumentHeader(1, "RUY "))) << c.name << "\n"
                                                                  << run.screenText();
     run.run(open + "<CR>FS<CR>", {"RUY.GAM"});
-    EXPECT_EQ(run.readFile("RUY-----.GAM"), game.bytes()) << c.name;
-    std::filesystem::remove(run.dir() / "RUY-----.GAM");
+    EXPECT_EQ(run.readFile("RUY.GAM"), game.bytes()) << c.name;
+    EXPECT_EQ(Files(), (std::vector<std::string>{"OVER.GAM", "RUY.GAM", "TRUNC.GAM", "WORD.GAM"}));
   }
 }
 
+// Escape at the prompt, in the line editor or in the list, and a name that matches nothing,
+// all cancel: nothing is read or written, and the game in memory keeps its name.
 TEST_F(GameFiles, CancelledPickerChangesNothing) {
   GameFileText game;
   game.moves = RuyLopezGame(2);
   run.writeFile("RUY.GAM", game.bytes());
-  for (const char* keys : {"FS<Esc>", "FSKASP<Esc>", "FO<Esc>", "FOzz<Esc>"}) {
+  run.writeFile("OTHER.GAM", GameFileText().bytes());
+  const std::vector<std::string> files = {"OTHER.GAM", "RUY.GAM"};
+  for (const char* keys : {"FS<Esc>", "FSKASP<Esc>", "FSZZ<F1>x", "FS*<F1><Esc>", "FS<F1><Esc>",
+                           "FO<Esc>", "FOzz<Esc>", "FOZZ<F1>x", "FO*<F1><Esc>"}) {
     run.run(keys, {"RUY.GAM"});
     EXPECT_TRUE(StartsWith(Header(), ArgumentHeader(1, "RUY "))) << keys << "\n"
                                                                  << run.screenText();
-    EXPECT_EQ(Files(), std::vector<std::string>{"RUY.GAM"}) << keys;
+    EXPECT_EQ(Files(), files) << keys;
+    EXPECT_EQ(run.readFile("RUY.GAM"), game.bytes()) << keys;
   }
+}
+
+// At Save the single file F1 finds is shown in the list before it is replaced, and the
+// file replaced is the one shown.
+TEST_F(GameFiles, SaveShowsTheOneMatchingFileBeforeReplacingIt) {
+  GameFileText game;
+  game.moves = RuyLopezGame(2);
+  run.writeFile("RUY.GAM", game.bytes());
+  run.run("FS<F1>", {"RUY.GAM"});
+  // "Filename = RUY.GAM" ends in column 18; the list's bar stands in 21, the name from 25.
+  EXPECT_EQ(run.text(21, 21, 11), "\u2195 > RUY.GAM") << run.screenText();
+  EXPECT_EQ(Files(), std::vector<std::string>{"RUY.GAM"});
+  run.run("FS<F1><CR>", {"RUY.GAM"});
+  EXPECT_EQ(Files(), std::vector<std::string>{"RUY.GAM"}) << run.screenText();
+  EXPECT_EQ(run.readFile("RUY.GAM"), game.bytes());
+}
+
+// A name with dots is split at its last dot; the name a save shows is the one it writes,
+// and a proposal from the headings holds no dot, separator or wildcard.
+TEST_F(GameFiles, NamesWithDotsAreWrittenAsShown) {
+  const std::string headings = "EN<CR>12.05.89<CR><CR><CR><CR>Dr.No<CR><CR><CR><CR>";
+  run.run(headings + "Q<CR>FS");
+  EXPECT_EQ(run.text(21, 1, 23), "Filename = Dr-N5-89.GAM") << run.screenText();
+  run.run(headings + "Q<CR>FS<CR>");
+  EXPECT_EQ(Files(), std::vector<std::string>{"Dr-N5-89.GAM"}) << run.screenText();
+  std::filesystem::remove(run.dir() / "Dr-N5-89.GAM");
+
+  GameFileText game;
+  game.moves = RuyLopezGame(2);
+  run.writeFile("my.game.GAM", game.bytes());
+  run.run("FOmy.game.GAM<CR>FS");
+  EXPECT_EQ(run.text(21, 1, 22), "Filename = my.game.GAM") << run.screenText();
+  run.run("FOmy.game.GAM<CR>FS<CR>");
+  EXPECT_EQ(Files(), std::vector<std::string>{"my.game.GAM"}) << run.screenText();
+  EXPECT_EQ(run.readFile("my.game.GAM"), game.bytes());
+}
+
+// A file chosen in the list is opened by its exact name, and saved back to it; a typed
+// name takes the first file it matches, letter case ignored.
+TEST_F(GameFiles, AFileChosenInTheListIsOpenedByItsExactName) {
+  GameFileText first, second;
+  first.moves = RuyLopezGame(2);
+  second.moves = RuyLopezGame(4);
+  struct Case {
+    const char* listed;  // beside it, the name a typed pattern finds first
+    const char* first;
+    const char* pick;
+    const char* type;
+  } cases[] = {{"TWO.DOTS.GAM", "TWO-----.GAM", "FOTWO<F1><Down><CR>", "FOTWO<CR>"},
+               {"kasp----.gam", "KASP----.GAM", "FOkasp<F1><Down><CR>", "FOkasp<CR>"}};
+  for (const Case& c : cases) {
+    const std::string listed = c.listed, found = c.first;
+    run.writeFile(found, first.bytes());
+    run.writeFile(listed, second.bytes());
+    const auto base = [](const std::string& name) { return name.substr(0, name.size() - 4); };
+    run.run(c.type);
+    EXPECT_TRUE(StartsWith(Header(), HeaderOf(1, "./" + base(found) + " "))) << run.screenText();
+    run.run(c.pick);
+    EXPECT_TRUE(StartsWith(Header(), HeaderOf(1, "./" + base(listed) + " "))) << run.screenText();
+    run.run(std::string(c.pick) + "FS<CR>");
+    EXPECT_EQ(run.readFile(found), first.bytes()) << c.listed << "\n" << run.screenText();
+    EXPECT_EQ(run.readFile(listed), second.bytes()) << c.listed;
+    EXPECT_EQ(Files().size(), 2u) << c.listed;
+    std::filesystem::remove(run.dir() / found);
+    std::filesystem::remove(run.dir() / listed);
+  }
+}
+
+// Long names: a typed prefix finds them, and the list shows them as different rows.
+TEST_F(GameFiles, LongNamesAreFoundByTheirBeginningAndListedApart) {
+  for (const char* name :
+       {"CLUBCHAMPIONSHIP1.GAM", "CLUBCHAMPIONSHIP2.GAM", "CLUBCHAMPIONSHIP3.GAM"})
+    run.writeFile(name, GameFileText().bytes());
+  run.run("FOCLUB<CR>");
+  EXPECT_TRUE(StartsWith(Header(), HeaderOf(1, "./CLUBCHAMPIONSHIP1 "))) << run.screenText();
+  run.run("FOCLUB<F1>");
+  // "Filename = CLUB" ends in column 15: the names stand from column 22.
+  EXPECT_EQ(run.text(21, 22, 13), "CLUB~HIP1.GAM") << run.screenText();
+  EXPECT_EQ(run.text(22, 22, 13), "CLUB~HIP2.GAM");
+  EXPECT_EQ(run.text(23, 22, 13), "CLUB~HIP3.GAM");
+  run.run("FOCLUB<F1><End><CR>");
+  EXPECT_TRUE(StartsWith(Header(), HeaderOf(1, "./CLUBCHAMPIONSHIP3 "))) << run.screenText();
 }
 
 // The right button held as Open or Save is chosen uses the current name without the
@@ -183,12 +271,12 @@ TEST_F(GameFiles, RightButtonHeldSkipsThePicker) {
   GameFileText game;
   game.moves = RuyLopezGame(2);
   run.writeFile("BBB.GAM", "not a game");
-  run.writeFile("aaa.GAM", game.bytes());
+  run.writeFile("aaa.GAM", LineFeedsOnly(game.bytes()));
   const std::string open = "F<RDown 24,13><RUp>", save = "F<RDown 24,23><RUp>";
   run.run(open);
   EXPECT_TRUE(StartsWith(Header(), HeaderOf(1, "./aaa "))) << run.screenText();
   run.run(open + save);
-  EXPECT_EQ(run.readFile("aaa-----.GAM"), game.bytes()) << run.screenText();
+  EXPECT_EQ(run.readFile("aaa.GAM"), game.bytes()) << run.screenText();
 }
 
 TEST_F(GameFiles, CommandLineGameIsOpenedAtStartUp) {

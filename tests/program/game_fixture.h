@@ -51,6 +51,14 @@ inline std::vector<std::string> FileLines(const std::string& bytes) {
   return lines;
 }
 
+// A file's bytes with its lines ending in a line feed alone. The reader takes them, and a
+// save writes CR LF: a test that saves a game back over the file it came from can tell
+// that the save happened.
+inline std::string LineFeedsOnly(std::string bytes) {
+  std::erase(bytes, '\r');
+  return bytes;
+}
+
 // A game file: fixed headings ("Club", "1989-12", "Smith", ..., the owner "Owner"), the
 // counters, annotations and moves as given, and the board as 64 square codes.
 struct GameFileText {

@@ -38,7 +38,7 @@ TEST(GameArgument, SplitIntoDirectoryAndName) {
   } cases[] = {
       {"TEST", "/home/u/", "TEST"},         {"TEST.PGN", "/home/u/", "TEST"},
       {"GAMES/TEST.PGN", "GAMES/", "TEST"}, {"C:\\GAMES\\TEST.PGN", "C:/GAMES/", "TEST"},
-      {"/TMP/A.B.GAM", "/TMP/", "A"},       {"GAMES/", "GAMES/", ""},
+      {"/TMP/A.B.GAM", "/TMP/", "A.B"},     {"GAMES/", "GAMES/", ""},
   };
   for (const auto& c : cases) {
     const GameArgument split = SplitGameArgument(c.argument, "/home/u/");
