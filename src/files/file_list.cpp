@@ -91,7 +91,7 @@ class FileList {
 
 void FileList::writeEntry(int row) {
   const std::string& entry = entries_[static_cast<size_t>(entryOnRow(row) - 1)];
-  WriteAt(pc_, row, bar_ + 2, std::string_view(entry).substr(0, kEntryWidth));
+  WriteAt(pc_, row, bar_ + 2, std::string_view(ShownName(entry)).substr(0, kEntryWidth));
 }
 
 void FileList::drawFrame() {
