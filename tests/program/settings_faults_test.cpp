@@ -42,6 +42,20 @@ TEST(SettingsFaults, ReportedThenStartUpCompletesWithDefaultsForTheRest) {
   }
 }
 
+// A directory line written without its closing separator (by hand, or by an older copy)
+// still names the directory: games are saved in it, not beside it under a glued name.
+TEST(SettingsFaults, DirectoryLineWithoutItsSeparatorGetsOne) {
+  for (const char* line : {"games", "games\\"}) {
+    ProgramRun run;
+    run.writeFile("mardovex.dat", SettingsBytes(line, "", "Monochrome", "None"));
+    std::filesystem::create_directory(run.dir() / "games");
+    run.run("FSKASP<CR>");
+    EXPECT_EQ(run.text(20, 38, 13), "games/KASP---") << line << "\n" << run.screenText();
+    EXPECT_TRUE(run.exists("games/KASP----.GAM")) << line;
+    EXPECT_FALSE(run.exists("gamesKASP----.GAM")) << line;
+  }
+}
+
 TEST(SettingsFaults, DefaultsForTheRestAreThoseOfTheOptionsScreen) {
   ProgramRun run;
   run.writeFile("mardovex.dat", "games/\r\nAnn\r\n");
