@@ -129,12 +129,17 @@ std::vector<FoundFile> Dos::find(const std::string& pattern, int attributeMask) 
     if (matchFolded(namePattern, folded))
       found.push_back({std::move(folded), {std::move(name), attributes}});
   }
-  std::sort(found.begin(), found.end(), [](const Keyed& a, const Keyed& b) {
-    return a.folded != b.folded ? a.folded < b.folded : a.file.name < b.file.name;
+  // Sorted as pointers: a swap moves no strings.
+  std::vector<Keyed*> order;
+  order.reserve(found.size());
+  for (Keyed& k : found) order.push_back(&k);
+  std::sort(order.begin(), order.end(), [](const Keyed* a, const Keyed* b) {
+    const int c = a->folded.compare(b->folded);
+    return c != 0 ? c < 0 : a->file.name < b->file.name;
   });
   std::vector<FoundFile> files;
-  files.reserve(found.size());
-  for (Keyed& k : found) files.push_back(std::move(k.file));
+  files.reserve(order.size());
+  for (Keyed* k : order) files.push_back(std::move(k->file));
   return files;
 }
 
