@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "a\x01\xc5\x82"
                              "cb",
                              "", "a?cb "},
+                    EditCase{"", 10, "<C-a><C-b>x<Enter>", "x", "", "x "},  // never a marker
                     EditCase{"\x01\xc5\x82", 77, "xy", "\x01\xc5\x82xy", "", "?xy"}));
 
 TEST(LineEdit, ShowsTheMarkAfterTheTextAndTheOverwriteMark) {
