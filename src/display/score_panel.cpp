@@ -7,6 +7,7 @@
 #include "display/board_drawing.h"
 #include "display/score_frame.h"
 #include "display/screen_layout.h"
+#include "ui/pc/cp437.h"
 
 namespace mdx {
 
@@ -85,7 +86,7 @@ void ShowEditorLegend(Pc& pc, const Session& session) {
   screen.locate(20, 1);
   screen.print("Notation = " + session.settings.translation);
   screen.locate(20, 40);
-  screen.print("Gamefile = " + session.gameName);
+  screen.print("Gamefile = " + ShownName(session.gameName));
 
   struct LegendRow {
     int row;

@@ -95,7 +95,7 @@ class FileList {
 
 void FileList::writeEntry(int row) {
   const std::string& entry = entries_[static_cast<size_t>(entryOnRow(row) - 1)];
-  WriteAt(pc_, row, bar_ + 2, "  " + ShownFileName(entry));
+  WriteAt(pc_, row, bar_ + 2, "  " + ShownFileName(ShownName(entry)));
 }
 
 void FileList::drawFrame() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/text.h"
+#include "ui/pc/cp437.h"
 
 namespace mdx {
 
@@ -75,7 +76,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
       return result;
     }
     haveGame = true;
-    cl.gameFile = upperCase(trimLeft(arg));
+    // The argument is the system's name (UTF-8): held as every name from the system is.
+    cl.gameFile = upperCase(HeldName(trimLeft(arg)));
   }
   if (cl.help || cl.version) return result;
   if (cl.headless && cl.scriptFile.empty()) {

@@ -10,6 +10,7 @@
 #include "shell/restart.h"
 #include "shell/screen_build.h"
 #include "ui/input.h"
+#include "ui/pc/cp437.h"
 #include "ui/widgets.h"
 
 namespace mdx {
@@ -28,8 +29,9 @@ std::string AskMenu(Pc& pc, const Session& session, const MenuItems& items) {
   return MENUS7(pc, session.mouseFlag, items);
 }
 
+// The game directory and name as the screen shows them.
 std::string GameLocation(const Session& session) {
-  return session.settings.gameDirectory + session.gameName;
+  return ShownName(session.settings.gameDirectory + session.gameName);
 }
 
 char FirstOf(const std::string& text) { return text.empty() ? '\0' : text[0]; }

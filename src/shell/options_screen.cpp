@@ -125,13 +125,6 @@ int WrapStep(int value, int step, int lo, int hi) {
   return value;
 }
 
-std::string StoredDirectory(std::string typed) {
-  std::replace(typed.begin(), typed.end(), '\\', '/');
-  if (typed.empty()) return kWorkingDirectory;
-  if (typed.back() != '/') typed += '/';
-  return typed;
-}
-
 void OptionsScreen(Pc& pc, Settings& settings) {
   TextScreen& screen = pc.screen();
   // The frame over the message area.

@@ -14,10 +14,6 @@ namespace mdx {
 // memory hold the new values afterwards.
 void OptionsScreen(Pc& pc, Settings& settings);
 
-// A typed game directory as it is stored: '\' taken as '/', a closing '/' added, the empty
-// text standing for the working directory "./".
-std::string StoredDirectory(std::string typed);
-
 // One step of a choice that wraps within lo..hi: Up (+1) past hi gives lo, Down (-1)
 // below lo gives hi.
 int WrapStep(int value, int step, int lo, int hi);

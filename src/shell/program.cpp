@@ -36,9 +36,18 @@ void Recovered(Pc& pc, Session& session, Step&& step) {
 }
 
 // The settings, asked for first when the file is missing. Errors are reported here, so
-// that start-up always completes.
+// that start-up always completes: a working directory that cannot be searched is a
+// settings fault like a short file, and start-up goes on with the defaults.
 void LoadSettings(Pc& pc, Session& session) {
-  if (!pc.dos().fileExists("Mardovex.dat")) {
+  bool found = false;
+  try {
+    found = pc.dos().fileExists(kSettingsFileName);
+  } catch (const PcError& error) {
+    session.settings = DefaultSettings();
+    MainRecovery(pc, session, error);
+    return;
+  }
+  if (!found) {
     try {
       OptionsScreen(pc, session.settings);
     } catch (const PcError& error) {

@@ -14,6 +14,13 @@ constexpr int kSettingsChannel = 1;
 
 }  // namespace
 
+std::string StoredDirectory(std::string directory) {
+  std::replace(directory.begin(), directory.end(), '\\', '/');
+  if (directory.empty()) return kWorkingDirectory;
+  if (directory.back() != '/') directory += '/';
+  return directory;
+}
+
 Settings DefaultSettings() {
   Settings s;
   s.gameDirectory = kWorkingDirectory;
@@ -35,7 +42,7 @@ SettingsRead ReadSettingsFile(Channels& channels) {
   Settings& s = result.settings;
   try {
     channels.open(kSettingsChannel, kSettingsFileName, OpenMode::Input);
-    s.gameDirectory = channels.readLine(kSettingsChannel);
+    s.gameDirectory = StoredDirectory(channels.readLine(kSettingsChannel));
     s.ownerName = channels.readLine(kSettingsChannel);
     s.displayMode = channels.readLine(kSettingsChannel);
     s.translation = channels.readLine(kSettingsChannel);

@@ -14,6 +14,11 @@ namespace mdx {
 inline constexpr char kSettingsFileName[] = "mardovex.dat";
 inline constexpr char kWorkingDirectory[] = "./";
 
+// A game directory as it is stored, typed or read: '\' taken as '/', a closing '/' added,
+// the empty text standing for the working directory "./". (A held name's escapes hold no
+// ASCII byte, so neither step can touch one.)
+std::string StoredDirectory(std::string directory);
+
 // What the options screen offers for a field left empty: "./", "", "Monochrome",
 // "English algebraic" and the palette 0 4 1 63 0 3 6.
 Settings DefaultSettings();
@@ -29,8 +34,8 @@ struct SettingsRead {
 };
 
 // Reads the settings file on channel 1 and closes it. Never throws for a short or
-// malformed file: the error comes back with the values read so far. A translation that
-// names no notation counts as "None".
+// malformed file: the error comes back with the values read so far. The directory line is
+// taken as StoredDirectory makes it; a translation that names no notation counts as "None".
 SettingsRead ReadSettingsFile(Channels& channels);
 
 // Writes the whole file on channel 1, replacing the old one only when complete.

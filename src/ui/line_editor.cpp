@@ -1,9 +1,11 @@
 #include "ui/line_editor.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/text.h"
 #include "ui/input.h"
+#include "ui/pc/cp437.h"
 #include "ui/screen_write.h"
 
 namespace mdx {
@@ -14,9 +16,31 @@ constexpr unsigned char kInsertMark = 177;  // ▒
 constexpr unsigned char kOverwriteMark = '_';
 constexpr int kLastCol = TextScreen::kCols;
 
-// The part of the text from index i on (empty when i is past the end).
-std::string From(const std::string& text, size_t i) {
-  return i < text.size() ? text.substr(i) : std::string();
+// The text as characters: a held name's escape is one character, shown in one cell, so
+// an edit never cuts one apart. Typed characters (32 and up) are single bytes.
+using Characters = std::vector<std::string>;
+
+Characters Split(const std::string& text) {
+  Characters chars;
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = HeldCharLength(text, i);
+    chars.push_back(text.substr(i, length));
+    i += length;
+  }
+  return chars;
+}
+
+std::string Join(const Characters& chars) {
+  std::string text;
+  for (const std::string& c : chars) text += c;
+  return text;
+}
+
+// What the screen shows of the characters from index i on (empty when i is past the end).
+std::string From(const Characters& chars, size_t i) {
+  std::string shown;
+  for (; i < chars.size(); ++i) shown += ShownName(chars[i]);
+  return shown;
 }
 
 }  // namespace
@@ -31,11 +55,10 @@ LineEditResult EDITLIN2(Pc& pc, const std::string& initial) {
   const size_t limit = static_cast<size_t>(kLastCol - start);
 
   LineEditResult result;
-  std::string& text = result.text;
-  text = initial;
+  Characters text = Split(initial);
   bool insert = true;
 
-  WriteAt(pc, row, start, text);
+  WriteAt(pc, row, start, From(text, 0));
   int cursor = std::min(start + static_cast<int>(text.size()), kLastCol);
   int end = cursor;
 
@@ -70,7 +93,7 @@ LineEditResult EDITLIN2(Pc& pc, const std::string& initial) {
           insert = !insert;
           break;
         case 'S':
-          if (n < text.size()) text.erase(n, 1);
+          if (n < text.size()) text.erase(text.begin() + static_cast<long>(n));
           WriteAt(pc, row, cursor, From(text, n) + " ");
           end = std::max(end - 1, start);
           break;
@@ -81,7 +104,7 @@ LineEditResult EDITLIN2(Pc& pc, const std::string& initial) {
       const auto c = static_cast<unsigned char>(key[0]);
       if (c == 8) {
         if (cursor > start) {
-          if (n <= text.size()) text.erase(n - 1, 1);
+          if (n <= text.size()) text.erase(text.begin() + static_cast<long>(n - 1));
           --cursor;
           WriteAt(pc, row, cursor, From(text, n - 1) + " ");
         }
@@ -94,13 +117,13 @@ LineEditResult EDITLIN2(Pc& pc, const std::string& initial) {
         // Typed past the end of the text, the character is appended with no blanks between.
         const size_t at = std::min(n, text.size());
         if (insert) {
-          text.insert(at, 1, key[0]);
+          text.insert(text.begin() + static_cast<long>(at), key.substr(0, 1));
           WriteAt(pc, row, cursor, From(text, at));
         } else {
           if (at < text.size()) {
-            text[at] = key[0];
+            text[at] = key.substr(0, 1);
           } else {
-            text += key[0];
+            text.push_back(key.substr(0, 1));
           }
           WriteAt(pc, row, cursor, key);
         }
@@ -111,7 +134,7 @@ LineEditResult EDITLIN2(Pc& pc, const std::string& initial) {
     end = std::max(end, cursor);
     if (finished || text.size() == limit) break;
   }
-  text = trimRight(text);
+  result.text = trimRight(Join(text));
   return result;
 }
 

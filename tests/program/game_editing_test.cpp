@@ -191,7 +191,7 @@ TEST_F(GameEditing, StartingBoardIsStoredOnlyOnYes) {
   file.moves = RuyLopezGame(4);
   run.writeFile("RUY.GAM", file.bytes());
   run.run("EBy", {"RUY.GAM"});
-  const std::string header = "Edit Menu:" + run.dir().string() + "/RUY";
+  const std::string header = "Edit Menu:./RUY";
   EXPECT_EQ(run.row(20).substr(0, header.size()), header) << "back at the Edit menu\n"
                                                           << run.screenText();
   EXPECT_EQ(run.row(25), std::string(80, ' '));

@@ -37,9 +37,9 @@ class GameFiles : public ::testing::Test {
     return names;
   }
   std::string Header() const { return run.row(20); }
-  // The header of a game given on the command line, in the run's directory.
+  // The header of a game given on the command line, in the working directory ("./").
   std::string ArgumentHeader(int move, const std::string& name) const {
-    return HeaderOf(move, run.dir().string() + "/" + name);
+    return HeaderOf(move, "./" + name);
   }
 
   ProgramRun run;

@@ -124,7 +124,7 @@ TEST_F(MainMenu, OptionsRestartDiscardsTheGame) {
 
 TEST_F(MainMenu, GameArgumentWithoutDirectoryUsesTheWorkingDirectory) {
   run.run("<CR>", {"  kasp.gam"});  // the missing file is reported first
-  const std::string expected = run.dir().string() + "/KASP";
+  const std::string expected = "./KASP";
   EXPECT_EQ(run.text(20, 38, static_cast<int>(expected.size())), expected) << run.screenText();
 }
 

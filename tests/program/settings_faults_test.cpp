@@ -1,8 +1,11 @@
 // Settings files that are short or malformed, and display modes the screen cannot show.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "program/settings_fixture.h"
 #include "support/program_run.h"
@@ -39,6 +42,47 @@ TEST(SettingsFaults, ReportedThenStartUpCompletesWithDefaultsForTheRest) {
     EXPECT_EQ(run.text(18, 1, 5), "  a  ");
     EXPECT_EQ(run.run("xQ<CR>"), 0) << c.name;
     EXPECT_EQ(run.readFile("mardovex.dat"), c.bytes) << "a failed read never rewrites the file";
+  }
+}
+
+// A directory line written without its closing separator (by hand, or by an older copy)
+// still names the directory: games are saved in it, not beside it under a glued name.
+TEST(SettingsFaults, DirectoryLineWithoutItsSeparatorGetsOne) {
+  for (const char* line : {"games", "games\\"}) {
+    ProgramRun run;
+    run.writeFile("mardovex.dat", SettingsBytes(line, "", "Monochrome", "None"));
+    std::filesystem::create_directory(run.dir() / "games");
+    run.run("FSKASP<CR>");
+    EXPECT_EQ(run.text(20, 38, 13), "games/KASP---") << line << "\n" << run.screenText();
+    EXPECT_TRUE(run.exists("games/KASP----.GAM")) << line;
+    EXPECT_FALSE(run.exists("gamesKASP----.GAM")) << line;
+  }
+}
+
+// A working directory removed under the program: nothing there can be read or written.
+// The options screen's write fails and is reported, and start-up completes.
+TEST(SettingsFaults, RemovedWorkingDirectory) {
+  ProgramRun run;
+  const std::string dir = run.dir().string();
+  for (const char* keys : {"<CR><CR><CR><CR>", "<CR><CR><CR><CR>x"}) {
+    run.writeFile("keys", keys);
+    std::filesystem::create_directory(run.dir() / "gone");
+    const std::string command = "cd '" + dir + "/gone' && rmdir '" + dir +
+                                "/gone' && MARDOVEX_PRINTER='" + dir +
+                                "/printer' '" MDX_BINARY "' --headless -s '" + dir +
+                                "/keys' --screen-dump '" + dir + "/screen' >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << keys;
+    std::istringstream screen(run.readFile("screen"));
+    std::vector<std::string> rows(1);
+    for (std::string line; std::getline(screen, line);) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 26u);
+    if (std::string(keys).back() == '>') {
+      EXPECT_NE(rows[20].find("Press any key to continue"), std::string::npos) << rows[20];
+    } else {
+      EXPECT_EQ(rows[20].substr(0, kHeader.size() + 3), kHeader + "./*") << rows[20];
+      EXPECT_EQ(rows[18].substr(0, 5), "  a  ") << "the board frame";
+    }
   }
 }
 

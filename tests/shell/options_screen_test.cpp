@@ -2,6 +2,7 @@
 // screen cannot show, and the palette changing while a colour is chosen.
 
 #include "shell/options_screen.h"
+#include "shell/settings_file.h"
 
 #include <gtest/gtest.h>
 

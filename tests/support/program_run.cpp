@@ -47,8 +47,8 @@ std::string ShellQuote(const std::string& s) {
 
 }  // namespace
 
-ProgramRun::ProgramRun() {
-  std::string tmpl = (fs::temp_directory_path() / "mdx-run-XXXXXX").string();
+ProgramRun::ProgramRun(const std::string& prefix) {
+  std::string tmpl = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
   char* made = mkdtemp(tmpl.data());
   if (!made) throw std::runtime_error("mkdtemp failed");
   dir_ = made;

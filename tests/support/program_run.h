@@ -10,8 +10,9 @@ namespace mdx::test {
 
 class ProgramRun {
  public:
-  // A fresh temporary directory; removed when the object goes away.
-  ProgramRun();
+  // A fresh temporary directory whose name begins with the prefix; removed when the object
+  // goes away.
+  explicit ProgramRun(const std::string& prefix = "mdx-run-");
   ~ProgramRun();
 
   const std::filesystem::path& dir() const { return dir_; }

@@ -58,7 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
                     EditCase{"", 70,
                              "<Right><Right><Right><Right><Right><Right><Right><Right><Right>"
                              "<Right><Right><Right>z<Enter>",
-                             "z", "", "          z"}));  // Right stops at column 80
+                             "z", "", "          z"},  // Right stops at column 80
+                    // A held name's escape is one character in one cell: shown as "?",
+                    // kept whole, deleted whole.
+                    EditCase{"\x01\xc5\x82odz/", 10, "<Enter>", "\x01\xc5\x82odz/", "", "?odz/ "},
+                    EditCase{"\x01\xc5\x82odz/", 10, "<Home><Del><Enter>", "odz/", "", "odz/  "},
+                    EditCase{"a\x01\xc5\x82", 10, "<BS>b<Enter>", "ab", "", "ab "},
+                    EditCase{"a\x01\xc5\x82"
+                             "b",
+                             10, "<Left>c<Enter>",
+                             "a\x01\xc5\x82"
+                             "cb",
+                             "", "a?cb "},
+                    EditCase{"", 10, "<C-a><C-b>x<Enter>", "x", "", "x "},  // never a marker
+                    EditCase{"\x01\xc5\x82", 77, "xy", "\x01\xc5\x82xy", "", "?xy"}));
 
 TEST(LineEdit, ShowsTheMarkAfterTheTextAndTheOverwriteMark) {
   Rig rig("");

@@ -55,8 +55,11 @@ void Channels::open(int channel, const std::string& path, OpenMode mode) {
     } else {
       // Refuse at the open what the close could not write: a missing directory, a
       // directory or a read-only file under the name.
+      // The path may be relative: a name alone is in the working directory.
       const size_t slash = c->path.find_last_of('/');
-      const std::string dir = slash == 0 ? "/" : c->path.substr(0, slash);
+      const std::string dir = slash == std::string::npos ? "."
+                              : slash == 0               ? "/"
+                                                         : c->path.substr(0, slash);
       if (!fs.isDirectory(dir)) RaiseError(76);
       if (fs.isDirectory(c->path) || fs.isReadOnly(c->path)) RaiseError(75);
     }

@@ -10,6 +10,7 @@ namespace mdx {
 
 namespace {
 
+// A typed '\' is a separator. Escapes hold no ASCII byte, so every '\' is one.
 std::string slashes(std::string path) {
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;
@@ -20,48 +21,63 @@ std::string join(const std::string& dir, const std::string& name) {
   return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
+// Equal but for the letter case of ASCII letters.
+bool sameFolded(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return upperChar(x) == upperChar(y);
+         });
+}
+
+// The directory a relative path starts from, as the system takes it.
+std::string orHere(const std::string& dir) { return dir.empty() ? "." : dir; }
+
 // Splits a name at its last dot into base and extension ("GAME.GAM" -> "GAME", "GAM").
-std::pair<std::string, std::string> splitName(const std::string& name) {
+std::pair<std::string_view, std::string_view> splitName(std::string_view name) {
   const size_t dot = name.find_last_of('.');
-  if (dot == std::string::npos) return {name, ""};
+  if (dot == std::string_view::npos) return {name, ""};
   return {name.substr(0, dot), name.substr(dot + 1)};
 }
 
 // One part of an 8.3 name against one part of a pattern: "?" takes one character, or
-// none once the name's part has ended; "*" takes the rest of the part.
-bool matchPart(const std::string& pattern, const std::string& part) {
+// none once the name's part has ended; "*" takes the rest of the part. A character is an
+// escape of a held name or a single byte.
+bool matchPart(std::string_view pattern, std::string_view part) {
   size_t n = 0;
-  for (char p : pattern) {
-    if (p == '*') return true;
-    if (p == '?') {
-      if (n < part.size()) ++n;
+  for (size_t p = 0; p < pattern.size();) {
+    if (pattern[p] == '*') return true;
+    if (pattern[p] == '?') {
+      if (n < part.size()) n += HeldCharLength(part, n);
+      ++p;
       continue;
     }
-    if (n >= part.size() || p != part[n]) return false;
-    ++n;
+    const size_t length = HeldCharLength(pattern, p);
+    if (pattern.substr(p, length) != part.substr(n, length)) return false;
+    p += length;
+    n += length;
   }
   return n == part.size();
 }
 
-bool caseFoldedLess(const FoundFile& a, const FoundFile& b) {
-  const std::string la = lowerCase(a.name), lb = lowerCase(b.name);
-  return la != lb ? la < lb : a.name < b.name;
+bool matchFolded(std::string_view pattern, std::string_view name) {
+  if (pattern == "*") return true;
+  const auto [pBase, pExt] = splitName(pattern);
+  const auto [nBase, nExt] = splitName(name);
+  return matchPart(pBase, nBase) && matchPart(pExt, nExt);
 }
 
 }  // namespace
 
 bool MatchesPattern(const std::string& pattern, const std::string& name) {
-  const std::string p = lowerCase(pattern), n = lowerCase(name);
-  if (p == "*") return true;
-  const auto [pBase, pExt] = splitName(p);
-  const auto [nBase, nExt] = splitName(n);
-  return matchPart(pBase, nBase) && matchPart(pExt, nExt);
+  return matchFolded(lowerCase(pattern), lowerCase(name));
 }
 
+// Each component is tried as written first, then in capitals (the first of all its case
+// variants in byte order, so the same as a listing would choose), and only then found in
+// one listing of its directory.
 std::string Dos::resolve(const std::string& path) {
-  std::string p = slashes(Cp437ToUtf8(path));
+  const std::string p = SystemName(slashes(path));
   const bool absolute = !p.empty() && p.front() == '/';
-  std::string resolved = absolute ? std::string(1, '/') : fs_.workingDirectory();
+  std::string resolved = absolute ? "/" : "";
   size_t start = absolute ? 1 : 0;
   while (start < p.size()) {
     size_t end = p.find('/', start);
@@ -69,44 +85,61 @@ std::string Dos::resolve(const std::string& path) {
     const std::string part = p.substr(start, end - start);
     start = end + 1;
     if (part.empty() || part == ".") continue;
-    if (part == "..") {
-      resolved = join(resolved, part);
-      continue;
-    }
-    std::string spelled = part;
-    if (fs_.isDirectory(resolved) && !fs_.exists(join(resolved, part))) {
-      // The same name in another letter case; the first in case-folded order when there
-      // are several.
-      std::vector<std::string> candidates;
-      const std::string folded = lowerCase(part);
-      for (const DirEntry& e : fs_.list(resolved))
-        if (lowerCase(e.name) == folded) candidates.push_back(e.name);
-      if (!candidates.empty()) spelled = *std::min_element(candidates.begin(), candidates.end());
-    }
-    resolved = join(resolved, spelled);
+    resolved = join(resolved, spelling(orHere(resolved), part));
   }
-  return resolved;
+  return orHere(resolved);
+}
+
+std::string Dos::spelling(const std::string& dir, const std::string& part) {
+  if (part == ".." || fs_.exists(join(dir, part))) return part;
+  const std::string capitals = upperCase(part);
+  if (capitals != part && fs_.exists(join(dir, capitals))) return capitals;
+  if (!fs_.isDirectory(dir)) return part;
+  // The same name in another letter case; the first in byte order when there are several.
+  const std::vector<DirEntry> entries = fs_.list(dir);
+  const std::string* best = nullptr;
+  for (const DirEntry& e : entries) {
+    if (sameFolded(e.name, part) && (best == nullptr || e.name < *best)) best = &e.name;
+  }
+  return best != nullptr ? *best : part;
 }
 
 std::vector<FoundFile> Dos::find(const std::string& pattern, int attributeMask) {
   const std::string p = slashes(pattern);
   const size_t slash = p.find_last_of('/');
   const std::string dirPart = slash == std::string::npos ? "" : p.substr(0, slash + 1);
-  const std::string namePattern = slash == std::string::npos ? p : p.substr(slash + 1);
+  const std::string namePattern = lowerCase(slash == std::string::npos ? p : p.substr(slash + 1));
   if (namePattern.empty()) return {};
-  const std::string dir = resolve(dirPart.empty() ? "." : dirPart);
-  std::vector<FoundFile> found;
-  if (!fs_.isDirectory(dir)) return found;
+  const std::string dir = resolve(dirPart);
+  if (!fs_.isDirectory(dir)) return {};
+  // Each name is folded once, for the match and as its sort key.
+  struct Keyed {
+    std::string folded;
+    FoundFile file;
+  };
+  std::vector<Keyed> found;
   for (const DirEntry& e : fs_.list(dir)) {
-    const std::string name = Utf8ToCp437(e.name);
+    std::string name = HeldName(e.name);
     int attributes = e.directory ? kAttrDirectory : kAttrArchive;
     if (!name.empty() && name.front() == '.') attributes |= kAttrHidden;
     if ((attributes & kAttrDirectory) && !(attributeMask & kAttrDirectory)) continue;
     if ((attributes & kAttrHidden) && !(attributeMask & kAttrHidden)) continue;
-    if (MatchesPattern(namePattern, name)) found.push_back({name, attributes});
+    std::string folded = lowerCase(name);
+    if (matchFolded(namePattern, folded))
+      found.push_back({std::move(folded), {std::move(name), attributes}});
   }
-  std::sort(found.begin(), found.end(), caseFoldedLess);
-  return found;
+  // Sorted as pointers: a swap moves no strings.
+  std::vector<Keyed*> order;
+  order.reserve(found.size());
+  for (Keyed& k : found) order.push_back(&k);
+  std::sort(order.begin(), order.end(), [](const Keyed* a, const Keyed* b) {
+    const int c = a->folded.compare(b->folded);
+    return c != 0 ? c < 0 : a->file.name < b->file.name;
+  });
+  std::vector<FoundFile> files;
+  files.reserve(order.size());
+  for (Keyed* k : order) files.push_back(std::move(k->file));
+  return files;
 }
 
 std::optional<FoundFile> Dos::findFirst(const std::string& pattern, int attributeMask) {
@@ -136,7 +169,5 @@ void Dos::deleteFile(const std::string& path) {
   if (!fs_.exists(resolved)) RaiseError(53);
   fs_.removeFile(resolved);
 }
-
-std::string Dos::currentDirectory() { return Utf8ToCp437(join(fs_.workingDirectory(), "")); }
 
 }  // namespace mdx

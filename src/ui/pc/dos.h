@@ -1,13 +1,16 @@
 #pragma once
 // The DOS file services the program uses: find-first/next with 8.3 wildcards and
-// attributes, file exists, current drive and directory, delete. Names are code-page-437
-// texts; paths use '/' (a typed '\' is taken as '/'); every path component is looked up
-// without regard to letter case, and names keep the case they were written in.
+// attributes, file exists, current drive and directory, delete. Names are held
+// code-page-437 texts (HeldName: the system's own bytes survive, whatever they are);
+// paths use '/' (a typed '\' is taken as '/'); every path component is looked up without
+// regard to letter case, and names keep the case they were written in. Relative paths
+// stay relative: the working directory is "./", never an absolute path built from it.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/pc/cp437.h"  // held names: a found name is shown through ShownName
 #include "ui/pc/file_system.h"
 
 namespace mdx {
@@ -20,7 +23,7 @@ inline constexpr int kAttrDirectory = 0x10;
 inline constexpr int kAttrArchive = 0x20;
 
 struct FoundFile {
-  std::string name;  // code page 437, as spelled on disk
+  std::string name;  // held (code page 437), as spelled on disk
   int attributes = 0;
 };
 
@@ -43,19 +46,24 @@ class Dos {
   bool fileExists(const std::string& path);
   void deleteFile(const std::string& path);
 
-  // The working directory followed by "/", in code page 437.
-  std::string currentDirectory();
+  // The working directory as the program holds it: "./".
+  std::string currentDirectory() const { return "./"; }
   // This system has no drive letters; the old calls that asked for one get "".
   std::string currentDrive() const { return ""; }
 
   // The system path of an existing file or directory found case-blind, or, for a name that
-  // does not exist yet, its directory resolved case-blind and the name as written.
-  // Relative paths are taken from the working directory. '\' counts as '/'.
+  // does not exist yet, its directory resolved case-blind and the name as written. A
+  // relative path gives a relative one ("." for the working directory itself). '\' counts
+  // as '/'. Each directory on the way is listed at most once, and only when neither the
+  // name as written nor in capitals is there.
   std::string resolve(const std::string& path);
 
   FileSystem& fileSystem() { return fs_; }
 
  private:
+  // The spelling of one path component in the directory (a system path).
+  std::string spelling(const std::string& dir, const std::string& part);
+
   FileSystem& fs_;
   std::vector<FoundFile> search_;
   std::string searchDir_;  // the directory part of the search's pattern, as given
