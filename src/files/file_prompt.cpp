@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "files/file_list.h"
 #include "ui/input.h"
+#include "ui/pc/cp437.h"
 #include "ui/line_editor.h"
 #include "ui/screen_write.h"
 
@@ -50,7 +51,7 @@ FileSpec DOSFILES(Pc& pc, int mouseFlag, const FileSpec& current, SingleMatch si
   const int row = screen.row();
   const int col = screen.col();
   const int first = col + Length(std::string(kLabel));  // F
-  const std::string shown = current.name + "." + current.extension;
+  const std::string shown = ShownName(current.name + "." + current.extension);
   WriteAt(pc, row, col, kLabel);
   WriteAt(pc, row, first, shown);
   int end = first + Length(shown);  // E, the column after the shown text

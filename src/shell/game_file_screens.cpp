@@ -10,6 +10,7 @@
 #include "game/game_file.h"
 #include "game/game_names.h"
 #include "ui/input.h"
+#include "ui/pc/cp437.h"
 
 namespace mdx {
 
@@ -30,7 +31,7 @@ std::string ListedPath(const FileSpec& chosen) {
 void Title(Pc& pc, const std::string& title, const std::string& directory) {
   ClearMessageWindow(pc);
   pc.screen().locate(kMessageTop, 1);
-  pc.screen().printLine(title + directory);
+  pc.screen().printLine(title + ShownName(directory));
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void Title(Pc& pc, const std::string& title, const std::string& directory) {
 void ReadGameOnScreen(Pc& pc, Session& session, const std::string& path) {
   const std::string& mode = session.settings.displayMode;
   ClearMessageArea(pc, mode);
-  pc.screen().printLine(" Reading " + path);
+  pc.screen().printLine(" Reading " + ShownName(path));
   session.game = ReadGameFile(pc.dos(), path);
   RedrawBoard(pc, session.settings, session.game.board, session.editor.boardTurned);
   DrawScoreFrame(pc, mode);
@@ -93,7 +94,7 @@ void SaveGame(Pc& pc, Session& session) {
     path = GameFilePath(chosen.directory, name);
   }
   ClearMessageArea(pc, session.settings.displayMode);
-  pc.screen().print("Writing " + path);
+  pc.screen().print("Writing " + ShownName(path));
   WriteGameFile(pc.dos(), path, session.game);
   session.settings.gameDirectory = chosen.directory;
   session.gameName = name;

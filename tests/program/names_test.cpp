@@ -94,6 +94,9 @@ TEST_F(Names, CommandLineGameAndItsDirectory) {
   run.run("", {argument});
   EXPECT_EQ(run.text(20, 38, 14), "?\u00f3D?/???????? ") << run.screenText();
   EXPECT_EQ(run.text(10, 15, 1), "P") << "d4";
+  run.run("FS", {argument});
+  EXPECT_EQ(run.text(20, 1, 24), "Save Game Utility: ?\u00f3D?/") << run.screenText();
+  EXPECT_NE(run.row(21).find("Filename = ????????.GAM"), std::string::npos) << run.screenText();
   run.run("FS<CR>", {argument});
   EXPECT_EQ(FilesIn(run.dir() / kLodz), std::vector<std::string>{kRussian + ".gam"});
   EXPECT_EQ(run.readFile(argument), kD4.bytes());
