@@ -151,8 +151,8 @@ ListEvent FileList::nextEvent() {
 
 Action FileList::keyAction(const ListEvent& event) const {
   switch (event.character) {
-    case 13:
-    case 27:
+    case kCharEnter:
+    case kCharEscape:
     case 'L':
     case 'l':
       return Action::Choose;
