@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/screen_write.h"
+
 namespace mdx {
 
 namespace {
@@ -22,17 +24,6 @@ BoardGeometry GeometryOf(std::string_view displayMode) {
   if (displayMode == "EGA") return {270, 5, 6, 32, 28};
   return {150, 1, 1, 32, 16};  // the text modes: the driver's 640 x 200 virtual screen
 }
-
-// Prints text from (row, col) without passing column 80, so nothing wraps or scrolls.
-void PutClipped(TextScreen& screen, int row, int col, std::string_view text) {
-  if (col < 1 || col > TextScreen::kCols) return;
-  size_t room = static_cast<size_t>(TextScreen::kCols - col + 1);
-  screen.locate(row, col);
-  screen.print(text.substr(0, std::min(room, text.size())));
-}
-
-constexpr int kEnterKey = 13;
-constexpr int kBackspaceKey = 8;
 
 }  // namespace
 
@@ -63,45 +54,44 @@ std::string LetterUnderMouse(Pc& pc) {
   HideMouse(pc);
   int ch = ReadScreenChar(pc, row, col);
   ShowMouse(pc);
-  if (ch >= 'A' && ch <= 'Z') return std::string(1, static_cast<char>(ch - 64));
+  if (ch >= 'A' && ch <= 'Z') return std::string(1, static_cast<char>(ch - 'A' + kCharCtrlA));
   return "";
 }
 
 std::string ReadMoveText(Pc& pc, const PointerContext& where, int colour, std::string text) {
-  TextScreen& screen = pc.screen();
   PointerShape piece = colour == 1 ? PointerShape::BlackPiece : PointerShape::WhitePiece;
   SetPointerShape(pc, where.mouseFlag, piece);
-  const int row = screen.row();
-  const int start = screen.col();
-  PutClipped(screen, row, start, text);
+  const int row = pc.screen().row();
+  const int start = pc.screen().col();
+  WriteAt(pc, row, start, text);
   int c = start + static_cast<int>(text.size());
   auto shapeAt = [colour](TextCell cell) { return MoveTextPointerShape(cell, colour); };
   for (;;) {
-    PutClipped(screen, row, c, "_");
+    WriteAt(pc, row, c, "_");
     KeyMouse key = WaitKeyOrClick(pc, where.mouseFlag, shapeAt);
     if (key.click()) {
       std::string square = SquareUnderMouse(pc, where);
       if (IsSquareName(square)) {
-        PutClipped(screen, row, c, square);
+        WriteAt(pc, row, c, square);
         text += square;
         c += 2;
       }
       break;
     }
-    if (key.character == kEnterKey) break;
-    if (key.character == kBackspaceKey) {
+    if (key.character == kCharEnter) break;
+    if (key.character == kCharBackspace) {
       text = text.size() < 2 ? std::string() : text.substr(0, text.size() - 1);
       c = std::max(c - 1, start);
-      PutClipped(screen, row, c, "  ");
+      WriteAt(pc, row, c, "  ");
     } else if (key.character >= 32) {
       char typed = static_cast<char>(key.character);
-      PutClipped(screen, row, c, std::string_view(&typed, 1));
+      WriteAt(pc, row, c, std::string_view(&typed, 1));
       ++c;
       if (c > TextScreen::kCols) break;  // the line is full: the last key is not kept
       text += typed;
     }
   }
-  PutClipped(screen, row, c, " ");
+  WriteAt(pc, row, c, " ");
   return text;
 }
 

@@ -8,18 +8,11 @@
 #include "display/score_frame.h"
 #include "display/screen_layout.h"
 #include "ui/pc/cp437.h"
+#include "ui/screen_write.h"
 
 namespace mdx {
 
 namespace {
-
-// Prints text from (row, col) without passing column 80, so a long stored entry neither
-// wraps nor scrolls the panel.
-void PutClipped(TextScreen& screen, int row, int col, std::string_view text) {
-  size_t room = static_cast<size_t>(TextScreen::kCols - col + 1);
-  screen.locate(row, col);
-  screen.print(text.substr(0, std::min(room, text.size())));
-}
 
 // The move number with its leading blank and ") ", placed so that ")" stands in column 49
 // up to move 99.
@@ -42,11 +35,11 @@ int ShowPly(Pc& pc, std::string_view mode, const GameRecord& game, int ply, int 
   SelectScoreWindow(pc, mode);
   TextScreen& screen = pc.screen();
   if (IsBlackPly(ply)) {
-    PutClipped(screen, row, kBlackMoveColumn, StoredMove(game, ply));
+    WriteAt(pc, row, kBlackMoveColumn, StoredMove(game, ply));
     return row + 1;
   }
   PrintMoveNumber(screen, ply, row);
-  PutClipped(screen, row, screen.col(), StoredMove(game, ply));
+  WriteAt(pc, row, screen.col(), StoredMove(game, ply));
   return row;
 }
 
@@ -63,8 +56,8 @@ void ShowEntryMarker(Pc& pc, std::string_view mode, const GameRecord& game, int 
   const int side = IsBlackPly(ply) ? 1 : 0;
   const int c = EntryColumn(side);
   if (side == 0) PrintMoveNumber(screen, ply, row);
-  PutClipped(screen, row, c - 1, "?" + repeat(' ', 79 - c));
-  PutClipped(screen, row, c - 1, StoredMove(game, ply));
+  WriteAt(pc, row, c - 1, "?" + repeat(' ', 79 - c));
+  WriteAt(pc, row, c - 1, StoredMove(game, ply));
 }
 
 int ShowMovesSoFar(Pc& pc, std::string_view mode, const GameRecord& game, int ply) {
@@ -115,10 +108,9 @@ void ScreenBoardView::drawSquare(int rank, int file, SquareCode code) {
 
 void ScreenBoardView::showScoreText(int column, std::string_view text) {
   SelectScoreWindow(pc_, session_.settings.displayMode);
-  TextScreen& screen = pc_.screen();
   const int row = session_.editor.scoreRow;
-  PutClipped(screen, row, column, repeat(' ', 14));
-  PutClipped(screen, row, column, text);
+  WriteAt(pc_, row, column, repeat(' ', 14));
+  WriteAt(pc_, row, column, text);
 }
 
 }  // namespace mdx

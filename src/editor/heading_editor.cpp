@@ -10,8 +10,6 @@ namespace mdx {
 
 namespace {
 
-constexpr const char* kEnter = "\r";
-
 // A text field of the heading screen. heading 0 stands for the owner's name.
 struct TextField {
   int row, col;
@@ -48,7 +46,7 @@ void EditTextField(Pc& pc, GameRecord& game, const TextField& field) {
   screen.print(field.label);
   screen.print(value);
   std::string key = ONEKEY(pc);
-  if (key != kEnter) {
+  if (key != kEnterKeyString) {
     screen.locate(field.row, field.start);
     screen.printLine(repeat(' ', field.width));
     // Any key but Enter starts a new value; a control or extended key starts it empty,
@@ -71,7 +69,7 @@ void EditColour(Pc& pc, GameRecord& game) {
   screen.locate(22, 49);
   screen.print(" as " + colour);
   std::string key = ONEKEY(pc);
-  if (key != kEnter || colour.empty()) {
+  if (key != kEnterKeyString || colour.empty()) {
     colour = (key == "B" || key == "b") ? "Black" : "White";
     screen.locate(22, 53);
     screen.print(colour + repeat(' ', 10));
@@ -101,7 +99,7 @@ void EditResult(Pc& pc, GameRecord& game) {
   screen.locate(22, 65);
   screen.print("Result = " + result);
   std::string key = ONEKEY(pc);
-  if (key != kEnter || result.empty()) result = ResultOfKey(key);
+  if (key != kEnterKeyString || result.empty()) result = ResultOfKey(key);
   screen.locate(22, 74);
   screen.print(repeat(' ', 7));
   screen.locate(22, 74);

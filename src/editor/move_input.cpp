@@ -11,9 +11,6 @@ namespace mdx {
 
 namespace {
 
-constexpr int kEscape = 27;
-constexpr int kEnterChar = 13, kEnterScan = 28;
-
 // The first thing the user did: a key, a clicked square or legend letter, or "take the
 // stored entry" (Enter, or a click right of the board).
 struct FirstReply {
@@ -35,8 +32,8 @@ FirstReply AwaitFirstReply(Pc& pc, const Session& session, const PointerContext&
       }
       return {answer, false, false};  // a legend letter as its control character
     }
-    if (got.character == kEscape) continue;
-    const bool enter = got.character == kEnterChar && got.scan == kEnterScan;
+    if (got.character == kCharEscape) continue;
+    const bool enter = got.character == kCharEnter && got.scan == kScanEnter;
     return {std::string(1, static_cast<char>(got.character)), enter, false};
   }
 }
@@ -51,12 +48,14 @@ std::string MoveInput(Pc& pc, const Session& session, std::string& entry) {
 
   FirstReply first = AwaitFirstReply(pc, session, where);
   std::string command;
-  const bool control = first.takeStored ||
-                       (first.text.size() == 1 && static_cast<unsigned char>(first.text[0]) < 27);
+  const bool control =
+      first.takeStored ||
+      (first.text.size() == 1 && static_cast<unsigned char>(first.text[0]) <= kCharCtrlZ);
   if (control) {
     // Ctrl+A or a click on the "A" of "(A)nnotation" both give "A".
-    command =
-        first.takeStored ? std::string() : std::string(1, static_cast<char>(first.text[0] + 64));
+    command = first.takeStored
+                  ? std::string()
+                  : std::string(1, static_cast<char>(first.text[0] - kCharCtrlA + 'A'));
   } else {
     const int c = EntryColumn(editor.sideToMove);
     SelectScoreWindow(pc, mode);

@@ -38,10 +38,10 @@ void ChooseTranslation(Pc& pc, Session& session) {
     screen.print("Translation = " + translation + repeat(' ', padding));
     key = ONEKEY(pc);
     int step = 0;
-    if (key.size() == 2 && key[1] == 'H') step = 1;
-    if (key.size() == 2 && key[1] == 'P') step = -1;
+    if (key.size() == 2 && key[1] == kScanUp) step = 1;
+    if (key.size() == 2 && key[1] == kScanDown) step = -1;
     translation = StepTranslation(translation, step);
-  } while (key != "\r");
+  } while (key != kEnterKeyString);
 }
 
 }  // namespace mdx

@@ -159,11 +159,11 @@ ListEvent FileList::nextEvent() {
 
 Action FileList::keyAction(const ListEvent& event) const {
   switch (event.character) {
-    case 13:
+    case kCharEnter:
     case 'L':
     case 'l':
       return Action::Choose;
-    case 27:
+    case kCharEscape:
       return Action::Cancel;
     case 0:
       for (const ExtendedKey& key : kExtendedKeys) {

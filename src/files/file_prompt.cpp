@@ -14,9 +14,6 @@ namespace mdx {
 namespace {
 
 constexpr std::string_view kLabel = "Filename = ";
-constexpr int kEnter = 13;
-constexpr int kBackspace = 8;
-constexpr int kEscape = 27;
 
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
 
@@ -33,7 +30,8 @@ KeyMouse FirstKey(Pc& pc, int mouseFlag, int row, int first, int end) {
     if (mouseFlag != 0) HideMouse(pc);
     if (!input.click()) return input;
     const TextCell cell = MouseCell(pc);
-    if (cell.row == row && cell.col > first && cell.col < end) return {kEnter, 28, 0, 0};
+    if (cell.row == row && cell.col > first && cell.col < end)
+      return {kCharEnter, kScanEnter, 0, 0};
   }
 }
 
@@ -58,12 +56,12 @@ FileSpec DOSFILES(Pc& pc, int mouseFlag, const FileSpec& current, SingleMatch si
   screen.locate(row, std::min(end, TextScreen::kCols));
 
   const KeyMouse key = FirstKey(pc, mouseFlag, row, first, end);
-  if (key.character == kEscape) return Cancelled(current);
+  if (key.character == kCharEscape) return Cancelled(current);
 
   std::string typed;
   bool listRequested = false;
-  if (key.character == kBackspace || key.character >= 33) {
-    typed = key.character == kBackspace ? "" : std::string(1, static_cast<char>(key.character));
+  if (key.character == kCharBackspace || key.character >= 33) {
+    typed = key.character == kCharBackspace ? "" : std::string(1, static_cast<char>(key.character));
     WriteAt(pc, row, first, repeat(' ', end - first + 1));
     screen.locate(row, std::min(first, TextScreen::kCols));
     const LineEditResult edited = EDITLIN2(pc, typed);

@@ -11,6 +11,7 @@
 #include "shell/screen_build.h"
 #include "ui/input.h"
 #include "ui/pc/cp437.h"
+#include "ui/screen_write.h"
 #include "ui/widgets.h"
 
 namespace mdx {
@@ -18,11 +19,6 @@ namespace mdx {
 namespace {
 
 constexpr int kMenuRow = 24, kMenuColumn = 3;
-
-void PrintAt(Pc& pc, int row, int col, const std::string& text) {
-  pc.screen().locate(row, col);
-  pc.screen().print(text);
-}
 
 std::string AskMenu(Pc& pc, const Session& session, const MenuItems& items) {
   pc.screen().locate(kMenuRow, kMenuColumn);

@@ -17,7 +17,6 @@ namespace mdx {
 
 namespace {
 
-constexpr std::string_view kEnter = "\r";
 constexpr int kFieldEnd = 79;  // the last column inside the frame
 
 // The display modes of the Up/Down item, index 1 first.
@@ -71,7 +70,7 @@ std::string ChooseByArrows(Pc& pc, int row, const char* label,
     key = ONEKEY(pc);
     index = WrapStep(index, ArrowStep(key), 1, static_cast<int>(N));
     current = std::string(choices[static_cast<size_t>(index - 1)]);
-  } while (key != kEnter);
+  } while (key != kEnterKeyString);
   return current;
 }
 
@@ -112,7 +111,7 @@ void EditColours(Pc& pc, Settings& settings) {
       screen.locate(23, 72);
       screen.print(numberText(value) + " ");
       pc.setPaletteEntry(colour.attribute, value);
-    } while (key != kEnter);
+    } while (key != kEnterKeyString);
   }
 }
 

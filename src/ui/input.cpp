@@ -168,7 +168,7 @@ void GETSTR(Pc& pc, std::string& text) {
   while (text.empty()) {
     const std::string key = ONEKEY(pc);
     const auto c = static_cast<unsigned char>(key[0]);
-    if (c == 13) return;
+    if (c == kCharEnter) return;
     if (c >= 32) text = key;
   }
 
@@ -182,8 +182,8 @@ void GETSTR(Pc& pc, std::string& text) {
     WriteAt(pc, row, col, "_");
     const std::string key = ONEKEY(pc);
     const auto c = static_cast<unsigned char>(key[0]);
-    if (c == 13) break;
-    if (c == 8) {
+    if (c == kCharEnter) break;
+    if (c == kCharBackspace) {
       if (!text.empty()) text.pop_back();
       --col;
       if (col < 1 && row > fieldRow) {

@@ -3,15 +3,16 @@
 // Every wait blocks in the backend (an idle program sleeps); a "poll" only looks.
 
 #include <string>
+#include <string_view>
 
+#include "ui/pc/keys.h"
 #include "ui/pc/pc.h"
 
 namespace mdx {
 
-// Extended codes (second byte of a two-character key string).
-inline constexpr int kScanF1 = 59, kScanHome = 71, kScanUp = 72, kScanPageUp = 73, kScanLeft = 75,
-                     kScanRight = 77, kScanEnd = 79, kScanDown = 80, kScanPageDown = 81,
-                     kScanInsert = 82, kScanDelete = 83;
+// The key string of Enter as ReadKey and ONEKEY give it, for comparing whole key strings.
+inline constexpr std::string_view kEnterKeyString = "\r";
+static_assert(kEnterKeyString.size() == 1 && kEnterKeyString[0] == kCharEnter);
 
 struct KeyMouse {
   int character = 0;

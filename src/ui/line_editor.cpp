@@ -73,26 +73,26 @@ LineEditResult EDITLIN2(Pc& pc, const std::string& initial) {
     bool finished = false;
     if (key.size() == 2 && key[0] == '\0') {
       switch (key[1]) {
-        case 'K':
+        case kScanLeft:
           --cursor;
           break;
-        case 'M':
+        case kScanRight:
           cursor = std::min(cursor + 1, kLastCol);
           break;
-        case 'G':
+        case kScanHome:
           cursor = start;
           break;
-        case 'O':
+        case kScanEnd:
           cursor = end;
           break;
-        case ';':
+        case kScanF1:
           result.marker = "F1";
           finished = true;
           break;
-        case 'R':
+        case kScanInsert:
           insert = !insert;
           break;
-        case 'S':
+        case kScanDelete:
           if (n < text.size()) text.erase(text.begin() + static_cast<long>(n));
           WriteAt(pc, row, cursor, From(text, n) + " ");
           end = std::max(end - 1, start);
@@ -102,16 +102,16 @@ LineEditResult EDITLIN2(Pc& pc, const std::string& initial) {
       }
     } else {
       const auto c = static_cast<unsigned char>(key[0]);
-      if (c == 8) {
+      if (c == kCharBackspace) {
         if (cursor > start) {
           if (n <= text.size()) text.erase(text.begin() + static_cast<long>(n - 1));
           --cursor;
           WriteAt(pc, row, cursor, From(text, n - 1) + " ");
         }
-      } else if (c == 27) {
+      } else if (c == kCharEscape) {
         result.marker = "Q";
         finished = true;
-      } else if (c == 13) {
+      } else if (c == kCharEnter) {
         finished = true;
       } else if (c >= 32) {
         // Typed past the end of the text, the character is appended with no blanks between.

@@ -21,6 +21,12 @@ void WriteCharAt(Pc& pc, int row, int col, unsigned char ch) {
   WriteAt(pc, row, col, std::string_view(&c, 1));
 }
 
+void PrintAt(Pc& pc, int row, int col, std::string_view text) {
+  TextScreen& screen = pc.screen();
+  screen.locate(row, col);
+  screen.print(text);
+}
+
 int RoundHalfEven(int numerator, int denominator) {
   int quotient = numerator / denominator;
   int remainder = numerator % denominator;

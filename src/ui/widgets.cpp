@@ -76,10 +76,10 @@ std::string MenuBar(Pc& pc, int mouseFlag, const MenuItems& items, bool mainMenu
     KeyMouse input;
     for (;;) {
       input = PollKeyMouse(pc, mouseFlag);
-      if (input.character == 9) {
+      if (input.character == kCharTab) {
         input.character = 0;
         input.scan = kScanRight;
-      } else if (input.character == 0 && input.scan == 15) {
+      } else if (input.character == 0 && input.scan == kScanShiftTab) {
         input.scan = kScanLeft;
       }
       if (input.scan != 0 || input.click()) break;
@@ -110,10 +110,10 @@ std::string MenuBar(Pc& pc, int mouseFlag, const MenuItems& items, bool mainMenu
     }
 
     switch (input.character) {
-      case 27:
+      case kCharEscape:
         choice = "Escape";
         break;
-      case 13:
+      case kCharEnter:
         if (!word.empty()) choice = word.substr(0, 1);
         break;
       case 0:
@@ -210,13 +210,13 @@ void BUTTONS(Pc& pc, int mouseFlag, std::string& answer, const std::string& ques
       case 'N':
         answer = "N";
         break;
-      case 9:
+      case kCharTab:
         yesSelected = !yesSelected;
         break;
-      case 13:
+      case kCharEnter:
         answer = yesSelected ? "Y" : "N";
         break;
-      case 27:
+      case kCharEscape:
         answer = "N";
         break;
       default:

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "ui/pc/cp437.h"
+#include "ui/pc/keys.h"
 
 namespace mdx {
 
@@ -19,30 +20,22 @@ struct NamedKey {
 
 // clang-format off
 constexpr std::array<NamedKey, 27> kNamedKeys = {{
-    {"cr", 13, 28},       {"enter", 13, 28},   {"esc", 27, 1},       {"bs", 8, 14},
-    {"tab", 9, 15},       {"s-tab", 0, 15},    {"up", 0, 72},        {"down", 0, 80},
-    {"left", 0, 75},      {"right", 0, 77},    {"home", 0, 71},      {"end", 0, 79},
-    {"pageup", 0, 73},    {"pagedown", 0, 81}, {"insert", 0, 82},    {"del", 0, 83},
-    {"f1", 0, 59},        {"f2", 0, 60},       {"f3", 0, 61},        {"f4", 0, 62},
-    {"f5", 0, 63},        {"f6", 0, 64},       {"f7", 0, 65},        {"f8", 0, 66},
-    {"f9", 0, 67},        {"f10", 0, 68},      {"lt", '<', 51},
+    {"cr", kCharEnter, kScanEnter},   {"enter", kCharEnter, kScanEnter},
+    {"esc", kCharEscape, kScanEscape}, {"bs", kCharBackspace, kScanBackspace},
+    {"tab", kCharTab, kScanTab},      {"s-tab", 0, kScanShiftTab},
+    {"up", 0, kScanUp},               {"down", 0, kScanDown},
+    {"left", 0, kScanLeft},           {"right", 0, kScanRight},
+    {"home", 0, kScanHome},           {"end", 0, kScanEnd},
+    {"pageup", 0, kScanPageUp},       {"pagedown", 0, kScanPageDown},
+    {"insert", 0, kScanInsert},       {"del", 0, kScanDelete},
+    {"f1", 0, kScanF1},               {"f2", 0, kScanF2},
+    {"f3", 0, kScanF3},               {"f4", 0, kScanF4},
+    {"f5", 0, kScanF5},               {"f6", 0, kScanF6},
+    {"f7", 0, kScanF7},               {"f8", 0, kScanF8},
+    {"f9", 0, kScanF9},               {"f10", 0, kScanF10},
+    {"lt", '<', PrintableScan('<')},
 }};
-
-// Scan codes of the US keyboard for ASCII 32..126 (shifted characters share their key).
-constexpr std::array<uint8_t, 95> kAsciiScans = {
-    57, 2,  40, 4,  5,  6,  8,  40, 10, 11, 9,  13, 51, 12, 52, 53,  //  !"#$%&'()*+,-./
-    11, 2,  3,  4,  5,  6,  7,  8,  9,  10,                          // 0-9
-    39, 39, 51, 13, 52, 53, 3,                                       // :;<=>?@
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,              // A-M
-    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,              // N-Z
-    26, 43, 27, 7,  12, 41,                                          // [\]^_`
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,              // a-m
-    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,              // n-z
-    26, 43, 27, 41,                                                  // {|}~
-};
 // clang-format on
-
-uint8_t letterScan(char lower) { return kAsciiScans[static_cast<size_t>(lower - ' ')]; }
 
 struct Position {
   int a = 0, b = 0;
@@ -98,7 +91,8 @@ ScriptEvent parseNamed(std::string_view notation) {
   for (const NamedKey& k : kNamedKeys)
     if (lower == k.name) return keyEvent(k.character, k.scan);
   if (lower.size() == 3 && lower.compare(0, 2, "c-") == 0 && lower[2] >= 'a' && lower[2] <= 'z')
-    return keyEvent(static_cast<uint8_t>(lower[2] - 'a' + 1), letterScan(lower[2]));
+    return keyEvent(static_cast<uint8_t>(lower[2] - 'a' + kCharCtrlA),
+                    PrintableScan(static_cast<unsigned char>(lower[2])));
 
   const size_t space = lower.find(' ');
   const std::string word = lower.substr(0, space);
@@ -142,20 +136,7 @@ size_t sequenceLength(unsigned char lead) {
 }  // namespace
 
 KeyEvent KeyForCharacter(unsigned char ch) {
-  if (ch >= 32 && ch <= 126) return {ch, kAsciiScans[static_cast<size_t>(ch - 32)]};
-  switch (ch) {
-    case 8:
-      return {8, 14};
-    case 9:
-      return {9, 15};
-    case 13:
-      return {13, 28};
-    case 27:
-      return {27, 1};
-    default:
-      break;
-  }
-  if (ch >= 1 && ch <= 26) return {ch, letterScan(static_cast<char>('a' + ch - 1))};
+  if (auto key = KeyOfCharacter(ch)) return *key;
   return {ch, 0};
 }
 

@@ -4,30 +4,17 @@
 #include <charconv>
 
 #include "ui/pc/cp437.h"
+#include "ui/pc/keys.h"
 
 namespace mdx {
 
 namespace {
 
-constexpr char kEsc = 27;
+constexpr char kEsc = kCharEscape;  // the byte that starts the terminal's sequences
 // An escape sequence longer than this that has not ended is garbage: it is dropped up to its
 // end, so the held input stays small whatever arrives.
 constexpr size_t kMaxSequence = 64;
 constexpr size_t kOverflow = std::string_view::npos;
-
-constexpr KeyEvent kEscapeKey{27, 1};
-constexpr KeyEvent kEnterKey{13, 28};
-
-// Scan codes of a US PC keyboard for the printable characters 32..126 (shifted and
-// unshifted characters of a key share its code).
-constexpr std::array<uint8_t, 95> kPrintableScan = {
-    57, 2,  40, 4,  5,  6,  8,  40, 10, 11, 9,  13, 51, 12, 52, 53,  //  !"#$%&'()*+,-./
-    11, 2,  3,  4,  5,  6,  7,  8,  9,  10, 39, 39, 51, 13, 52, 53,  // 0123456789:;<=>?
-    3,  30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24,  // @ABCDEFGHIJKLMNO
-    25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44, 26, 43, 27, 7,  12,  // PQRSTUVWXYZ[\]^_
-    41, 30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24,  // `abcdefghijklmno
-    25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44, 26, 43, 27, 41,      // pqrstuvwxyz{|}~
-};
 
 // The keys that arrive as escape sequences, with the extended code a PC gives each plain
 // and with Shift, Ctrl or Alt held.
@@ -61,30 +48,40 @@ struct ExtendedCodes {
   uint8_t plain, shift, ctrl, alt;
 };
 
+// The codes of Fn (1..12): F1 to F10 count on from F1's codes, F11 and F12 from F11's.
+constexpr ExtendedCodes FunctionKey(int n) {
+  const bool low = n <= 10;
+  const int step = low ? n - 1 : n - 11;
+  const auto code = [step](int first) { return static_cast<uint8_t>(first + step); };
+  return {code(low ? kScanF1 : kScanF11), code(low ? kScanShiftF1 : kScanShiftF11),
+          code(low ? kScanCtrlF1 : kScanCtrlF11), code(low ? kScanAltF1 : kScanAltF11)};
+}
+
+// In the order of Named.
 constexpr std::array<ExtendedCodes, 23> kExtended = {{
-    {72, 72, 141, 152},    // Up
-    {80, 80, 145, 160},    // Down
-    {77, 77, 116, 157},    // Right
-    {75, 75, 115, 155},    // Left
-    {71, 71, 119, 151},    // Home
-    {79, 79, 117, 159},    // End
-    {73, 73, 132, 153},    // PageUp
-    {81, 81, 118, 161},    // PageDown
-    {82, 82, 146, 162},    // Insert
-    {83, 83, 147, 163},    // Delete
-    {59, 84, 94, 104},     // F1
-    {60, 85, 95, 105},     // F2
-    {61, 86, 96, 106},     // F3
-    {62, 87, 97, 107},     // F4
-    {63, 88, 98, 108},     // F5
-    {64, 89, 99, 109},     // F6
-    {65, 90, 100, 110},    // F7
-    {66, 91, 101, 111},    // F8
-    {67, 92, 102, 112},    // F9
-    {68, 93, 103, 113},    // F10
-    {133, 135, 137, 139},  // F11
-    {134, 136, 138, 140},  // F12
-    {15, 15, 15, 15},      // Shift+Tab
+    {kScanUp, kScanUp, kScanCtrlUp, kScanAltUp},
+    {kScanDown, kScanDown, kScanCtrlDown, kScanAltDown},
+    {kScanRight, kScanRight, kScanCtrlRight, kScanAltRight},
+    {kScanLeft, kScanLeft, kScanCtrlLeft, kScanAltLeft},
+    {kScanHome, kScanHome, kScanCtrlHome, kScanAltHome},
+    {kScanEnd, kScanEnd, kScanCtrlEnd, kScanAltEnd},
+    {kScanPageUp, kScanPageUp, kScanCtrlPageUp, kScanAltPageUp},
+    {kScanPageDown, kScanPageDown, kScanCtrlPageDown, kScanAltPageDown},
+    {kScanInsert, kScanInsert, kScanCtrlInsert, kScanAltInsert},
+    {kScanDelete, kScanDelete, kScanCtrlDelete, kScanAltDelete},
+    FunctionKey(1),
+    FunctionKey(2),
+    FunctionKey(3),
+    FunctionKey(4),
+    FunctionKey(5),
+    FunctionKey(6),
+    FunctionKey(7),
+    FunctionKey(8),
+    FunctionKey(9),
+    FunctionKey(10),
+    FunctionKey(11),
+    FunctionKey(12),
+    {kScanShiftTab, kScanShiftTab, kScanShiftTab, kScanShiftTab},
 }};
 
 // xterm's modifier parameter: 1 + (1 Shift, 2 Alt, 4 Ctrl).
@@ -208,14 +205,14 @@ bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Terminals send Alt and a key as Escape followed by the key's character. On the PC, Alt
 // and a key gives character 0 and an extended code: the key's scan code, except for the
-// digits, "-" and "=" of the top row (scan codes 2 to 13), which give 120 to 131. Only
-// printable characters other than the blank are taken so; after anything else the Escape
-// stands alone.
+// digits, "-" and "=" of the top row, which give 120 to 131. Only printable characters
+// other than the blank are taken so; after anything else the Escape stands alone.
 std::optional<KeyEvent> AltKey(unsigned char c) {
   if (c <= ' ' || c > '~') return std::nullopt;
-  const uint8_t scan = kPrintableScan[static_cast<size_t>(c - 32)];
-  constexpr uint8_t kAltTopRow = 118;  // Alt+1 gives 120 where 1's scan code is 2
-  return KeyEvent{0, static_cast<uint8_t>(scan >= 2 && scan <= 13 ? scan + kAltTopRow : scan)};
+  const int scan = PrintableScan(c);
+  const int first = PrintableScan('1'), last = PrintableScan('=');
+  const bool topRow = scan >= first && scan <= last;
+  return KeyEvent{0, static_cast<uint8_t>(topRow ? scan - first + kScanAlt1 : scan)};
 }
 
 }  // namespace
@@ -225,27 +222,20 @@ std::optional<KeyEvent> KeyForAscii(unsigned char c) {
     unsigned char character;
     KeyEvent key;
   };
-  // Control characters whose PC key is not Ctrl plus the letter's scan code.
-  static constexpr std::array<Control, 10> kControls = {{
-      {0, {0, 3}},     // Ctrl+@: the PC's extended code 3
-      {8, {8, 14}},    // ^H: Backspace
-      {9, {9, 15}},    // Tab
-      {13, {13, 28}},  // Enter (Ctrl+M cannot be told from it)
-      {27, {27, 1}},   // Escape
-      {28, {28, 43}},  // Ctrl+Backslash
-      {29, {29, 27}},  // Ctrl+]
-      {30, {30, 7}},   // Ctrl+^
-      {31, {31, 12}},  // Ctrl+_
-      {127, {8, 14}},  // DEL: Backspace
+  // Control characters a terminal sends beyond those of KeyOfCharacter (where ^H is
+  // Backspace and ^M is Enter, which cannot be told from Ctrl+H and Ctrl+M).
+  static constexpr std::array<Control, 6> kControls = {{
+      {0, {0, PrintableScan('@')}},     // Ctrl+@: the PC's extended code 3
+      {28, {28, PrintableScan('\\')}},  // Ctrl+Backslash
+      {29, {29, PrintableScan(']')}},   // Ctrl+]
+      {30, {30, PrintableScan('^')}},   // Ctrl+^
+      {31, {31, PrintableScan('_')}},   // Ctrl+_
+      {127, kKeyBackspace},             // DEL: Backspace
   }};
   for (const Control& control : kControls) {
     if (control.character == c) return control.key;
   }
-  if (c >= 1 && c <= 26) {
-    return KeyEvent{c, kPrintableScan[static_cast<size_t>('a' + c - 1 - 32)]};
-  }
-  if (c >= 32 && c <= 126) return KeyEvent{c, kPrintableScan[static_cast<size_t>(c - 32)]};
-  return std::nullopt;
+  return KeyOfCharacter(c);
 }
 
 size_t KeyDecoder::decodeOne(std::string_view in, std::vector<InputEvent>& out) const {
@@ -289,7 +279,7 @@ size_t KeyDecoder::decodeOne(std::string_view in, std::vector<InputEvent>& out) 
     if (i >= in.size()) return 0;
     const char final = in[i];
     if (final == 'M') {
-      out.push_back(kEnterKey);
+      out.push_back(kKeyEnter);
     } else if (final >= 0x40 && final <= 0x7E) {
       const int modifier = i > 2 ? Parameters(in.substr(2, i - 2))[0] : 1;
       for (const LetterKey& k : kCsiLetters) {
@@ -307,7 +297,7 @@ size_t KeyDecoder::decodeOne(std::string_view in, std::vector<InputEvent>& out) 
       out.push_back(*alt);
       return 2;
     }
-    out.push_back(kEscapeKey);
+    out.push_back(kKeyEscape);
     return 1;
   }
 
@@ -376,7 +366,7 @@ std::vector<InputEvent> KeyDecoder::expire() {
   skipping_ = false;
   std::vector<InputEvent> events;
   if (held_.size() == 1 && held_.front() == kEsc) {
-    events.push_back(kEscapeKey);
+    events.push_back(kKeyEscape);
   } else if (held_.size() == 2 && held_.front() == kEsc) {
     // "ESC [" and "ESC O" that no sequence followed: Alt+[ and Alt+O.
     if (auto alt = AltKey(static_cast<unsigned char>(held_[1]))) events.push_back(*alt);
