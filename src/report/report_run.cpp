@@ -33,7 +33,7 @@ class PrinterJob {
 }  // namespace
 
 void RunReport(Pc& pc, Session& session, const std::string& title, const std::string& reportName,
-               const Report& report) {
+               const ReportBody& report) {
   PrinterJob job(pc.printer());
   pc.screen().print(title);
   const std::optional<int> channel = ChooseOutput(

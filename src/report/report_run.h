@@ -12,13 +12,13 @@
 
 namespace mdx {
 
-using Report = std::function<void(ReportWriter&, Session&)>;
+using ReportBody = std::function<void(ReportWriter&, Session&)>;
 
 // Prints the title at the cursor, asks for the destination (the game directory, the
 // default name and "PRT") and runs the report there. Nothing more happens when the user
 // cancels. Failures leave as PcError for the main recovery.
 void RunReport(Pc& pc, Session& session, const std::string& title, const std::string& reportName,
-               const Report& report);
+               const ReportBody& report);
 
 // The game editor's captured-pieces command: the message area cleared, the title
 // "Captured pieces ", the destination for the game's default name and the list. The
