@@ -1,14 +1,70 @@
 // Arbitrary bytes as a game file: the reader either gives a record or fails with PcError,
-// and a record it gives is saved and read back unchanged.
+// and a record it gives is saved and read back unchanged. The five printed reports then
+// run on it, to a report file, to the printer and on the screen (every wait answered by a
+// key): none may crash, and the move listings must leave the game's board as it was.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "game/game_file.h"
+#include "game/session.h"
+#include "report/captured_pieces.h"
+#include "report/listings.h"
+#include "report/postcard.h"
+#include "report/printed_board.h"
+#include "report/report_writer.h"
 #include "ui/pc/dos.h"
 #include "ui/pc/error.h"
 #include "ui/pc/file_system.h"
+#include "ui/pc/pc.h"
+
+namespace {
+
+// Answers every wait with a blank.
+class AnyKeyBackend : public mdx::Backend {
+ public:
+  void present(const mdx::Pc&) override {}
+  bool deliverInput(mdx::Pc& pc, bool) override {
+    pc.keyboard().push({' ', 57});
+    return true;
+  }
+};
+
+void RunReports(const mdx::GameRecord& game) {
+  AnyKeyBackend backend;
+  mdx::PcOptions options;
+  options.mouse = false;
+  options.printer.clear();
+  mdx::Pc pc(backend, std::make_unique<mdx::MemoryFileSystem>(), options);
+  pc.channels().open(2, "SCRN:", mdx::OpenMode::Output);
+  pc.channels().open(3, "LPT1:", mdx::OpenMode::Output);
+  pc.screen().setWindow(20, 25);
+  mdx::Session session;
+  session.settings.displayMode = "Monochrome";
+  session.game = game;
+  using Report = void (*)(mdx::ReportWriter&, mdx::Session&);
+  const Report reports[] = {
+      [](mdx::ReportWriter& out, mdx::Session& s) { mdx::GameText(out, s); },
+      [](mdx::ReportWriter& out, mdx::Session& s) { mdx::ScoreSheet(out, s); },
+      [](mdx::ReportWriter& out, mdx::Session& s) { mdx::PrintBoard(out, s, 1); },
+      [](mdx::ReportWriter& out, mdx::Session& s) { mdx::Postcard(out, s, 1); },
+      [](mdx::ReportWriter& out, mdx::Session& s) { mdx::CapturedPieces(out, s); },
+  };
+  for (Report report : reports) {
+    for (int channel : {1, 2, 3}) {
+      if (channel == 1) pc.channels().open(1, "REPORT.PRT", mdx::OpenMode::Output);
+      mdx::ReportWriter out(pc, channel);
+      report(out, session);
+      pc.channels().closeIfOpen(1);
+      pc.printer().flush();
+      if (!(session.game.board == game.board)) std::abort();
+    }
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mdx::MemoryFileSystem fs;
@@ -22,5 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   mdx::WriteGameFile(dos, "/work/copy.gam", game);
   if (!(mdx::ReadGameFile(dos, "/work/copy.gam") == game)) std::abort();
+  RunReports(game);
   return 0;
 }

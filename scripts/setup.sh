@@ -5,7 +5,7 @@
 set -euo pipefail
 run_packages=(cmake make g++ libncurses-dev)
 test_packages=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
-               pgn-extract clang-format-14)
+               pgn-extract clang-format-14 cups-daemon cups-client)
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;

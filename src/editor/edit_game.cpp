@@ -15,6 +15,7 @@
 #include "editor/translation_choice.h"
 #include "game/annotation.h"
 #include "game/game_operations.h"
+#include "report/report_run.h"
 #include "rules/move_execution.h"
 #include "rules/process_move.h"
 #include "ui/input.h"
@@ -140,9 +141,11 @@ void EditorLoop::act() {
       command_ = kExit;
       break;
     case EditorCommand::Annotate:
+      // The annotation editor is not part of this build: the command returns at once.
+      legend();
+      break;
     case EditorCommand::CapturedPieces:
-      // The annotation editor and the captured-pieces report are not part of this build:
-      // the command returns at once.
+      CapturedPiecesCommand(pc_, s_);
       legend();
       break;
     case EditorCommand::SwitchNotation:

@@ -8,6 +8,9 @@ namespace {
 constexpr std::string_view kInitMark = "Init";
 constexpr size_t kInitMarkAt = 5;    // characters 6..9
 constexpr size_t kInitBoardAt = 13;  // square 1 is character 14
+constexpr std::string_view kInitStart = " 0  :Init  = ";
+constexpr std::string_view kBoardMark = ":Board = ";
+constexpr size_t kBoardMarkAt = 4;  // characters 5..13
 }  // namespace
 
 std::string AnnotationPrefix(int ply) {
@@ -46,5 +49,15 @@ Board InitAnnotationBoard(std::string_view annotation) {
                                                           : std::string_view());
   return board;
 }
+
+StoredPositionKind StoredPositionOf(std::string_view annotation, int index) {
+  if (index == 1 && annotation.starts_with(kInitStart)) return StoredPositionKind::Start;
+  if (annotation.size() >= kBoardMarkAt + kBoardMark.size() &&
+      annotation.substr(kBoardMarkAt, kBoardMark.size()) == kBoardMark)
+    return StoredPositionKind::Board;
+  return StoredPositionKind::None;
+}
+
+Board StoredBoard(std::string_view annotation) { return InitAnnotationBoard(annotation); }
 
 }  // namespace mdx

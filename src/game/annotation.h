@@ -31,4 +31,16 @@ bool IsInitAnnotation(std::string_view annotation);
 // end of a short annotation are empty.
 Board InitAnnotationBoard(std::string_view annotation);
 
+// Which stored position an annotation is, by the one test used everywhere: annotation 1
+// beginning " 0  :Init  = " is the game's starting position; any annotation with
+// ":Board = " at characters 5 to 13 is a board. Anything else, a comment such as
+// "Board 3 won" or "Init..." included, is text. The position itself is read with
+// StoredBoard.
+enum class StoredPositionKind { None, Start, Board };
+StoredPositionKind StoredPositionOf(std::string_view annotation, int index);
+
+// The position a stored-position annotation carries: square i is character 13 + i; the
+// squares a short annotation lacks are empty, and nothing past its end is read.
+Board StoredBoard(std::string_view annotation);
+
 }  // namespace mdx

@@ -34,7 +34,6 @@ void FileDirectory(Pc& /*pc*/, Session& /*session*/) {}
 void FilePurge(Pc& /*pc*/, Session& /*session*/) {}
 void FileHeadings(Pc& /*pc*/, Session& /*session*/) {}
 
-void PrintMenu(Pc& /*pc*/, Session& /*session*/) {}
 void StatisticsAssembler(Pc& /*pc*/, Session& /*session*/) {}
 
 void EditDocument(Pc& /*pc*/, Session& /*session*/) {}

@@ -19,8 +19,7 @@ void FileDirectory(Pc& pc, Session& session);
 void FilePurge(Pc& pc, Session& session);
 void FileHeadings(Pc& pc, Session& session);
 
-// Main menu.
-void PrintMenu(Pc& pc, Session& session);
+// Main menu (the Print menu is the report layer's PrintMenu).
 // The statistics assembler; the shell saves and restores the game's headings around it.
 void StatisticsAssembler(Pc& pc, Session& session);
 

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "display/mouse_input.h"
 #include "display/screen_layout.h"
+#include "report/print_menu.h"
 #include "shell/goodbye.h"
 #include "shell/menu_actions.h"
 #include "shell/options_screen.h"

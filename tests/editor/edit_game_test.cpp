@@ -365,5 +365,41 @@ TEST_F(EditGameTest, AppendListsTheMovesSoFar) {
   EXPECT_EQ(s_.editor.scoreRow, 7);
 }
 
+// C prints the captured pieces and sends the job as it returns to the editor. The report's
+// channel is its own: a castling right after it is drawn on the screen, and the printer
+// gets the list alone.
+TEST_F(EditGameTest, CapturedPiecesThenCastling) {
+  t_ = MakeScriptedPc("e4<CR>e5<CR>Nf3<CR>Nc6<CR>Bc4<CR>Bc5<CR>C<CR>PO-O<CR>");
+  t_->pc.channels().open(2, "SCRN:", OpenMode::Output);
+  t_->pc.channels().open(3, "LPT1:", OpenMode::Output);
+  EXPECT_THROW(EditGame(t_->pc, s_), InputExhausted);
+  EXPECT_EQ(t_->printed(), "Captured pieces!!\r\nWhite has captured " + std::string(20, ' ') +
+                               "\r\nBlack has captured " + std::string(20, ' ') + "\r\n");
+  EXPECT_EQ(game().ply, 8);
+  EXPECT_EQ(at("g1"), '6');
+  EXPECT_EQ(at("f1"), '2');
+  EXPECT_EQ(shown("g1"), "K");
+  EXPECT_EQ(shown("f1"), "R");
+  EXPECT_EQ(shown("h1"), " ");
+  EXPECT_EQ(shown("e1"), " ");
+}
+
+// To a file named after the game (here "--------": no opponent, no date); the game's own
+// file path stays. Escape at the destination prints nothing. Both end at the legend.
+TEST_F(EditGameTest, CapturedPiecesToAFileOrCancelled) {
+  for (const char* keys : {"C<CR>F<CR>", "<C-c><Esc>"}) {
+    t_ = MakeScriptedPc(keys);
+    t_->pc.channels().open(2, "SCRN:", OpenMode::Output);
+    t_->pc.channels().open(3, "LPT1:", OpenMode::Output);
+    s_.gameFilePath = "./GAME.GAM";
+    EXPECT_THROW(EditGame(t_->pc, s_), InputExhausted);
+    EXPECT_EQ(s_.gameFilePath, "./GAME.GAM") << keys;
+    EXPECT_EQ(t_->printed(), "") << keys;
+    EXPECT_EQ(t_->fs().exists("/work/--------.PRT"), keys == std::string("C<CR>F<CR>")) << keys;
+    EXPECT_NE(t_->row(23).find("(C)aptured pieces"), std::string::npos) << keys;
+  }
+  EXPECT_EQ(t_->fs().exists("/work/--------.Escape"), false);
+}
+
 }  // namespace
 }  // namespace mdx

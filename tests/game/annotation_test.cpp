@@ -68,5 +68,35 @@ TEST(BoardAnnotation, IsTheBoardStringAfterItsWord) {
   EXPECT_EQ(BoardAnnotation(TwoKings()), "Board = " + InitAnnotation(TwoKings()).substr(13));
 }
 
+// One test tells a stored position from text everywhere: the starting position is
+// annotation 1 beginning " 0  :Init  = ", a board has ":Board = " at characters 5 to 13.
+TEST(StoredPosition, IsRecognisedByItsWholeMark) {
+  const std::string init = InitAnnotation(TwoKings());
+  const std::string board = AnnotationPrefix(5) + BoardAnnotation(TwoKings());
+  struct Case {
+    std::string annotation;
+    int index;
+    StoredPositionKind kind;
+  } cases[] = {
+      {init, 1, StoredPositionKind::Start},
+      {init, 2, StoredPositionKind::None},  // only annotation 1 is the starting position
+      {board, 1, StoredPositionKind::Board},
+      {board, 7, StoredPositionKind::Board},
+      {" 105:Board = 6", 3, StoredPositionKind::Board},
+      {" 5  :Board 3 won", 2, StoredPositionKind::None},
+      {" 5  :Boards = 1", 2, StoredPositionKind::None},
+      {" 5  :Board =", 2, StoredPositionKind::None},
+      {" 0  :Init", 1, StoredPositionKind::None},
+      {" 0  :Initially equal", 1, StoredPositionKind::None},
+      {"", 1, StoredPositionKind::None},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StoredPositionOf(c.annotation, c.index), c.kind) << c.annotation << " #" << c.index;
+  EXPECT_EQ(StoredBoard(board), TwoKings());
+  Board short_;
+  short_[1] = '6';
+  EXPECT_EQ(StoredBoard(" 105:Board = 6"), short_) << "the missing squares are empty";
+}
+
 }  // namespace
 }  // namespace mdx

@@ -72,15 +72,20 @@ bool ProgramRun::exists(const std::string& name) const { return fs::exists(dir_ 
 
 void ProgramRun::writeDefaultSettings() const {
   writeFile("mardovex.dat",
-            "./\r\n\r\nMonochrome\r\nEnglish algebraic\r\n 0 \r\n 4 \r\n 1 \r\n 63 \r\n 0 \r\n 3 \r\n 6 \r\n");
+            "./\r\n\r\nMonochrome\r\nEnglish algebraic\r\n 0 \r\n 4 \r\n 1 \r\n 63 \r\n 0 \r\n 3 "
+            "\r\n 6 \r\n");
+}
+
+std::string ProgramRun::printerDestination() const {
+  return printer_.empty() ? (dir_ / ".printer").string() : printer_;
 }
 
 int ProgramRun::run(const std::string& script, const std::vector<std::string>& args) {
   writeFile(".script", script);
-  std::string cmd = "cd " + ShellQuote(dir_.string()) + " && MARDOVEX_PRINTER=" +
-                    ShellQuote((dir_ / ".printer").string()) + " " + ShellQuote(MDX_BINARY) +
-                    " --headless -s .script --screen-dump .screen --attr-dump .attrs" +
-                    " --sound-log .sounds";
+  std::string cmd =
+      "cd " + ShellQuote(dir_.string()) +
+      " && MARDOVEX_PRINTER=" + ShellQuote(printerDestination()) + " " + ShellQuote(MDX_BINARY) +
+      " --headless -s .script --screen-dump .screen --attr-dump .attrs" + " --sound-log .sounds";
   for (const auto& a : args) cmd += " " + ShellQuote(a);
   cmd += " </dev/null >.stdout 2>.stderr";
   int status = std::system(cmd.c_str());
@@ -92,8 +97,9 @@ int ProgramRun::run(const std::string& script, const std::vector<std::string>& a
 }
 
 int ProgramRun::runRaw(const std::vector<std::string>& args) {
-  std::string cmd = "cd " + ShellQuote(dir_.string()) + " && MARDOVEX_PRINTER=" +
-                    ShellQuote((dir_ / ".printer").string()) + " " + ShellQuote(MDX_BINARY);
+  std::string cmd = "cd " + ShellQuote(dir_.string()) +
+                    " && MARDOVEX_PRINTER=" + ShellQuote(printerDestination()) + " " +
+                    ShellQuote(MDX_BINARY);
   for (const auto& a : args) cmd += " " + ShellQuote(a);
   cmd += " </dev/null >.stdout 2>.stderr";
   int status = std::system(cmd.c_str());

@@ -21,6 +21,10 @@ class ProgramRun {
   std::string readFile(const std::string& name) const;
   bool exists(const std::string& name) const;
 
+  // Where the printer goes (MARDOVEX_PRINTER) for the next runs; by default a file of the
+  // run's directory, which printerOutput() reads.
+  void setPrinter(const std::string& destination) { printer_ = destination; }
+
   // Writes the standard settings file (Monochrome, English algebraic, "./").
   void writeDefaultSettings() const;
 
@@ -45,7 +49,10 @@ class ProgramRun {
   std::string screenText() const;
 
  private:
+  std::string printerDestination() const;
+
   std::filesystem::path dir_;
+  std::string printer_;  // "" for the file of the run's directory
   std::vector<std::string> screen_;
   std::vector<std::string> attrs_;
   std::string stderr_;

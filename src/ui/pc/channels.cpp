@@ -1,5 +1,6 @@
 #include "ui/pc/channels.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/text.h"
@@ -16,6 +17,9 @@ constexpr int kBadFileName = 52;
 constexpr int kBadFileMode = 54;
 constexpr int kFileAlreadyOpen = 55;
 constexpr char kEndOfFileMark = 26;  // Ctrl+Z: DOS text files may end with it
+constexpr char kEscape = 27;         // starts a printer control sequence of three bytes
+constexpr int kZoneWidth = 14;
+constexpr int kLastZoneStart = 71;
 
 enum class Target { File, Screen, Printer };
 
@@ -24,9 +28,26 @@ enum class Target { File, Screen, Printer };
 struct Channels::Channel {
   Target target = Target::File;
   OpenMode mode = OpenMode::Input;
-  std::string path;  // system path of a file
-  std::string data;  // the whole input, or the output collected so far
+  std::string path;                      // system path of a file
+  std::string data;                      // the whole input, or the output collected so far
   std::optional<TextLineReader> reader;  // over data, for input
+  int column = 1;                        // of the printer or a file
+  int controlLeft = 0;                   // bytes of a control sequence still to come
+
+  // Follows the column over written bytes.
+  void advance(const std::string& text) {
+    for (char ch : text) {
+      if (controlLeft > 0) {
+        --controlLeft;
+      } else if (ch == kEscape) {
+        controlLeft = 2;
+      } else if (ch == '\r' || ch == '\n') {
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+  }
 };
 
 Channels::Channels(Dos& dos, TextScreen& screen, Printer& printer)
@@ -85,7 +106,29 @@ void Channels::close(int channel) {
   if (c->target != Target::File) return;
   FileSystem& fs = dos_.fileSystem();
   if (c->mode == OpenMode::Output) fs.replaceFile(c->path, c->data);
-  if (c->mode == OpenMode::Append) fs.appendFile(c->path, c->data);
+  if (c->mode == OpenMode::Append) appendWhole(c->path, c->data);
+}
+
+// An append that fails half-way (a full disk) would leave a torn tail on the old file: it
+// is cut back to the old length, and a file the append created is removed again.
+void Channels::appendWhole(const std::string& path, const std::string& data) {
+  FileSystem& fs = dos_.fileSystem();
+  const bool existed = fs.exists(path);
+  const long long oldSize = existed ? fs.fileSize(path) : 0;
+  try {
+    fs.appendFile(path, data);
+  } catch (const PcError&) {
+    try {
+      if (existed) {
+        fs.truncateFile(path, oldSize);
+      } else if (fs.exists(path)) {
+        fs.removeFile(path);
+      }
+    } catch (const PcError&) {
+      // The append's own failure is the one to report.
+    }
+    throw;
+  }
 }
 
 void Channels::closeIfOpen(int channel) {
@@ -114,12 +157,43 @@ void Channels::write(int channel, const std::string& text) {
       break;
     case Target::Printer:
       printer_.write(text);
+      c.advance(text);
       break;
     case Target::File:
       if (c.mode == OpenMode::Input) RaiseError(kBadFileMode);
       c.data += text;
+      c.advance(text);
       break;
   }
+}
+
+int Channels::column(int channel) {
+  Channel& c = get(channel);
+  return c.target == Target::Screen ? screen_.col() : c.column;
+}
+
+void Channels::tab(int channel, int column) {
+  Channel& c = get(channel);
+  if (c.target == Target::Screen) {
+    screen_.tab(column);
+    return;
+  }
+  if (c.column > column) write(channel, "\r\n");
+  write(channel, std::string(static_cast<size_t>(std::max(0, column - c.column)), ' '));
+}
+
+void Channels::nextZone(int channel) {
+  Channel& c = get(channel);
+  if (c.target == Target::Screen) {
+    screen_.nextZone();
+    return;
+  }
+  if (c.column >= kLastZoneStart) {
+    write(channel, "\r\n");
+    return;
+  }
+  const int next = ((c.column - 1) / kZoneWidth + 1) * kZoneWidth + 1;
+  write(channel, std::string(static_cast<size_t>(next - c.column), ' '));
 }
 
 void Channels::writeLine(int channel, const std::string& text) {

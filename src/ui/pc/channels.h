@@ -3,7 +3,11 @@
 // 3 the printer, 5, 8 and 9 the importer's and document extraction's files. A file opened
 // for input is read whole at the open; one opened for output collects its text and is
 // written when closed (replacing the old file safely); one opened for append is appended
-// to when closed. Lines written end in CR LF; readers accept a lone LF too.
+// to when closed, and an append that fails half-way is cut back to the old length. Lines
+// written end in CR LF; readers accept a lone LF too.
+//
+// Every output channel keeps its column, so tabs and print zones lay out alike on the
+// screen (where the column is the cursor's), on the printer and in files.
 //
 // Errors: a channel that is not open 52; reading past the end 62; a missing file 53; a
 // non-number where a number is expected 13; the rest as the file system reports them.
@@ -43,6 +47,15 @@ class Channels {
   void writeLine(int channel, const std::string& text);
   void writeNumberLine(int channel, long value);
 
+  // The column the next character goes to (1 after a line end). On the printer and in
+  // files the printer's three-byte control sequences (ESC and two bytes) take no column.
+  int column(int channel);
+  // Blanks up to the column; a line already past it starts a new line first.
+  void tab(int channel, int column);
+  // Blanks up to the next print zone (zones start at columns 1, 15, 29, 43, 57 and 71);
+  // from column 71 on, a new line instead.
+  void nextZone(int channel);
+
   // Reading: a whole line (without its line end); the first number on the next line
   // (what INPUT # took: leading blanks skipped, the rest of the line dropped; an error
   // carries the line number as its location); end of file.
@@ -54,6 +67,7 @@ class Channels {
   struct Channel;
   Channel& get(int channel);
   TextLineReader& input(int channel);  // an input file's reader; 54 for any other channel
+  void appendWhole(const std::string& path, const std::string& data);
   Dos& dos_;
   TextScreen& screen_;
   Printer& printer_;

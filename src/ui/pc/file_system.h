@@ -52,6 +52,11 @@ class FileSystem {
   virtual void removeFile(const std::string& path) = 0;
   // The working directory, absolute, without a trailing '/'.
   virtual std::string workingDirectory() = 0;
+
+  // The length of a file in bytes, and cutting it back to an earlier length: what an
+  // append that failed half-way added is taken off again, so the old file stays whole.
+  virtual long long fileSize(const std::string& path) = 0;
+  virtual void truncateFile(const std::string& path, long long size) = 0;
 };
 
 std::unique_ptr<FileSystem> MakeRealFileSystem();
@@ -69,6 +74,8 @@ class MemoryFileSystem : public FileSystem {
   void appendFile(const std::string& path, const std::string& data) override;
   void removeFile(const std::string& path) override;
   std::string workingDirectory() override { return "/work"; }
+  long long fileSize(const std::string& path) override;
+  void truncateFile(const std::string& path, long long size) override;
 
   void addDirectory(const std::string& path);
   void setReadOnly(const std::string& path, bool readOnly);

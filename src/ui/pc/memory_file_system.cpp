@@ -131,6 +131,19 @@ void MemoryFileSystem::removeFile(const std::string& path) {
   parent->children.erase(it);
 }
 
+long long MemoryFileSystem::fileSize(const std::string& path) {
+  return static_cast<long long>(readFile(path).size());
+}
+
+void MemoryFileSystem::truncateFile(const std::string& path, long long size) {
+  const auto parts = components(path);
+  auto node = findNode(parts, parts.size());
+  if (!node) RaiseError(53);
+  if (node->directory) RaiseError(75);
+  if (size >= 0 && static_cast<size_t>(size) < node->data.size())
+    node->data.resize(static_cast<size_t>(size));
+}
+
 void MemoryFileSystem::addDirectory(const std::string& path) {
   auto node = root_;
   for (const std::string& part : components(path)) {

@@ -18,7 +18,7 @@ Pc::Pc(Backend& backend, std::unique_ptr<FileSystem> fs, PcOptions options)
     : backend_(backend),
       fs_(std::move(fs)),
       dos_(*fs_),
-      printer_(options.printer),
+      printer_(options.printer, options.printerTimeoutMs),
       channels_(dos_, screen_, printer_) {
   mouse_.setPresent(options.mouse, 2);
   resetPalette();

@@ -28,6 +28,7 @@ inline constexpr int kModeEga = 16;  // 640 x 350, 16 attributes, 8 x 14 cells
 struct PcOptions {
   bool mouse = true;            // false: no mouse driver (--no-mouse)
   std::string printer = "|lp";  // MARDOVEX_PRINTER
+  int printerTimeoutMs = kPrinterTimeoutMs;  // a print command's time to take a job and exit
   std::string soundLog;         // --sound-log FILE, "" for none
 };
 

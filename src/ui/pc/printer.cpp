@@ -1,81 +1,170 @@
 #include "ui/pc/printer.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
-#include <cstdio>
+#include <thread>
 
 #include "ui/pc/error.h"
+
+extern char** environ;
 
 namespace mdx {
 
 namespace {
 
-constexpr int kWriteTimeoutMs = 30000;
+constexpr int kNoDevice = 68;
+constexpr int kDeviceFault = 25;
+constexpr int kDeviceTimeout = 24;
 
-// Writes everything to the descriptor; a reader that takes nothing for the timeout gives
-// 24, a reader that went away 25.
-void writeAll(int fd, const std::string& data) {
+using Clock = std::chrono::steady_clock;
+
+int MillisecondsLeft(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return static_cast<int>(std::max<long long>(0, left.count()));
+}
+
+// Writes everything to a non-blocking descriptor before the deadline. Returns 0, 24 when
+// the reader took too long, or 25 when the write failed (a reader that went away).
+int WriteAll(int fd, const std::string& data, Clock::time_point deadline) {
   size_t done = 0;
   while (done < data.size()) {
+    const int left = MillisecondsLeft(deadline);
+    if (left == 0) return kDeviceTimeout;
     pollfd p{fd, POLLOUT, 0};
-    const int ready = ::poll(&p, 1, kWriteTimeoutMs);
-    if (ready == 0) RaiseError(24);
+    const int ready = ::poll(&p, 1, left);
+    if (ready == 0) return kDeviceTimeout;
     if (ready < 0) {
       if (errno == EINTR) continue;
-      RaiseError(25);
+      return kDeviceFault;
     }
     const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0) {
       if (errno == EINTR || errno == EAGAIN) continue;
-      RaiseError(25);
+      return kDeviceFault;
     }
     done += static_cast<size_t>(n);
   }
+  return 0;
 }
 
-// Pipes the job to the user's configured print command.
-void pipeTo(const std::string& command, const std::string& job) {
+// Waits for the child until the deadline; false when it is still running then.
+bool WaitUntil(pid_t pid, Clock::time_point deadline, int& status) {
+  for (;;) {
+    const pid_t r = ::waitpid(pid, &status, WNOHANG);
+    if (r == pid) return true;
+    if (r < 0 && errno != EINTR) {
+      status = 0;
+      return true;
+    }
+    const int left = MillisecondsLeft(deadline);
+    if (left == 0) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(left, 5)));
+  }
+}
+
+// SIGPIPE ignored while the job is written, so a command that leaves early gives a failed
+// write instead of ending the program.
+class SigpipeIgnored {
+ public:
+  SigpipeIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, &old_);
+  }
+  ~SigpipeIgnored() { ::sigaction(SIGPIPE, &old_, nullptr); }
+  SigpipeIgnored(const SigpipeIgnored&) = delete;
+  SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
+
+ private:
+  struct sigaction old_ {};
+};
+
+// Starts "/bin/sh -c command" in a process group of its own with the read end of a pipe as
+// its standard input and its output going nowhere (it shares the program's terminal: a
+// spooler's job number or a complaint would land across the full-screen display). Returns
+// the child and the write end.
+pid_t StartCommand(const std::string& command, int& input) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) RaiseError(kNoDevice);
+  const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    RaiseError(kNoDevice);
+  }
+  if (pid == 0) {
+    // Only async-signal-safe calls from here to exec.
+    ::setpgid(0, 0);
+    ::dup2(fds[0], 0);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      ::dup2(null, 1);
+      ::dup2(null, 2);
+    }
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    ::sigaction(SIGPIPE, &standard, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve("/bin/sh", const_cast<char* const*>(argv), environ);
+    ::_exit(127);
+  }
+  ::setpgid(pid, pid);  // also here, so the group exists before anything is sent to it
+  ::close(fds[0]);
+  ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) | O_NONBLOCK);
+  input = fds[1];
+  return pid;
+}
+
+void PipeTo(const std::string& command, const std::string& job, int timeoutMs) {
   // "|" and nothing after it names no printer at all.
-  if (command.find_first_not_of(" \t") == std::string::npos) RaiseError(68);
-  // A command that exits early must not kill the program with SIGPIPE.
-  struct sigaction ignore {
-  }, old{};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGPIPE, &ignore, &old);
-  // The command shares the program's terminal: whatever it says there (a spooler's job
-  // number, a complaint) would land across the full-screen display, so it goes nowhere.
-  const std::string quiet = "exec >/dev/null 2>&1\n" + command;
-  std::FILE* pipe = ::popen(quiet.c_str(), "w");
-  if (pipe == nullptr) {
-    sigaction(SIGPIPE, &old, nullptr);
-    RaiseError(68);
-  }
+  if (command.find_first_not_of(" \t") == std::string::npos) RaiseError(kNoDevice);
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  int input = -1;
+  const pid_t pid = StartCommand(command, input);
   int failure = 0;
-  try {
-    writeAll(fileno(pipe), job);
-  } catch (const PcError& e) {
-    failure = e.code();
+  {
+    SigpipeIgnored quiet;
+    failure = WriteAll(input, job, deadline);
+    ::close(input);
   }
-  const int status = ::pclose(pipe);
-  sigaction(SIGPIPE, &old, nullptr);
-  if (status == -1) RaiseError(68);
+  int status = 0;
+  if (!WaitUntil(pid, deadline, status)) {
+    ::kill(-pid, SIGKILL);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    RaiseError(kDeviceTimeout);
+  }
   // The shell answers 127 when the command does not exist, 126 when it cannot run.
   if (WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 126))
-    RaiseError(68);
+    RaiseError(kNoDevice);
   if (failure != 0) RaiseError(failure);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) RaiseError(25);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) RaiseError(kDeviceFault);
 }
 
-void appendTo(const std::string& path, const std::string& job) {
-  std::FILE* f = std::fopen(path.c_str(), "ab");
-  if (f == nullptr) RaiseError(68);
-  const bool ok = std::fwrite(job.data(), 1, job.size(), f) == job.size();
-  if (std::fclose(f) != 0 || !ok) RaiseError(25);
+// A path is opened without waiting (a FIFO nobody reads, a device that is not there) and
+// written within the time limit.
+void AppendTo(const std::string& path, const std::string& job, int timeoutMs) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) RaiseError(kNoDevice);
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  int failure = 0;
+  {
+    SigpipeIgnored quiet;
+    failure = WriteAll(fd, job, deadline);
+  }
+  if (::close(fd) != 0 && failure == 0) failure = kDeviceFault;
+  if (failure != 0) RaiseError(failure);
 }
 
 }  // namespace
@@ -87,9 +176,9 @@ void Printer::flush() {
   if (destination_.empty()) {
     sent_ += job;
   } else if (destination_.front() == '|') {
-    pipeTo(destination_.substr(1), job);
+    PipeTo(destination_.substr(1), job, timeoutMs_);
   } else {
-    appendTo(destination_, job);
+    AppendTo(destination_, job, timeoutMs_);
   }
 }
 

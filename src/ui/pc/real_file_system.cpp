@@ -253,6 +253,16 @@ class RealFileSystem : public FileSystem {
     if (::unlink(path.c_str()) != 0) raiseFor(path, errno);
   }
 
+  long long fileSize(const std::string& path) override {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) raiseFor(path, errno);
+    return static_cast<long long>(st.st_size);
+  }
+
+  void truncateFile(const std::string& path, long long size) override {
+    if (::truncate(path.c_str(), static_cast<off_t>(size)) != 0) raiseFor(path, errno);
+  }
+
   std::string workingDirectory() override {
     char buffer[PATH_MAX];
     if (::getcwd(buffer, sizeof buffer) == nullptr) RaiseError(ErrorCodeFromErrno(errno));

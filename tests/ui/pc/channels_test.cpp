@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/error_code.h"
 #include "ui/backend/headless/scripted_pc.h"
 #include "ui/pc/error.h"
-#include "support/error_code.h"
 
 namespace mdx {
 namespace {
 
 using test::ErrorCodeOf;
-
 
 class ChannelsTest : public ::testing::Test {
  protected:
@@ -116,6 +115,43 @@ TEST_F(ChannelsTest, AbandonedOutputLeavesTheOldFile) {
   EXPECT_FALSE(ch.isOpen(1));
   t.fs().failWrites(0);
   EXPECT_EQ(t.fs().readFile("/work/REPORT.PRT"), "old\r\n");
+}
+
+// Tabs and print zones by each channel's own column: the screen's cursor, the printer's
+// and a file's bytes since the last line end, where the printer's control sequences take
+// no room.
+TEST_F(ChannelsTest, TabsAndZonesKeepEachChannelsColumn) {
+  ch.open(1, "Z.PRT", OpenMode::Output);
+  ch.open(2, "SCRN:", OpenMode::Output);
+  ch.open(3, "LPT1:", OpenMode::Output);
+  t.pc.screen().locate(20, 1);
+  const std::string underlined = std::string("\x1b-\x01K\x1b-\0", 7);
+  for (int channel : {1, 2, 3}) {
+    ch.write(channel, channel == 2 ? "abK" : "ab" + underlined);
+    ch.nextZone(channel);                     // from 4 to 15
+    ch.write(channel, std::string(13, 'c'));  // to column 28
+    ch.nextZone(channel);                     // to 29
+    ch.write(channel, "d");
+    ch.nextZone(channel);  // from 30 to 43
+    ch.tab(channel, 50);
+    ch.write(channel, std::string(21, 'e'));  // to column 71
+    ch.nextZone(channel);                     // a new line
+    ch.write(channel, "f");
+    EXPECT_EQ(ch.column(channel), 2) << channel;
+    ch.tab(channel, 1);  // past column 1: a new line
+    ch.tab(channel, 4);
+    ch.writeLine(channel, "g");
+  }
+  const std::string first = "abK" + std::string(11, ' ') + std::string(13, 'c') + " d" +
+                            std::string(20, ' ') + std::string(21, 'e');
+  const std::string expected = "ab" + underlined + first.substr(3) + "\r\nf\r\n   g\r\n";
+  ch.close(1);
+  EXPECT_EQ(t.fs().readFile("/work/Z.PRT"), expected);
+  t.pc.printer().flush();
+  EXPECT_EQ(t.printed(), expected);
+  EXPECT_EQ(t.text(20, 1, 70), first);
+  EXPECT_EQ(t.text(21, 1, 1), "f");
+  EXPECT_EQ(t.text(22, 1, 4), "   g");
 }
 
 }  // namespace

@@ -2,15 +2,18 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
-#include "ui/pc/error.h"
 #include "support/error_code.h"
+#include "ui/pc/error.h"
 
 using namespace std::string_literals;
 
@@ -96,6 +99,57 @@ TEST_F(PrinterTest, FailuresCarryTheirCodesAndDropTheJob) {
     EXPECT_EQ(flushCode(p), c.code) << c.destination;
     EXPECT_FALSE(p.hasPending());
   }
+}
+
+// A command that neither takes the job nor exits in time gives 24, and its whole process
+// group is killed, so nothing is left behind waiting; the time counts the write and the
+// exit together.
+TEST_F(PrinterTest, ACommandThatHangsTimesOutAndIsKilled) {
+  const std::string pidFile = (dir / "pid").string();
+  const std::string commands[] = {
+      "|sleep 30 & echo $! > '" + pidFile + "'; wait",                   // never reads
+      "|cat > /dev/null; sleep 30 & echo $! > '" + pidFile + "'; wait",  // reads, never exits
+  };
+  for (const std::string& command : commands) {
+    Printer p(command, 300);
+    p.write(std::string(1 << 20, 'x'));  // more than a pipe holds
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(flushCode(p), 24) << command;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    const pid_t sleeper = std::stoi(read("pid"));
+    bool gone = false;
+    for (int i = 0; i < 200 && !gone; ++i) {
+      std::ifstream stat("/proc/" + std::to_string(sleeper) + "/stat");
+      std::string pid, name, state;
+      gone = !(stat >> pid >> name >> state) || state == "Z";
+      if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(gone) << "the command's background process was killed";
+  }
+}
+
+TEST_F(PrinterTest, ACommandThatLeavesWithoutTheJobIsAFault) {
+  Printer p("|true");
+  p.write(std::string(1 << 20, 'x'));
+  EXPECT_EQ(flushCode(p), 25);
+}
+
+// A FIFO nobody reads is no printer; opening it does not wait.
+TEST_F(PrinterTest, APathThatCannotBeOpenedAtOnceIsNoDevice) {
+  const std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  Printer p(fifo, 300);
+  p.write("x");
+  EXPECT_EQ(flushCode(p), 68);
+}
+
+TEST_F(PrinterTest, ADiscardedJobIsNeverSent) {
+  Printer p((dir / "printer.out").string());
+  p.write("half a report");
+  p.discard();
+  p.write("next\r\n");
+  p.flush();
+  EXPECT_EQ(read("printer.out"), "next\r\n");
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+// The two move listings of a full game (199 half-moves, 100 annotations of which 50 are
+// boards) written to a report file on an in-memory disk, beside File > Open with the
+// board and score frame redrawn of the same game in the same run.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+#include "game/annotation.h"
+#include "game/game_file.h"
+#include "game/session.h"
+#include "report/listings.h"
+#include "report/report_writer.h"
+#include "shell/game_file_screens.h"
+#include "shell/screen_build.h"
+#include "ui/backend/headless/scripted_pc.h"
+
+namespace {
+
+constexpr int kHalfMoves = mdx::kMoveCapacity - 1;
+
+// Knights out and back, then "Stop"; every other annotation a board.
+mdx::GameRecord FullGame() {
+  static const std::array<const char*, 4> kCycle = {"Nf3", "Nf6", "Ng1", "Ng8"};
+  mdx::GameRecord game;
+  for (int i = 1; i <= 8; ++i) game.headings[i] = "Heading " + std::to_string(i);
+  game.headings[6] = "White";
+  game.ownerName = "Owner";
+  for (int i = 1; i <= kHalfMoves; ++i) game.moves[i] = kCycle[static_cast<size_t>((i - 1) % 4)];
+  game.moves[mdx::kMoveCapacity] = "Stop";
+  game.moveCount = mdx::kMoveCapacity;
+  for (int i = 1; i <= mdx::kAnnotationCapacity; ++i) {
+    const std::string text =
+        i % 2 == 0 ? mdx::BoardAnnotation(mdx::StartPositionBoard()) : "A note on this move";
+    game.annotations[i] = mdx::AnnotationPrefix(2 * i - 1) + text;
+  }
+  game.annotationCount = mdx::kAnnotationCapacity;
+  game.annotationPointer = mdx::kAnnotationCapacity + 1;
+  game.ply = mdx::kMoveCapacity;
+  return game;
+}
+
+mdx::Session BenchSession() {
+  mdx::Session session;
+  session.settings.gameDirectory = "./";
+  session.settings.displayMode = "Monochrome";
+  session.settings.translation = "None";
+  session.mouseFlag = 2;
+  return session;
+}
+
+void BM_OpenAndRedrawFullGame(benchmark::State& state) {
+  mdx::ScriptedPc t("");
+  t.fs().replaceFile("/work/FULL----.GAM", mdx::FormatGameFile(FullGame()));
+  mdx::Session session = BenchSession();
+  mdx::BuildScreen(t.pc, session);
+  session.skipPicker = 1;
+  for (auto _ : state) {
+    session.gameName = "FULL----";
+    mdx::OpenGame(t.pc, session);
+  }
+  if (session.game.ply != mdx::kMoveCapacity) state.SkipWithError("the game was not read");
+}
+BENCHMARK(BM_OpenAndRedrawFullGame)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// One listing into "/work/FULL----.PRT": open, write, close (the file replaced).
+template <void (*Listing)(mdx::ReportWriter&, mdx::Session&)>
+void BM_Listing(benchmark::State& state) {
+  mdx::ScriptedPc t("");
+  mdx::Session session = BenchSession();
+  mdx::BuildScreen(t.pc, session);
+  session.game = FullGame();
+  for (auto _ : state) {
+    t.pc.channels().open(1, "FULL----.PRT", mdx::OpenMode::Output);
+    mdx::ReportWriter out(t.pc, 1);
+    Listing(out, session);
+  }
+  if (t.fs().fileSize("/work/FULL----.PRT") < 10000) state.SkipWithError("the report is short");
+}
+BENCHMARK(BM_Listing<mdx::GameText>)
+    ->Name("BM_GameTextToFile")
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Listing<mdx::ScoreSheet>)
+    ->Name("BM_ScoreSheetToFile")
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,79 @@
+#include "report/choose_output.h"
+
+#include "base/text.h"
+#include "display/board_drawing.h"
+#include "display/screen_layout.h"
+#include "files/file_prompt.h"
+#include "ui/input.h"
+
+namespace mdx {
+
+namespace {
+
+constexpr char kEscape = 27;
+
+bool IsEscape(const std::string& key) { return !key.empty() && key[0] == kEscape; }
+char Answer(const std::string& key) { return key.empty() ? '\0' : upperChar(key[0]); }
+
+// The message area is the text window again however the file prompt ends.
+class FilePromptWindow {
+ public:
+  explicit FilePromptWindow(Pc& pc) : pc_(pc) {
+    pc.screen().setWindow(pc.screen().row(), kMessageBottom);
+  }
+  ~FilePromptWindow() { pc_.screen().setWindow(kMessageTop, kMessageBottom); }
+  FilePromptWindow(const FilePromptWindow&) = delete;
+  FilePromptWindow& operator=(const FilePromptWindow&) = delete;
+
+ private:
+  Pc& pc_;
+};
+
+std::string FileName(const FileSpec& file) {
+  // As on the old system, a name ending in a bare "." has no extension.
+  return file.directory + file.name + (file.extension.empty() ? "" : "." + file.extension);
+}
+
+std::optional<int> ChooseFile(Pc& pc, int mouseFlag, FileSpec file) {
+  TextScreen& screen = pc.screen();
+  FilePromptWindow window(pc);
+  for (;;) {
+    screen.clearWindow();
+    screen.printLine("Output results to " + file.directory);
+    const FileSpec picked = DOSFILES(pc, mouseFlag, file);
+    if (picked.cancelled() || picked.name.empty()) return std::nullopt;
+    file = picked;
+    const std::string path = FileName(file);
+    OpenMode mode = OpenMode::Output;
+    if (pc.dos().fileExists(path)) {
+      screen.print(" exists. (A)ppend, (R)eplace old file, or (N)ew filename");
+      const std::string key = ONEKEY2(pc, mouseFlag);
+      if (IsEscape(key)) return std::nullopt;
+      const char answer = Answer(key);
+      if (answer != 'A' && answer != 'R') continue;
+      if (answer == 'A') mode = OpenMode::Append;
+    }
+    pc.channels().open(kChannelFile, path, mode);
+    return kChannelFile;
+  }
+}
+
+}  // namespace
+
+std::optional<int> ChooseOutput(Pc& pc, int mouseFlag, const std::string& directory,
+                                const std::string& reportName, const std::string& extension) {
+  pc.screen().printLine(" output to (P)rinter ,(F)ile or <(S)creen>");
+  const std::string key = ONEKEY2(pc, mouseFlag);
+  pc.channels().closeIfOpen(kChannelFile);
+  if (IsEscape(key)) return std::nullopt;
+  switch (Answer(key)) {
+    case 'P':
+      return kChannelPrinter;
+    case 'F':
+      return ChooseFile(pc, mouseFlag, FileSpec{directory, reportName, extension});
+    default:
+      return kChannelScreen;
+  }
+}
+
+}  // namespace mdx
