@@ -23,15 +23,15 @@ void writeAll(int fd, const std::string& data) {
   while (done < data.size()) {
     pollfd p{fd, POLLOUT, 0};
     const int ready = ::poll(&p, 1, kWriteTimeoutMs);
-    if (ready == 0) RaiseError(24);
+    if (ready == 0) RaiseError(kErrorDeviceTimeout);
     if (ready < 0) {
       if (errno == EINTR) continue;
-      RaiseError(25);
+      RaiseError(kErrorDeviceFault);
     }
     const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0) {
       if (errno == EINTR || errno == EAGAIN) continue;
-      RaiseError(25);
+      RaiseError(kErrorDeviceFault);
     }
     done += static_cast<size_t>(n);
   }
@@ -40,7 +40,7 @@ void writeAll(int fd, const std::string& data) {
 // Pipes the job to the user's configured print command.
 void pipeTo(const std::string& command, const std::string& job) {
   // "|" and nothing after it names no printer at all.
-  if (command.find_first_not_of(" \t") == std::string::npos) RaiseError(68);
+  if (command.find_first_not_of(" \t") == std::string::npos) RaiseError(kErrorDeviceUnavailable);
   // A command that exits early must not kill the program with SIGPIPE.
   struct sigaction ignore {
   }, old{};
@@ -53,7 +53,7 @@ void pipeTo(const std::string& command, const std::string& job) {
   std::FILE* pipe = ::popen(quiet.c_str(), "w");
   if (pipe == nullptr) {
     sigaction(SIGPIPE, &old, nullptr);
-    RaiseError(68);
+    RaiseError(kErrorDeviceUnavailable);
   }
   int failure = 0;
   try {
@@ -63,19 +63,19 @@ void pipeTo(const std::string& command, const std::string& job) {
   }
   const int status = ::pclose(pipe);
   sigaction(SIGPIPE, &old, nullptr);
-  if (status == -1) RaiseError(68);
+  if (status == -1) RaiseError(kErrorDeviceUnavailable);
   // The shell answers 127 when the command does not exist, 126 when it cannot run.
   if (WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 126))
-    RaiseError(68);
+    RaiseError(kErrorDeviceUnavailable);
   if (failure != 0) RaiseError(failure);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) RaiseError(25);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) RaiseError(kErrorDeviceFault);
 }
 
 void appendTo(const std::string& path, const std::string& job) {
   std::FILE* f = std::fopen(path.c_str(), "ab");
-  if (f == nullptr) RaiseError(68);
+  if (f == nullptr) RaiseError(kErrorDeviceUnavailable);
   const bool ok = std::fwrite(job.data(), 1, job.size(), f) == job.size();
-  if (std::fclose(f) != 0 || !ok) RaiseError(25);
+  if (std::fclose(f) != 0 || !ok) RaiseError(kErrorDeviceFault);
 }
 
 }  // namespace
