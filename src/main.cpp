@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -78,20 +77,30 @@ std::string ReadWholeFile(const std::string& path, std::string& text, std::strin
   return error;
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  return static_cast<bool>(out);
+// Writes the whole file and closes it; "" or why it failed. A full disk often shows only
+// when the last block is flushed, so the close is checked as well as the writes.
+std::string WriteWholeFile(const std::string& path, const std::string& text) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (out == nullptr) return std::strerror(errno);
+  int err = 0;
+  if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) err = errno != 0 ? errno : EIO;
+  if (std::fclose(out) != 0 && err == 0) err = errno != 0 ? errno : EIO;
+  return err == 0 ? "" : std::strerror(err);
 }
 
-// The dumps asked for on the command line, of the screen as the run left it.
-void WriteDumps(const CommandLine& cl, const Pc& pc) {
-  if (!cl.screenDump.empty() && !WriteWholeFile(cl.screenDump, ScreenDump(pc.screen()))) {
-    std::cerr << "mardovex: cannot write " << cl.screenDump << "\n";
-  }
-  if (!cl.attrDump.empty() && !WriteWholeFile(cl.attrDump, AttrDump(pc.screen()))) {
-    std::cerr << "mardovex: cannot write " << cl.attrDump << "\n";
-  }
+// Writes the dumps asked for on the command line, of the screen as the run left it; the
+// messages of those that could not be written.
+std::vector<std::string> WriteDumps(const CommandLine& cl, const Pc& pc) {
+  std::vector<std::string> failures;
+  const auto write = [&](const std::string& path, const char* kind, const std::string& text) {
+    if (path.empty()) return;
+    const std::string error = WriteWholeFile(path, text);
+    if (!error.empty())
+      failures.push_back("cannot write the " + std::string(kind) + " " + path + ": " + error);
+  };
+  write(cl.screenDump, "screen dump", ScreenDump(pc.screen()));
+  write(cl.attrDump, "attribute dump", AttrDump(pc.screen()));
+  return failures;
 }
 
 // Rows 10 to 12 of the screen (where Quit leaves its farewell frame), as UTF-8 lines.
@@ -185,11 +194,12 @@ int Run(const CommandLine& cl) {
     status = kExitScriptEnded;
   } catch (const std::exception& failure) {
     pc->present();
-    WriteDumps(cl, *pc);
+    std::vector<std::string> outputFailures = WriteDumps(cl, *pc);
     const std::string soundLogFailure = pc->closeSoundLog();
+    if (!soundLogFailure.empty()) outputFailures.push_back(soundLogFailure);
     backend.reset();
     std::cerr << "mardovex: " << failure.what() << "\n";
-    if (!soundLogFailure.empty()) std::cerr << "mardovex: " << soundLogFailure << "\n";
+    for (const auto& message : outputFailures) std::cerr << "mardovex: " << message << "\n";
     return kExitFailure;
   }
   pc->present();
@@ -198,8 +208,9 @@ int Run(const CommandLine& cl) {
   } catch (const PcError& error) {
     std::cerr << "mardovex: printer: " << ErrorMessage(error.code(), error.location()) << "\n";
   }
-  WriteDumps(cl, *pc);
+  std::vector<std::string> outputFailures = WriteDumps(cl, *pc);
   const std::string soundLogFailure = pc->closeSoundLog();
+  if (!soundLogFailure.empty()) outputFailures.push_back(soundLogFailure);
   if (!cl.headless && status == kExitQuit) {
     // Leaving the terminal wipes the farewell frame with the program's screen; it is
     // printed again on the normal screen so that the user still sees it.
@@ -208,12 +219,12 @@ int Run(const CommandLine& cl) {
     backend.reset();
     std::cout << farewell << std::flush;
   }
-  // A sound log that lost lines fails the run, whatever its end: what reads the log would be
-  // misled. Said once the terminal is given back.
-  if (!soundLogFailure.empty()) {
+  // A dump or a sound log that lost its bytes fails the run, whatever its end: what reads
+  // them would be misled. Said once the terminal is given back.
+  if (!outputFailures.empty()) {
     pc.reset();
     backend.reset();
-    std::cerr << "mardovex: " << soundLogFailure << "\n";
+    for (const auto& message : outputFailures) std::cerr << "mardovex: " << message << "\n";
     return kExitFailure;
   }
   return status;

@@ -11,9 +11,6 @@ namespace mdx {
 
 namespace {
 
-constexpr int kErrorOverflow = 6;
-constexpr int kErrorSubscript = 9;
-
 constexpr int kHeadingLines = 8;
 constexpr int kBoardSquares = 64;
 
@@ -32,7 +29,7 @@ int ReadNumber(TextLineReader& reader) {
 
 // A counter that would index outside its list fails like a subscript out of range.
 void CheckRange(int value, int low, int high, int line) {
-  if (value < low || value > high) RaiseError(kErrorSubscript, line);
+  if (value < low || value > high) RaiseError(kErrorSubscriptOutOfRange, line);
 }
 
 // A board line is one item: blanks skipped, ending at a comma or the line end.
@@ -43,8 +40,9 @@ SquareCode ReadSquare(TextLineReader& reader) {
 
 // The two counts that say how many lines follow; 0 or below means none.
 void CheckCounts(const GameRecord& game) {
-  if (game.annotationCount > kAnnotationCapacity) RaiseError(kErrorSubscript, kAnnotationCountLine);
-  if (game.moveCount > kMoveCapacity) RaiseError(kErrorSubscript, kMoveCountLine);
+  if (game.annotationCount > kAnnotationCapacity)
+    RaiseError(kErrorSubscriptOutOfRange, kAnnotationCountLine);
+  if (game.moveCount > kMoveCapacity) RaiseError(kErrorSubscriptOutOfRange, kMoveCountLine);
 }
 
 void AppendLine(std::string& out, std::string_view text) {

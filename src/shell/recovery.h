@@ -30,8 +30,8 @@ void MainRecovery(Pc& pc, const Session& session, const PcError& error);
 // The error a failure of the program itself stands for: an index outside a list 9, no
 // memory left 7.
 inline PcError ErrorOfFailure(const std::exception& failure) {
-  if (dynamic_cast<const std::bad_alloc*>(&failure)) return PcError(7);
-  return PcError(9);
+  if (dynamic_cast<const std::bad_alloc*>(&failure)) return PcError(kErrorOutOfMemory);
+  return PcError(kErrorSubscriptOutOfRange);
 }
 
 // Runs a step of the statistics area: an error in it is answered by the statistics

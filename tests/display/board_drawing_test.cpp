@@ -66,7 +66,7 @@ TEST(DisplayMode, GraphicsModesFailWithError5AsADisplayFailure) {
       SetDisplayMode(t.pc, s);
       ADD_FAILURE() << mode << " was set up";
     } catch (const DisplayFailure& failure) {
-      EXPECT_EQ(failure.code(), 5) << mode;
+      EXPECT_EQ(failure.code(), kErrorIllegalFunctionCall) << mode;
     }
   }
   // A palette value the EGA cannot show fails the same way.

@@ -11,10 +11,10 @@
 #include "base/text.h"
 #include "game/annotation.h"
 #include "game/game_names.h"
+#include "support/error_code.h"
 #include "ui/pc/dos.h"
 #include "ui/pc/error.h"
 #include "ui/pc/file_system.h"
-#include "support/error_code.h"
 
 namespace mdx {
 namespace {
@@ -56,7 +56,6 @@ std::string GameFile(const std::vector<std::string>& counters, const std::vector
   lines.insert(lines.end(), board.begin(), board.end());
   return Lines(lines);
 }
-
 
 // A game directory on an in-memory disk.
 class GameFileTest : public ::testing::Test {
@@ -171,14 +170,22 @@ TEST_F(GameFileTest, CountersOutsideTheirListsFailAsSubscriptErrors) {
     int location;  // the file line of the bad value
   };
   const std::vector<Case> cases = {
-      {{"101", "1", "1", "1"}, 9, 10},   {{"100", "1", "1", "1"}, 0, 0},
-      {{"0", "201", "1", "1"}, 9, 11},   {{"0", "200", "1", "1"}, 0, 0},
-      {{"0", "1", "102", "1"}, 9, 12},   {{"0", "1", "-1", "1"}, 9, 12},
-      {{"0", "1", "101", "1"}, 0, 0},    {{"0", "1", "0", "0"}, 0, 0},
-      {{"0", "1", "1", "201"}, 9, 13},   {{"0", "1", "1", "-1"}, 9, 13},
-      {{"0", "1", "1", "200"}, 0, 0},    {{"0", "x1", "1", "1"}, 13, 11},
-      {{"0", "", "1", "1"}, 13, 11},     {{"0", "1", "1", "1.5"}, 13, 13},
-      {{"40000", "1", "1", "1"}, 6, 10}, {{"0", "1", "1", "-32769"}, 6, 13},
+      {{"101", "1", "1", "1"}, kErrorSubscriptOutOfRange, 10},
+      {{"100", "1", "1", "1"}, 0, 0},
+      {{"0", "201", "1", "1"}, kErrorSubscriptOutOfRange, 11},
+      {{"0", "200", "1", "1"}, 0, 0},
+      {{"0", "1", "102", "1"}, kErrorSubscriptOutOfRange, 12},
+      {{"0", "1", "-1", "1"}, kErrorSubscriptOutOfRange, 12},
+      {{"0", "1", "101", "1"}, 0, 0},
+      {{"0", "1", "0", "0"}, 0, 0},
+      {{"0", "1", "1", "201"}, kErrorSubscriptOutOfRange, 13},
+      {{"0", "1", "1", "-1"}, kErrorSubscriptOutOfRange, 13},
+      {{"0", "1", "1", "200"}, 0, 0},
+      {{"0", "x1", "1", "1"}, kErrorTypeMismatch, 11},
+      {{"0", "", "1", "1"}, kErrorTypeMismatch, 11},
+      {{"0", "1", "1", "1.5"}, kErrorTypeMismatch, 13},
+      {{"40000", "1", "1", "1"}, kErrorOverflow, 10},
+      {{"0", "1", "1", "-32769"}, kErrorOverflow, 13},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.counters[0] + " " + c.counters[1] + " " + c.counters[2] + " " + c.counters[3]);
@@ -225,9 +232,10 @@ TEST_F(GameFileTest, AFailedReadLeavesTheGameInMemoryAsItWas) {
   GameRecord game = ReadGameFile(dos, dir + "good.gam");
   game.moves[1] = "d4";
   const GameRecord before = game;
-  EXPECT_EQ(ErrorCodeOf([&] { game = ReadGameFile(dos, dir + "short.gam"); }), 62);
+  EXPECT_EQ(ErrorCodeOf([&] { game = ReadGameFile(dos, dir + "short.gam"); }), kErrorInputPastEnd);
   EXPECT_EQ(game, before);
-  EXPECT_EQ(ErrorCodeOf([&] { game = ReadGameFile(dos, dir + "missing.gam"); }), 53);
+  EXPECT_EQ(ErrorCodeOf([&] { game = ReadGameFile(dos, dir + "missing.gam"); }),
+            kErrorFileNotFound);
   EXPECT_EQ(game, before);
 }
 
@@ -235,7 +243,7 @@ TEST_F(GameFileTest, AFileEndingAnywhereBeforeItsLastBoardLineIsPastTheEnd) {
   std::string bytes = GameFile({" 1 ", " 2 ", " 2 ", " 2 "}, {" 2  :a", "e4", "Stop"});
   for (size_t keep : {size_t{0}, size_t{5}, bytes.size() / 2, bytes.size() - 3}) {
     SCOPED_TRACE(keep);
-    EXPECT_EQ(ErrorCodeOf([&] { ParseGameFile(bytes.substr(0, keep)); }), 62);
+    EXPECT_EQ(ErrorCodeOf([&] { ParseGameFile(bytes.substr(0, keep)); }), kErrorInputPastEnd);
   }
   EXPECT_NO_THROW(ParseGameFile(bytes.substr(0, bytes.size() - 2)));
 }
@@ -246,19 +254,20 @@ TEST_F(GameFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
   GameRecord game = ParseGameFile(old);
   game.moves[1] = "e4";
 
-  fs.failWrites(61);
-  EXPECT_EQ(ErrorCodeOf([&] { WriteGameFile(dos, dir + "KASP----.GAM", game); }), 61);
+  fs.failWrites(kErrorDiskFull);
+  EXPECT_EQ(ErrorCodeOf([&] { WriteGameFile(dos, dir + "KASP----.GAM", game); }), kErrorDiskFull);
   EXPECT_EQ(fs.readFile("/work/games/KASP----.GAM"), old);
   fs.failWrites(0);
 
   fs.setReadOnly("/work/games/KASP----.GAM", true);
-  EXPECT_EQ(ErrorCodeOf([&] { WriteGameFile(dos, dir + "KASP----.GAM", game); }), 75);
+  EXPECT_EQ(ErrorCodeOf([&] { WriteGameFile(dos, dir + "KASP----.GAM", game); }), kErrorNoAccess);
   EXPECT_EQ(fs.readFile("/work/games/KASP----.GAM"), old);
 
   // A record whose move count passes the list writes nothing at all.
   fs.setReadOnly("/work/games/KASP----.GAM", false);
   game.moveCount = kMoveCapacity + 1;
-  EXPECT_EQ(ErrorCodeOf([&] { WriteGameFile(dos, dir + "KASP----.GAM", game); }), 9);
+  EXPECT_EQ(ErrorCodeOf([&] { WriteGameFile(dos, dir + "KASP----.GAM", game); }),
+            kErrorSubscriptOutOfRange);
   EXPECT_EQ(fs.readFile("/work/games/KASP----.GAM"), old);
 }
 

@@ -17,20 +17,32 @@ namespace {
 
 using test::KeyedPc;
 
+// By number, as the user sees them: the whole table, and codes without an entry.
 TEST(ErrorMessage, TableAndCodesWithoutAnEntry) {
   struct Case {
     int code, location;
     const char* message;
   } cases[] = {
       {5, 0, "Illegal function call! "},
+      {7, 0, "Out of memory! "},
+      {24, 0, "Device Timeout! "},
+      {25, 0, "Device Fault! "},
+      {27, 0, "Out of Paper! "},
+      {52, 0, "Bad file name! "},
       {53, 0, "File not found! "},
+      {58, 0, "File already exist! "},
       {61, 0, "Disk is full.  Replace disk and try again. "},
       {62, 0, "Input past end of file. "},
+      {64, 0, "Bad File name. "},
+      {67, 0, "DOS directory overflow.  Too many files. "},
+      {68, 0, "The device is unavailable!  Check its status. "},
+      {71, 0, "Disk error:  Disk not ready! "},
       {72, 0, "Disk error: Disk-media error, try reformatting disk. "},
       {75, 0, "Bad path"},
       {76, 0, "Bad path"},
       {9, 0, "Error # 9  at line #  0 "},
       {13, 11, "Error # 13  at line #  11 "},
+      {6, 10, "Error # 6  at line #  10 "},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorMessage(c.code, c.location), c.message) << c.code;
 }
@@ -50,7 +62,7 @@ TEST(ErrorReport, MessageAndPauseInTheModesColours) {
     t.pc.screen().color(4, 0);
     t.pc.channels().open(1, "scratch.txt", OpenMode::Output);
     t.type("x");
-    ErrorReport(t.pc, c.mode, PcError(53));
+    ErrorReport(t.pc, c.mode, PcError(kErrorFileNotFound));
     EXPECT_EQ(t.text(20, 1, 42), "File not found!  Press any key to continue") << c.mode;
     EXPECT_EQ(t.cell(20, 1).fg, c.fg) << c.mode;
     EXPECT_EQ(t.cell(20, 1).bg, c.bg) << c.mode;
@@ -68,7 +80,7 @@ TEST(Recovery, MainRecoveryClosesTheWorkChannels) {
   }
   t.pc.channels().open(2, "SCRN:", OpenMode::Output);
   t.type("x");
-  MainRecovery(t.pc, session, PcError(61));
+  MainRecovery(t.pc, session, PcError(kErrorDiskFull));
   for (int channel : {1, 5, 8, 9}) EXPECT_FALSE(t.pc.channels().isOpen(channel)) << channel;
   EXPECT_TRUE(t.pc.channels().isOpen(2));
   EXPECT_EQ(t.text(20, 1, 17), "Disk is full.  Re");
@@ -79,10 +91,12 @@ TEST(Recovery, StatisticsAreaReportsAndRestartsButLeavesDisplayFailures) {
   Session session;
   session.settings.displayMode = "Monochrome";
   t.type("x");
-  EXPECT_THROW(InStatisticsArea(t.pc, session, [] { RaiseError(62); }), RestartProgram);
+  EXPECT_THROW(InStatisticsArea(t.pc, session, [] { RaiseError(kErrorInputPastEnd); }),
+               RestartProgram);
   EXPECT_EQ(t.text(20, 1, 24), "Input past end of file. ");
 
-  EXPECT_THROW(InStatisticsArea(t.pc, session, [] { throw DisplayFailure(PcError(5)); }),
+  EXPECT_THROW(InStatisticsArea(t.pc, session,
+                                [] { throw DisplayFailure(PcError(kErrorIllegalFunctionCall)); }),
                DisplayFailure);
   bool ran = false;
   InStatisticsArea(t.pc, session, [&] { ran = true; });
@@ -107,7 +121,7 @@ TEST(Recovery, DisplayFallbackShowsItsNoticeThenRewritesTheSettingsAndRestarts) 
   Session session;
   session.settings = {"games/", "Ann", "EGA", "None", {1, 2, 3, 4, 5, 6, 7}};
   pc.keyboard().push({'x', 45});
-  EXPECT_THROW(DisplayFallback(pc, session, PcError(5)), RestartProgram);
+  EXPECT_THROW(DisplayFallback(pc, session, PcError(kErrorIllegalFunctionCall)), RestartProgram);
   // The notice is on the screen for a pause of its own after the report's key.
   const std::string row =
       "Illegal function call!  Press any key to continueResetting mode to Monochrome.";

@@ -1,5 +1,5 @@
 #pragma once
-// The error code an action fails with, or 0 when it succeeds.
+// The error code (a name of error_codes.h) an action fails with, or 0 when it succeeds.
 
 #include <functional>
 

@@ -13,9 +13,6 @@ namespace mdx {
 
 namespace {
 
-constexpr int kBadFileName = 52;
-constexpr int kBadFileMode = 54;
-constexpr int kFileAlreadyOpen = 55;
 constexpr char kEndOfFileMark = 26;  // Ctrl+Z: DOS text files may end with it
 constexpr char kEscape = 27;         // starts a printer control sequence of three bytes
 constexpr int kZoneWidth = 14;
@@ -56,16 +53,16 @@ Channels::Channels(Dos& dos, TextScreen& screen, Printer& printer)
 Channels::~Channels() = default;
 
 void Channels::open(int channel, const std::string& path, OpenMode mode) {
-  if (channel < 1 || channel > 255) RaiseError(kBadFileName);
-  if (open_.count(channel) != 0) RaiseError(kFileAlreadyOpen);
+  if (channel < 1 || channel > 255) RaiseError(kErrorBadFileName);
+  if (open_.count(channel) != 0) RaiseError(kErrorFileAlreadyOpen);
   auto c = std::make_unique<Channel>();
   c->mode = mode;
   const std::string device = upperCase(path);
   if (device == "SCRN:" || device == "LPT1:") {
-    if (mode == OpenMode::Input) RaiseError(kBadFileMode);
+    if (mode == OpenMode::Input) RaiseError(kErrorBadFileMode);
     c->target = device == "SCRN:" ? Target::Screen : Target::Printer;
   } else {
-    if (path.empty()) RaiseError(kBadFileName);
+    if (path.empty()) RaiseError(kErrorBadFileName);
     FileSystem& fs = dos_.fileSystem();
     c->path = dos_.resolve(path);
     if (mode == OpenMode::Input) {
@@ -81,8 +78,8 @@ void Channels::open(int channel, const std::string& path, OpenMode mode) {
       const std::string dir = slash == std::string::npos ? "."
                               : slash == 0               ? "/"
                                                          : c->path.substr(0, slash);
-      if (!fs.isDirectory(dir)) RaiseError(76);
-      if (fs.isDirectory(c->path) || fs.isReadOnly(c->path)) RaiseError(75);
+      if (!fs.isDirectory(dir)) RaiseError(kErrorPathNotFound);
+      if (fs.isDirectory(c->path) || fs.isReadOnly(c->path)) RaiseError(kErrorNoAccess);
     }
   }
   open_[channel] = std::move(c);
@@ -90,7 +87,7 @@ void Channels::open(int channel, const std::string& path, OpenMode mode) {
 
 Channels::Channel& Channels::get(int channel) {
   auto it = open_.find(channel);
-  if (it == open_.end()) RaiseError(kBadFileName);
+  if (it == open_.end()) RaiseError(kErrorBadFileName);
   return *it->second;
 }
 
@@ -98,7 +95,7 @@ bool Channels::isOpen(int channel) const { return open_.count(channel) != 0; }
 
 void Channels::close(int channel) {
   auto it = open_.find(channel);
-  if (it == open_.end()) RaiseError(kBadFileName);
+  if (it == open_.end()) RaiseError(kErrorBadFileName);
   // The channel is closed even when writing the file fails, so a recovery that closes it
   // again does not fail a second time.
   std::unique_ptr<Channel> c = std::move(it->second);
@@ -160,7 +157,7 @@ void Channels::write(int channel, const std::string& text) {
       c.advance(text);
       break;
     case Target::File:
-      if (c.mode == OpenMode::Input) RaiseError(kBadFileMode);
+      if (c.mode == OpenMode::Input) RaiseError(kErrorBadFileMode);
       c.data += text;
       c.advance(text);
       break;
@@ -217,7 +214,7 @@ long Channels::readNumber(int channel) {
 
 TextLineReader& Channels::input(int channel) {
   Channel& c = get(channel);
-  if (c.target != Target::File || c.mode != OpenMode::Input) RaiseError(kBadFileMode);
+  if (c.target != Target::File || c.mode != OpenMode::Input) RaiseError(kErrorBadFileMode);
   return *c.reader;
 }
 

@@ -166,7 +166,7 @@ bool Dos::fileExists(const std::string& path) {
 
 void Dos::deleteFile(const std::string& path) {
   const std::string resolved = resolve(path);
-  if (!fs_.exists(resolved)) RaiseError(53);
+  if (!fs_.exists(resolved)) RaiseError(kErrorFileNotFound);
   fs_.removeFile(resolved);
 }
 

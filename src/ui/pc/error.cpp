@@ -12,30 +12,30 @@ void RaiseError(int code, int location) { throw PcError(code, location); }
 int ErrorCodeFromErrno(int err) {
   switch (err) {
     case ENOENT:
-      return 53;
+      return kErrorFileNotFound;
     case ENOTDIR:
-      return 76;
+      return kErrorPathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ENXIO:  // a FIFO without a reader, a device that is not there
     case ELOOP:
-      return 75;
+      return kErrorNoAccess;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:  // over the file-size limit of the process
-      return 61;
+      return kErrorDiskFull;
     case EIO:
-      return 72;
+      return kErrorDiskMedia;
     case ENAMETOOLONG:
     case EINVAL:
-      return 64;
+      return kErrorMalformedFileName;
     case EMFILE:
     case ENFILE:
-      return 67;
+      return kErrorTooManyFiles;
     default:
-      return 72;
+      return kErrorDiskMedia;
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// Failures of the machine. Every one carries the code of the program's error table and is
-// thrown where it happens; the recovery areas of the shell catch it.
+// Failures of the machine. Every one carries a code of the program's error table (named in
+// error_codes.h) and is thrown where it happens; the recovery areas of the shell catch it.
 
 #include <stdexcept>
 #include <string>
+
+#include "ui/pc/error_codes.h"
 
 namespace mdx {
 
@@ -21,9 +23,10 @@ class PcError : public std::runtime_error {
 
 [[noreturn]] void RaiseError(int code, int location = 0);
 
-// Maps an errno value to the error table: ENOENT 53, ENOTDIR 76,
-// EACCES/EPERM/EROFS/EISDIR/ENXIO/ELOOP 75, ENOSPC/EDQUOT/EFBIG 61, EIO 72,
-// ENAMETOOLONG/EINVAL 64, EMFILE/ENFILE 67; anything else 72.
+// Maps an errno value to the error table: ENOENT a missing file, ENOTDIR a missing path,
+// EACCES/EPERM/EROFS/EISDIR/ENXIO/ELOOP no access, ENOSPC/EDQUOT/EFBIG a full disk, EIO a
+// media error, ENAMETOOLONG/EINVAL a malformed name, EMFILE/ENFILE too many files; anything
+// else a media error.
 int ErrorCodeFromErrno(int err);
 
 // Thrown by a blocking wait when no input will ever come again (a headless key script

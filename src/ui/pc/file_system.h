@@ -21,9 +21,8 @@ struct DirEntry {
 };
 
 // Larger than any game, settings file or document the program reads: a longer file is
-// refused (7, it would not fit in the program's memory) and never read whole.
+// refused (kErrorOutOfMemory, it would not fit in the program's memory) and never read whole.
 inline constexpr size_t kMaxFileSize = size_t{8} << 20;
-inline constexpr int kErrorFileTooLarge = 7;
 
 class FileSystem {
  public:
@@ -79,7 +78,7 @@ class MemoryFileSystem : public FileSystem {
 
   void addDirectory(const std::string& path);
   void setReadOnly(const std::string& path, bool readOnly);
-  // Every write after this fails with the given code (61 a full disk); 0 clears it.
+  // Every write after this fails with the given code (kErrorDiskFull a full disk); 0 clears it.
   void failWrites(int code) { writeFailure_ = code; }
 
  private:

@@ -56,8 +56,8 @@ std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::findNode(
 std::vector<DirEntry> MemoryFileSystem::list(const std::string& dir) {
   const auto parts = components(dir);
   auto node = findNode(parts, parts.size());
-  if (!node) RaiseError(76);
-  if (!node->directory) RaiseError(76);
+  if (!node) RaiseError(kErrorPathNotFound);
+  if (!node->directory) RaiseError(kErrorPathNotFound);
   std::vector<DirEntry> entries;
   for (const auto& [name, child] : node->children) entries.push_back({name, child->directory});
   return entries;
@@ -85,18 +85,18 @@ std::string MemoryFileSystem::readFile(const std::string& path) {
   auto node = findNode(parts, parts.size());
   if (!node) {
     auto parent = parts.empty() ? nullptr : findNode(parts, parts.size() - 1);
-    RaiseError(parent && parent->directory ? 53 : 76);
+    RaiseError(parent && parent->directory ? kErrorFileNotFound : kErrorPathNotFound);
   }
-  if (node->directory) RaiseError(75);
-  if (node->data.size() > kMaxFileSize) RaiseError(kErrorFileTooLarge);
+  if (node->directory) RaiseError(kErrorNoAccess);
+  if (node->data.size() > kMaxFileSize) RaiseError(kErrorOutOfMemory);
   return node->data;
 }
 
 std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::parentDir(
     const std::vector<std::string>& parts) const {
-  if (parts.empty()) RaiseError(64);
+  if (parts.empty()) RaiseError(kErrorMalformedFileName);
   auto parent = findNode(parts, parts.size() - 1);
-  if (!parent || !parent->directory) RaiseError(76);
+  if (!parent || !parent->directory) RaiseError(kErrorPathNotFound);
   return parent;
 }
 
@@ -107,7 +107,7 @@ std::string& MemoryFileSystem::writableFile(const std::string& path) {
   auto parent = parentDir(parts);
   auto it = parent->children.find(parts.back());
   if (it != parent->children.end() && (it->second->directory || it->second->readOnly))
-    RaiseError(75);
+    RaiseError(kErrorNoAccess);
   if (writeFailure_ != 0) RaiseError(writeFailure_);
   auto& slot = parent->children[parts.back()];
   if (!slot) slot = std::make_shared<Node>();
@@ -126,8 +126,8 @@ void MemoryFileSystem::removeFile(const std::string& path) {
   const auto parts = components(path);
   auto parent = parentDir(parts);
   auto it = parent->children.find(parts.back());
-  if (it == parent->children.end()) RaiseError(53);
-  if (it->second->directory) RaiseError(75);
+  if (it == parent->children.end()) RaiseError(kErrorFileNotFound);
+  if (it->second->directory) RaiseError(kErrorNoAccess);
   parent->children.erase(it);
 }
 
@@ -152,7 +152,7 @@ void MemoryFileSystem::addDirectory(const std::string& path) {
       slot = std::make_shared<Node>();
       slot->directory = true;
     }
-    if (!slot->directory) RaiseError(75);
+    if (!slot->directory) RaiseError(kErrorNoAccess);
     node = slot;
   }
 }
@@ -160,7 +160,7 @@ void MemoryFileSystem::addDirectory(const std::string& path) {
 void MemoryFileSystem::setReadOnly(const std::string& path, bool readOnly) {
   const auto parts = components(path);
   auto node = findNode(parts, parts.size());
-  if (!node) RaiseError(53);
+  if (!node) RaiseError(kErrorFileNotFound);
   node->readOnly = readOnly;
 }
 

@@ -70,7 +70,7 @@ void Pc::waitFor(int milliseconds) {
 void Pc::present() { backend_.present(*this); }
 
 void Pc::setVideoMode(int mode) {
-  if (!backend_.supportsVideoMode(mode)) RaiseError(5);
+  if (!backend_.supportsVideoMode(mode)) RaiseError(kErrorIllegalFunctionCall);
   if (mode == videoMode_) return;
   // Changing the mode clears the screen and loads the default palette, as the BIOS did.
   videoMode_ = mode;
@@ -79,7 +79,8 @@ void Pc::setVideoMode(int mode) {
 }
 
 void Pc::setPaletteEntry(int attribute, int egaColour) {
-  if (attribute < 0 || attribute > 15 || egaColour < 0 || egaColour > 63) RaiseError(5);
+  if (attribute < 0 || attribute > 15 || egaColour < 0 || egaColour > 63)
+    RaiseError(kErrorIllegalFunctionCall);
   palette_[static_cast<size_t>(attribute)] = egaColour;
 }
 

@@ -19,9 +19,6 @@ namespace mdx {
 
 namespace {
 
-constexpr int kNoDevice = 68;
-constexpr int kDeviceFault = 25;
-constexpr int kDeviceTimeout = 24;
 
 using Clock = std::chrono::steady_clock;
 
@@ -36,18 +33,18 @@ int WriteAll(int fd, const std::string& data, Clock::time_point deadline) {
   size_t done = 0;
   while (done < data.size()) {
     const int left = MillisecondsLeft(deadline);
-    if (left == 0) return kDeviceTimeout;
+    if (left == 0) return kErrorDeviceTimeout;
     pollfd p{fd, POLLOUT, 0};
     const int ready = ::poll(&p, 1, left);
-    if (ready == 0) return kDeviceTimeout;
+    if (ready == 0) return kErrorDeviceTimeout;
     if (ready < 0) {
       if (errno == EINTR) continue;
-      return kDeviceFault;
+      return kErrorDeviceFault;
     }
     const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0) {
       if (errno == EINTR || errno == EAGAIN) continue;
-      return kDeviceFault;
+      return kErrorDeviceFault;
     }
     done += static_cast<size_t>(n);
   }
@@ -93,13 +90,13 @@ class SigpipeIgnored {
 // the child and the write end.
 pid_t StartCommand(const std::string& command, int& input) {
   int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) RaiseError(kNoDevice);
+  if (::pipe2(fds, O_CLOEXEC) != 0) RaiseError(kErrorDeviceUnavailable);
   const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
   const pid_t pid = ::fork();
   if (pid < 0) {
     ::close(fds[0]);
     ::close(fds[1]);
-    RaiseError(kNoDevice);
+    RaiseError(kErrorDeviceUnavailable);
   }
   if (pid == 0) {
     // Only async-signal-safe calls from here to exec.
@@ -128,7 +125,7 @@ pid_t StartCommand(const std::string& command, int& input) {
 
 void PipeTo(const std::string& command, const std::string& job, int timeoutMs) {
   // "|" and nothing after it names no printer at all.
-  if (command.find_first_not_of(" \t") == std::string::npos) RaiseError(kNoDevice);
+  if (command.find_first_not_of(" \t") == std::string::npos) RaiseError(kErrorDeviceUnavailable);
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   int input = -1;
   const pid_t pid = StartCommand(command, input);
@@ -143,27 +140,27 @@ void PipeTo(const std::string& command, const std::string& job, int timeoutMs) {
     ::kill(-pid, SIGKILL);
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    RaiseError(kDeviceTimeout);
+    RaiseError(kErrorDeviceTimeout);
   }
   // The shell answers 127 when the command does not exist, 126 when it cannot run.
   if (WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 126))
-    RaiseError(kNoDevice);
+    RaiseError(kErrorDeviceUnavailable);
   if (failure != 0) RaiseError(failure);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) RaiseError(kDeviceFault);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) RaiseError(kErrorDeviceFault);
 }
 
 // A path is opened without waiting (a FIFO nobody reads, a device that is not there) and
 // written within the time limit.
 void AppendTo(const std::string& path, const std::string& job, int timeoutMs) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) RaiseError(kNoDevice);
+  if (fd < 0) RaiseError(kErrorDeviceUnavailable);
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   int failure = 0;
   {
     SigpipeIgnored quiet;
     failure = WriteAll(fd, job, deadline);
   }
-  if (::close(fd) != 0 && failure == 0) failure = kDeviceFault;
+  if (::close(fd) != 0 && failure == 0) failure = kErrorDeviceFault;
   if (failure != 0) RaiseError(failure);
 }
 

@@ -16,8 +16,6 @@ namespace mdx {
 
 namespace {
 
-constexpr int kErrorNoAccess = 75;
-constexpr int kErrorBadPath = 76;
 // Links followed to find the file a replace writes, as many as the kernel follows.
 constexpr int kMaxLinks = 40;
 // Attempts at a fresh temporary name before giving up; each is taken by another file
@@ -48,7 +46,7 @@ bool isDir(const std::string& path) {
 // The error for a failed call on path: a missing file whose directory is missing too is a
 // bad path (76), not a missing file (53).
 [[noreturn]] void raiseFor(const std::string& path, int err) {
-  if (err == ENOENT && !isDir(parentOf(path))) RaiseError(kErrorBadPath);
+  if (err == ENOENT && !isDir(parentOf(path))) RaiseError(kErrorPathNotFound);
   RaiseError(ErrorCodeFromErrno(err));
 }
 
@@ -185,7 +183,7 @@ class RealFileSystem : public FileSystem {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) raiseFor(path, errno);
     if (!S_ISREG(st.st_mode)) RaiseError(kErrorNoAccess);
-    if (static_cast<unsigned long long>(st.st_size) > kMaxFileSize) RaiseError(kErrorFileTooLarge);
+    if (static_cast<unsigned long long>(st.st_size) > kMaxFileSize) RaiseError(kErrorOutOfMemory);
     const int fd = openRegular(path, O_RDONLY);
     std::string data;
     data.reserve(static_cast<size_t>(st.st_size));
@@ -202,7 +200,7 @@ class RealFileSystem : public FileSystem {
       data.append(buffer, static_cast<size_t>(n));
       if (data.size() > kMaxFileSize) {  // grown since it was looked at
         ::close(fd);
-        RaiseError(kErrorFileTooLarge);
+        RaiseError(kErrorOutOfMemory);
       }
     }
     ::close(fd);
@@ -212,7 +210,7 @@ class RealFileSystem : public FileSystem {
   void replaceFile(const std::string& path, const std::string& data) override {
     const std::string target = followLinks(path);
     const std::string dir = parentOf(target);
-    if (!isDir(dir)) RaiseError(kErrorBadPath);
+    if (!isDir(dir)) RaiseError(kErrorPathNotFound);
     struct stat st {};
     const bool existed = ::stat(target.c_str(), &st) == 0;
     if (!existed && errno != ENOENT) raiseFor(target, errno);

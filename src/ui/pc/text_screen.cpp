@@ -16,7 +16,7 @@ bool validCol(int col) { return col >= 1 && col <= TextScreen::kCols; }
 TextScreen::TextScreen() { cells_.fill(Cell{}); }
 
 const Cell& TextScreen::at(int row, int col) const {
-  if (!validRow(row) || !validCol(col)) RaiseError(5);
+  if (!validRow(row) || !validCol(col)) RaiseError(kErrorIllegalFunctionCall);
   return cells_[static_cast<size_t>((row - 1) * kCols + (col - 1))];
 }
 
@@ -25,7 +25,7 @@ Cell& TextScreen::cell(int row, int col) {
 }
 
 void TextScreen::locate(int row, int col) {
-  if (!validRow(row) || !validCol(col)) RaiseError(5);
+  if (!validRow(row) || !validCol(col)) RaiseError(kErrorIllegalFunctionCall);
   row_ = row;
   col_ = col;
 }
@@ -36,18 +36,18 @@ void TextScreen::color(int fg, int bg) {
 }
 
 void TextScreen::foreground(int fg) {
-  if (fg < 0 || fg > 31) RaiseError(5);
+  if (fg < 0 || fg > 31) RaiseError(kErrorIllegalFunctionCall);
   fg_ = fg;
 }
 
 // The text modes know eight background colours; 8..15 show as their dark twins.
 void TextScreen::background(int bg) {
-  if (bg < 0 || bg > 15) RaiseError(5);
+  if (bg < 0 || bg > 15) RaiseError(kErrorIllegalFunctionCall);
   bg_ = bg & 7;
 }
 
 void TextScreen::setWindow(int top, int bottom) {
-  if (!validRow(top) || !validRow(bottom) || top > bottom) RaiseError(5);
+  if (!validRow(top) || !validRow(bottom) || top > bottom) RaiseError(kErrorIllegalFunctionCall);
   top_ = top;
   bottom_ = bottom;
   row_ = top;

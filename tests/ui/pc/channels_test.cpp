@@ -28,17 +28,17 @@ TEST_F(ChannelsTest, ReadsTextAndNumberLinesWithEitherLineEnd) {
   EXPECT_FALSE(ch.eof(1));
   EXPECT_EQ(ch.readNumber(1), 7);
   EXPECT_TRUE(ch.eof(1));
-  EXPECT_EQ(ErrorCodeOf([&] { ch.readLine(1); }), 62);
-  EXPECT_EQ(ErrorCodeOf([&] { ch.readNumber(1); }), 62);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.readLine(1); }), kErrorInputPastEnd);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.readNumber(1); }), kErrorInputPastEnd);
   ch.close(1);
-  EXPECT_EQ(ErrorCodeOf([&] { ch.close(1); }), 52);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.close(1); }), kErrorBadFileName);
 }
 
 TEST_F(ChannelsTest, NonNumberIsTypeMismatch) {
   for (const char* line : {"abc", "", "   ", "3x", "-"}) {
     t.fs().replaceFile("/work/n.gam", std::string(line) + "\r\n");
     ch.open(1, "n.gam", OpenMode::Input);
-    EXPECT_EQ(ErrorCodeOf([&] { ch.readNumber(1); }), 13) << '"' << line << '"';
+    EXPECT_EQ(ErrorCodeOf([&] { ch.readNumber(1); }), kErrorTypeMismatch) << '"' << line << '"';
     ch.close(1);
   }
 }
@@ -69,21 +69,21 @@ TEST_F(ChannelsTest, WritesCrLfLinesAndNumberLinesAtClose) {
 TEST_F(ChannelsTest, OpenFailures) {
   t.fs().replaceFile("/work/ro.gam", "x");
   t.fs().setReadOnly("/work/ro.gam", true);
-  EXPECT_EQ(ErrorCodeOf([&] { ch.open(1, "missing.gam", OpenMode::Input); }), 53);
-  EXPECT_EQ(ErrorCodeOf([&] { ch.open(1, "nodir/x.gam", OpenMode::Output); }), 76);
-  EXPECT_EQ(ErrorCodeOf([&] { ch.open(1, "ro.gam", OpenMode::Output); }), 75);
-  EXPECT_EQ(ErrorCodeOf([&] { ch.writeLine(4, "x"); }), 52);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.open(1, "missing.gam", OpenMode::Input); }), kErrorFileNotFound);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.open(1, "nodir/x.gam", OpenMode::Output); }), kErrorPathNotFound);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.open(1, "ro.gam", OpenMode::Output); }), kErrorNoAccess);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.writeLine(4, "x"); }), kErrorBadFileName);
   EXPECT_FALSE(ch.isOpen(1));
   ch.open(1, "ro.gam", OpenMode::Input);
-  EXPECT_EQ(ErrorCodeOf([&] { ch.open(1, "ro.gam", OpenMode::Input); }), 55);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.open(1, "ro.gam", OpenMode::Input); }), kErrorFileAlreadyOpen);
 }
 
 TEST_F(ChannelsTest, FailedWriteKeepsOldFileAndClosesTheChannel) {
   t.fs().replaceFile("/work/g.gam", "old");
   ch.open(1, "g.gam", OpenMode::Output);
   ch.writeLine(1, "new");
-  t.fs().failWrites(61);
-  EXPECT_EQ(ErrorCodeOf([&] { ch.close(1); }), 61);
+  t.fs().failWrites(kErrorDiskFull);
+  EXPECT_EQ(ErrorCodeOf([&] { ch.close(1); }), kErrorDiskFull);
   EXPECT_FALSE(ch.isOpen(1));
   ch.closeIfOpen(1);
   EXPECT_EQ(t.fs().readFile("/work/g.gam"), "old");
@@ -109,7 +109,7 @@ TEST_F(ChannelsTest, AbandonedOutputLeavesTheOldFile) {
   t.fs().replaceFile("/work/REPORT.PRT", "old\r\n");
   ch.open(1, "report.prt", OpenMode::Output);
   ch.writeLine(1, "half a report");
-  t.fs().failWrites(61);
+  t.fs().failWrites(kErrorDiskFull);
   ch.abandon(1);
   ch.abandon(1);  // not open: nothing happens
   EXPECT_FALSE(ch.isOpen(1));

@@ -195,22 +195,22 @@ TEST(DosLookUp, ListsOnlyWhenNeitherSpellingIsThereAndEachDirectoryOnce) {
 TEST_F(DosTest, DeleteFile) {
   dos.deleteFile("games/NOTES.TXT");
   EXPECT_FALSE(fs.exists("/work/Games/notes.txt"));
-  EXPECT_EQ(ErrorCodeOf([&] { dos.deleteFile("games/notes.txt"); }), 53);
+  EXPECT_EQ(ErrorCodeOf([&] { dos.deleteFile("games/notes.txt"); }), kErrorFileNotFound);
 }
 
 TEST(MemoryFileSystem, ReplaceKeepsTheOldFileOnFailureAndRefusesReadOnly) {
   MemoryFileSystem fs;
   fs.replaceFile("/work/a.gam", "old");
-  fs.failWrites(61);
-  EXPECT_EQ(ErrorCodeOf([&] { fs.replaceFile("/work/a.gam", "new"); }), 61);
+  fs.failWrites(kErrorDiskFull);
+  EXPECT_EQ(ErrorCodeOf([&] { fs.replaceFile("/work/a.gam", "new"); }), kErrorDiskFull);
   EXPECT_EQ(fs.readFile("/work/a.gam"), "old");
   fs.failWrites(0);
   fs.setReadOnly("/work/a.gam", true);
-  EXPECT_EQ(ErrorCodeOf([&] { fs.replaceFile("/work/a.gam", "new"); }), 75);
+  EXPECT_EQ(ErrorCodeOf([&] { fs.replaceFile("/work/a.gam", "new"); }), kErrorNoAccess);
   EXPECT_EQ(fs.readFile("/work/a.gam"), "old");
-  EXPECT_EQ(ErrorCodeOf([&] { fs.readFile("/work/none.gam"); }), 53);
-  EXPECT_EQ(ErrorCodeOf([&] { fs.readFile("/work/nodir/none.gam"); }), 76);
-  EXPECT_EQ(ErrorCodeOf([&] { fs.replaceFile("/work/nodir/x.gam", ""); }), 76);
+  EXPECT_EQ(ErrorCodeOf([&] { fs.readFile("/work/none.gam"); }), kErrorFileNotFound);
+  EXPECT_EQ(ErrorCodeOf([&] { fs.readFile("/work/nodir/none.gam"); }), kErrorPathNotFound);
+  EXPECT_EQ(ErrorCodeOf([&] { fs.replaceFile("/work/nodir/x.gam", ""); }), kErrorPathNotFound);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(Headless, VideoModesAndPalette) {
     pc.setVideoMode(kModeEga);
     ADD_FAILURE() << "EGA accepted";
   } catch (const PcError& e) {
-    EXPECT_EQ(e.code(), 5);
+    EXPECT_EQ(e.code(), kErrorIllegalFunctionCall);
   }
   EXPECT_EQ(pc.videoMode(), kModeText);
   const int expected[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};

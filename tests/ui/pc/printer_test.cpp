@@ -88,10 +88,10 @@ TEST_F(PrinterTest, FailuresCarryTheirCodesAndDropTheJob) {
     int code;
   };
   const Case cases[] = {
-      {(dir / "no-such-dir" / "out").string(), 68},
-      {"|/nonexistent/print-command", 68},
-      {"|", 68},  // no command at all
-      {"|cat > /dev/null; exit 1", 25},
+      {(dir / "no-such-dir" / "out").string(), kErrorDeviceUnavailable},
+      {"|/nonexistent/print-command", kErrorDeviceUnavailable},
+      {"|", kErrorDeviceUnavailable},  // no command at all
+      {"|cat > /dev/null; exit 1", kErrorDeviceFault},
   };
   for (const Case& c : cases) {
     Printer p(c.destination);

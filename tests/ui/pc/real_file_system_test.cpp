@@ -105,7 +105,7 @@ TEST_F(RealFileSystemTest, ReplaceKeepsModeAndLeavesNoTemporaryFile) {
 TEST_F(RealFileSystemTest, ReadOnlyTargetIsRefusedAndKept) {
   fs->replaceFile(path("ro.gam"), "old");
   ::chmod(path("ro.gam").c_str(), 0444);
-  EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(path("ro.gam"), "new"); }), 75);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(path("ro.gam"), "new"); }), kErrorNoAccess);
   EXPECT_EQ(fs->readFile(path("ro.gam")), "old");
   EXPECT_TRUE(fs->isReadOnly(path("ro.gam")));
   EXPECT_FALSE(fs->isReadOnly(path("none.gam")));
@@ -115,16 +115,17 @@ TEST_F(RealFileSystemTest, UnwritableDirectoryLeavesNoTemporaryFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write into any directory";
   fsys::create_directory(dir / "locked");
   ::chmod(path("locked").c_str(), 0555);
-  EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(path("locked/x.gam"), "new"); }), 75);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(path("locked/x.gam"), "new"); }), kErrorNoAccess);
   EXPECT_TRUE(fsys::is_empty(dir / "locked"));
 }
 
 TEST_F(RealFileSystemTest, ErrnoMapping) {
-  EXPECT_EQ(ErrorCodeOf([&] { fs->readFile(path("none.gam")); }), 53);
-  EXPECT_EQ(ErrorCodeOf([&] { fs->readFile(path("nodir/none.gam")); }), 76);
-  EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(path("nodir/x.gam"), ""); }), 76);
-  EXPECT_EQ(ErrorCodeOf([&] { fs->removeFile(path("none.gam")); }), 53);
-  EXPECT_EQ(ErrorCodeOf([&] { fs->readFile(path(std::string(300, 'n'))); }), 64);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->readFile(path("none.gam")); }), kErrorFileNotFound);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->readFile(path("nodir/none.gam")); }), kErrorPathNotFound);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(path("nodir/x.gam"), ""); }), kErrorPathNotFound);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->removeFile(path("none.gam")); }), kErrorFileNotFound);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->readFile(path(std::string(300, 'n'))); }),
+            kErrorMalformedFileName);
   fs->appendFile(path("a.txt"), "1");
   fs->appendFile(path("a.txt"), "2");
   EXPECT_EQ(fs->readFile(path("a.txt")), "12");
@@ -202,9 +203,12 @@ TEST_F(RealFileSystemTest, ReplacingThroughALinkKeepsTheLink) {
     const char* file;  // in shared/
     int error;
     mode_t mode;  // of the file afterwards
-  } cases[] = {{"abs.gam", "abs.gam", 0, 0640},     {"rel.gam", "rel.gam", 0, 0640},
-               {"chain.gam", "chain.gam", 0, 0640}, {"new.gam", "new.gam", 0, 0},
-               {"ro.gam", "ro.gam", 75, 0444},      {"loop1.gam", nullptr, 75, 0}};
+  } cases[] = {{"abs.gam", "abs.gam", 0, 0640},
+               {"rel.gam", "rel.gam", 0, 0640},
+               {"chain.gam", "chain.gam", 0, 0640},
+               {"new.gam", "new.gam", 0, 0},
+               {"ro.gam", "ro.gam", kErrorNoAccess, 0444},
+               {"loop1.gam", nullptr, kErrorNoAccess, 0}};
   const mode_t mask = ::umask(0);
   ::umask(mask);
   for (const Case& c : cases) {
@@ -244,9 +248,9 @@ TEST_F(RealFileSystemTest, OnlyRegularFilesAndDirectoriesAreSeen) {
   for (const char* name : {"pipe.gam", "zero.gam", "null.gam"}) {
     EXPECT_FALSE(fs->exists(path(name))) << name;
     EXPECT_TRUE(fs->isReadOnly(path(name))) << name;
-    EXPECT_EQ(ErrorCodeOf([&] { fs->readFile(path(name)); }), 75) << name;
-    EXPECT_EQ(ErrorCodeOf([&] { fs->appendFile(path(name), "x"); }), 75) << name;
-    EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(path(name), "x"); }), 75) << name;
+    EXPECT_EQ(ErrorCodeOf([&] { fs->readFile(path(name)); }), kErrorNoAccess) << name;
+    EXPECT_EQ(ErrorCodeOf([&] { fs->appendFile(path(name), "x"); }), kErrorNoAccess) << name;
+    EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(path(name), "x"); }), kErrorNoAccess) << name;
   }
   EXPECT_TRUE(fsys::is_fifo(dir / "pipe.gam"));
   EXPECT_TRUE(fsys::is_symlink(dir / "zero.gam"));
@@ -264,22 +268,22 @@ TEST_F(RealFileSystemTest, FilesPastTheSizeLimitAreRefused) {
   fsys::resize_file((WriteBytes(dir / "max.gam", ""), dir / "max.gam"), kMaxFileSize);
   for (FileSystem* f : {fs.get(), static_cast<FileSystem*>(&memory)}) {
     const std::string base = f == fs.get() ? dir.string() : "/work";
-    EXPECT_EQ(ErrorCodeOf([&] { f->readFile(base + "/big.gam"); }), kErrorFileTooLarge);
+    EXPECT_EQ(ErrorCodeOf([&] { f->readFile(base + "/big.gam"); }), kErrorOutOfMemory);
     EXPECT_EQ(f->readFile(base + "/max.gam").size(), kMaxFileSize);
   }
 }
 
-// A write past the process's file-size limit is a full disk (61), and the old file stays
+// A write past the process's file-size limit is a full disk, and the old file stays
 // whole with no temporary file left beside it.
 TEST_F(RealFileSystemTest, FileSizeLimitIsADiskFull) {
   WriteBytes(dir / "g.gam", "old");
   const std::string big(10000, 'x');
   EXPECT_EQ(UnderFileSizeLimit(
                 4096, [&] { return ErrorCodeOf([&] { fs->replaceFile(path("g.gam"), big); }); }),
-            61);
+            kErrorDiskFull);
   EXPECT_EQ(UnderFileSizeLimit(
                 4096, [&] { return ErrorCodeOf([&] { fs->appendFile(path("a.txt"), big); }); }),
-            61);
+            kErrorDiskFull);
   EXPECT_EQ(ReadBytes(dir / "g.gam"), "old");
   EXPECT_TRUE(Hidden(dir).empty());
 }

@@ -124,10 +124,10 @@ TEST(TextScreen, PutLeavesCursorAndVersionCountsChanges) {
 TEST(TextScreen, OutOfRangeIsIllegalFunctionCall) {
   TextScreen s;
   const auto code = ErrorCodeOf;
-  EXPECT_EQ(code([&] { s.locate(26, 1); }), 5);
-  EXPECT_EQ(code([&] { s.locate(1, 81); }), 5);
-  EXPECT_EQ(code([&] { s.color(32, 0); }), 5);
-  EXPECT_EQ(code([&] { s.setWindow(10, 5); }), 5);
+  EXPECT_EQ(code([&] { s.locate(26, 1); }), kErrorIllegalFunctionCall);
+  EXPECT_EQ(code([&] { s.locate(1, 81); }), kErrorIllegalFunctionCall);
+  EXPECT_EQ(code([&] { s.color(32, 0); }), kErrorIllegalFunctionCall);
+  EXPECT_EQ(code([&] { s.setWindow(10, 5); }), kErrorIllegalFunctionCall);
 }
 
 }  // namespace

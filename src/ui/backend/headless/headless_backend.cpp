@@ -15,7 +15,7 @@ void writeText(const std::string& path, const std::string& text) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) RaiseError(ErrorCodeFromErrno(errno));
   const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  if (std::fclose(f) != 0 || !ok) RaiseError(61);
+  if (std::fclose(f) != 0 || !ok) RaiseError(kErrorDiskFull);
 }
 
 }  // namespace
