@@ -138,8 +138,8 @@ long long MemoryFileSystem::fileSize(const std::string& path) {
 void MemoryFileSystem::truncateFile(const std::string& path, long long size) {
   const auto parts = components(path);
   auto node = findNode(parts, parts.size());
-  if (!node) RaiseError(53);
-  if (node->directory) RaiseError(75);
+  if (!node) RaiseError(kErrorFileNotFound);
+  if (node->directory) RaiseError(kErrorNoAccess);
   if (size >= 0 && static_cast<size_t>(size) < node->data.size())
     node->data.resize(static_cast<size_t>(size));
 }
