@@ -54,8 +54,9 @@ void CollectPieces(MoveState& move, const Board& board, SquareCode code) {
   move.acceptedCount = move.candidates.size;
 }
 
-int CountCandidates(MoveState& move) {
-  const CandidateList& list = move.candidates;
+int CountCandidates(MoveState& move) { return CountCandidates(move, move.candidates); }
+
+int CountCandidates(MoveState& move, const CandidateList& list) {
   int count = 0;
   for (int i = 0; i < list.size; ++i) {
     if (list.eliminated[static_cast<size_t>(i)]) continue;

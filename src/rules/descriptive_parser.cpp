@@ -172,18 +172,15 @@ bool DescriptiveParser::ParseCapture(const std::string& moverName) {
   } else {
     ResolvePieceCapture(moverText, targets);
   }
-  int remaining = 0, target = 0;
-  for (int i = 0; i < targets.size; ++i) {
-    if (targets.eliminated[static_cast<size_t>(i)]) continue;
-    ++remaining;
-    target = targets.squares[static_cast<size_t>(i)];
-  }
-  if (remaining != 1) {
+  // The targets left are counted like moving candidates: each is loaded into the from-square
+  // fields in turn, so a capture that fits several pieces leaves the last of them there for
+  // the translation of the refused entry.
+  if (CountCandidates(move_, targets) != 1) {
     move_.moveText.clear();
     return false;
   }
-  const int rank = RankOf(target) + (lastTrialEnPassant_ ? forward : 0);
-  move_.moveText = moverText + SquareName(FileOf(target), rank) + move_.promotionSuffix;
+  const int rank = move_.fromRank + (lastTrialEnPassant_ ? forward : 0);
+  move_.moveText = moverText + SquareName(move_.fromFile, rank) + move_.promotionSuffix;
   return true;
 }
 
