@@ -13,11 +13,12 @@ enum class Movement { kRook, kKnight, kBishop };
 
 constexpr int kPawn = 1, kRook = 2, kKnight = 3, kBishop = 4, kQueen = 5, kKing = 6;
 
-constexpr SquareCode PieceCode(int side, int kind) { return CodeOf(6 * side + kind); }
-constexpr bool OnBoard(int rank, int file) {
-  return rank >= 1 && rank <= 8 && file >= 1 && file <= 8;
+constexpr SquareCode PieceCode(int side, int kind) {
+  MDX_RULES_EXPECT((side == 0 || side == 1) && kind >= kPawn && kind <= kKing);
+  return CodeOf(6 * side + kind);
 }
-constexpr bool OnBoard(int square) { return square >= 1 && square <= 64; }
+constexpr bool OnBoard(int rank, int file) { return Board::IsSquare(rank, file); }
+constexpr bool OnBoard(int square) { return Board::IsIndex(square); }
 // A non-empty value belonging to side (values below 7 are White).
 constexpr bool IsOwn(int side, int value) { return side == 0 ? value < 7 : value > 6; }
 constexpr int Sign(int x) { return (x > 0) - (x < 0); }
@@ -63,11 +64,11 @@ bool GeometryFits(const Board& board, const MoveState& move, Movement movement) 
 int TryCandidates(MoveState& move, const Board& board, Movement movement) {
   move.acceptedCount = 0;
   CandidateList& list = move.candidates;
-  for (int i = 0; i < list.size; ++i) {
-    LoadCandidate(move, list.squares[static_cast<size_t>(i)]);
+  for (int i = 0; i < list.size(); ++i) {
+    LoadCandidate(move, list.square(i));
     const int before = move.acceptedCount;
     if (GeometryFits(board, move, movement)) CheckDestination(move, board);
-    if (move.acceptedCount == before) list.eliminated[static_cast<size_t>(i)] = true;
+    if (move.acceptedCount == before) list.eliminate(i);
   }
   return move.acceptedCount;
 }
@@ -83,7 +84,7 @@ int Narrow(MoveState& move, int accepted) {
 // Rook, knight, bishop: every piece of the kind is tried for the destination.
 void PieceRoutine(MoveState& move, Board& board, int kind, Movement movement) {
   CollectPieces(move, board, PieceCode(move.sideToMove, kind));
-  if (move.candidates.size == 0) return;
+  if (move.candidates.size() == 0) return;
   ScanSquares(move, move.moveText);
   if (!HasDestination(move)) return;
   const int left = Narrow(move, TryCandidates(move, board, movement));
@@ -101,13 +102,13 @@ void QueenRoutine(MoveState& move, Board& board) {
   if (!HasDestination(move)) return;
   CandidateList& list = move.candidates;
   CollectPieces(move, board, PieceCode(move.sideToMove, kQueen));
-  if (list.size == 0) return;
+  if (list.size() == 0) return;
   struct Search {
     int accepted = 0, left = 0, square = 0;
   };
   // Each search starts from every queen again.
   const auto search = [&](Movement movement) {
-    for (int i = 0; i < list.size; ++i) list.eliminated[static_cast<size_t>(i)] = false;
+    list.reinstateAll();
     Search found;
     found.accepted = TryCandidates(move, board, movement);
     found.left = Narrow(move, found.accepted);
@@ -119,12 +120,12 @@ void QueenRoutine(MoveState& move, Board& board) {
   const Search diagonal = search(Movement::kBishop);
   SetSquares(move);
   if (diagonal.left > 1 || straight.left + diagonal.left == 0) return;
-  list.size = 0;
+  list.clear();
   if (diagonal.left == 1) list.add(diagonal.square);
   if (straight.left == 1) list.add(straight.square);
   // Queens of both kinds left, or several able to go in all, are told apart together, so
   // the verdict is that of one search over every queen.
-  if (list.size == 2 || straight.accepted + diagonal.accepted > 1 || HasFromHint(move))
+  if (list.size() == 2 || straight.accepted + diagonal.accepted > 1 || HasFromHint(move))
     Disambiguate(move);
   if (CountCandidates(move) == 1) move.result = kOk;
   SetSquares(move);
@@ -136,14 +137,14 @@ void KingRoutine(MoveState& move, Board& board) {
   CollectPieces(move, board, PieceCode(move.sideToMove, kKing));
   ScanSquares(move, move.moveText);
   const CandidateList& list = move.candidates;
-  if (list.size == 0) return;
-  LoadCandidate(move, list.squares[0]);
+  if (list.size() == 0) return;
+  LoadCandidate(move, list.square(0));
   if (!HasDestination(move)) return;
   if (HasFromHint(move)) {
     Disambiguate(move);
     int named = 0;
-    for (int i = 0; i < list.size && named == 0; ++i)
-      if (!list.eliminated[static_cast<size_t>(i)]) named = list.squares[static_cast<size_t>(i)];
+    for (int i = 0; i < list.size() && named == 0; ++i)
+      if (!list.eliminated(i)) named = list.square(i);
     if (named == 0) return;
     LoadCandidate(move, named);
   }
@@ -203,6 +204,7 @@ void Promote(MoveState& move, Board& board) {
 // could take, then written into the text. False when there is nothing to take.
 bool FindCaptureRank(MoveState& move, const std::array<int, 8>& pawnRanks, int pawnCount,
                      const Board& board) {
+  MDX_RULES_EXPECT(pawnCount >= 0 && pawnCount <= static_cast<int>(pawnRanks.size()));
   const int side = move.sideToMove;
   const int low = side == 0 ? 7 : 1, high = side == 0 ? 11 : 5;
   move.toRank = 0;
