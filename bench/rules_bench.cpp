@@ -47,7 +47,7 @@ const std::vector<std::vector<std::string>>& Typed(std::string_view notation) {
       texts.push_back(text);
       std::string san = line.san[i];
       const mdx::MoveState move = mdx::ProcessMove(board, san, ply, mdx::kNone, nullptr);
-      mdx::ApplyMove(board, move);
+      if (move.ok()) mdx::ApplyMove(board, move);
     }
     games.push_back(std::move(texts));
   }

@@ -1,6 +1,7 @@
 // Move texts of any bytes through ProcessMove and ApplyMove. The first input byte picks the
 // position, the side to move and the translation; the rest is the move list entry. Every
-// square drawn must be on the board and the board must hold only square codes afterwards.
+// square drawn must be on the board, a refused move must leave the board as it was, and the
+// board must hold only square codes afterwards.
 
 #include <cstddef>
 #include <cstdint>
@@ -47,8 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool silent = pick >= 240;
   std::string entry(reinterpret_cast<const char*>(data + 1), size - 1);
   CheckingView view;
+  const mdx::Board before = board;
   const mdx::MoveState move = mdx::ProcessMove(board, entry, ply, translation, &view, silent);
-  if (move.ok()) mdx::ApplyMove(board, move);
+  if (move.ok())
+    mdx::ApplyMove(board, move);
+  else if (!(board == before))
+    std::abort();  // a refused move must leave the position as it was
   for (int square = 1; square <= 64; ++square)
     if (board[square] < '0' || board[square] > '<') std::abort();
   return 0;

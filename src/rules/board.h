@@ -9,15 +9,22 @@
 #include <string>
 #include <string_view>
 
+#include "rules/contract.h"
+
 namespace mdx {
 
 using SquareCode = char;
 
 inline constexpr SquareCode kEmpty = '0';
 
-// Index of (rank, file), both 1..8.
+// Index of (rank, file), both 1..8. Fields of 0 (a square not found in a text) give an index
+// off the board, which is never used to read it.
 constexpr int SquareIndex(int rank, int file) { return (rank - 1) * 8 + file; }
-constexpr int RankOf(int index) { return (index + 7) / 8; }
+// Rank and file of an index 1..64.
+constexpr int RankOf(int index) {
+  MDX_RULES_EXPECT(index >= 1 && index <= 64);
+  return (index + 7) / 8;
+}
 constexpr int FileOf(int index) { return index - 8 * RankOf(index) + 8; }
 // Value of a code: 0 empty, 1..6 White, 7..12 Black.
 constexpr int CodeValue(SquareCode code) { return static_cast<unsigned char>(code) - 48; }
@@ -27,10 +34,25 @@ class Board {
  public:
   Board() { squares_.fill(kEmpty); }
 
+  static constexpr bool IsIndex(int index) { return index >= 1 && index <= 64; }
+  static constexpr bool IsSquare(int rank, int file) {
+    return rank >= 1 && rank <= 8 && file >= 1 && file <= 8;
+  }
+
   // Squares by index 1..64.
-  SquareCode& operator[](int index) { return squares_[static_cast<size_t>(index - 1)]; }
-  SquareCode operator[](int index) const { return squares_[static_cast<size_t>(index - 1)]; }
-  SquareCode at(int rank, int file) const { return (*this)[SquareIndex(rank, file)]; }
+  SquareCode& operator[](int index) {
+    MDX_RULES_EXPECT(IsIndex(index));
+    return squares_[static_cast<size_t>(index - 1)];
+  }
+  SquareCode operator[](int index) const {
+    MDX_RULES_EXPECT(IsIndex(index));
+    return squares_[static_cast<size_t>(index - 1)];
+  }
+  // The square (rank, file), both 1..8 (checked apart: (2, 0) would be h1's index).
+  SquareCode at(int rank, int file) const {
+    MDX_RULES_EXPECT(IsSquare(rank, file));
+    return (*this)[SquareIndex(rank, file)];
+  }
 
   bool operator==(const Board&) const = default;
 

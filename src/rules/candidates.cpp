@@ -36,7 +36,7 @@ void ScanSquares(MoveState& move, std::string_view text) {
 namespace {
 
 void Collect(CandidateList& list, const Board& board, SquareCode code) {
-  list.size = 0;
+  list.clear();
   for (int square = 1; square <= 64; ++square)
     if (board[square] == code) list.add(square);
 }
@@ -51,17 +51,18 @@ CandidateList CollectSquares(const Board& board, SquareCode code) {
 
 void CollectPieces(MoveState& move, const Board& board, SquareCode code) {
   Collect(move.candidates, board, code);
-  move.acceptedCount = move.candidates.size;
+  move.acceptedCount = move.candidates.size();
 }
 
-int CountCandidates(MoveState& move) {
-  const CandidateList& list = move.candidates;
+int CountCandidates(MoveState& move) { return CountCandidates(move, move.candidates); }
+
+int CountCandidates(MoveState& move, const CandidateList& list) {
   int count = 0;
-  for (int i = 0; i < list.size; ++i) {
-    if (list.eliminated[static_cast<size_t>(i)]) continue;
+  for (int i = 0; i < list.size(); ++i) {
+    if (list.eliminated(i)) continue;
     ++count;
-    move.fromRank = RankOf(list.squares[static_cast<size_t>(i)]);
-    move.fromFile = FileOf(list.squares[static_cast<size_t>(i)]);
+    move.fromRank = RankOf(list.square(i));
+    move.fromFile = FileOf(list.square(i));
   }
   move.acceptedCount = count;
   return count;
@@ -84,11 +85,11 @@ void Disambiguate(MoveState& move) {
     byRank = true;
   }
   CandidateList& list = move.candidates;
-  for (int i = 0; i < list.size; ++i) {
-    const int square = list.squares[static_cast<size_t>(i)];
+  for (int i = 0; i < list.size(); ++i) {
+    const int square = list.square(i);
     const bool fileMiss = byFile && FileOf(square) != fileHint;
     const bool rankMiss = byRank && RankOf(square) != rankHint;
-    if (fileMiss || rankMiss) list.eliminated[static_cast<size_t>(i)] = true;
+    if (fileMiss || rankMiss) list.eliminate(i);
   }
 }
 

@@ -32,8 +32,11 @@ CandidateList CollectSquares(const Board& board, SquareCode code);
 // The candidate list of move becomes CollectSquares; acceptedCount their number.
 void CollectPieces(MoveState& move, const Board& board, SquareCode code);
 // Number of candidates not eliminated; each is loaded in turn into fromRank/fromFile, so the
-// from-square is the last one left. acceptedCount takes the number.
+// from-square is the last one left (with none left, the fields keep what they held).
+// acceptedCount takes the number.
 int CountCandidates(MoveState& move);
+// The same over another list (the pieces a descriptive capture may take).
+int CountCandidates(MoveState& move, const CandidateList& list);
 // Eliminates candidates by the second and third characters of moveText: a file letter and a
 // rank digit name one square; a letter alone a file, anything else a rank (so "x" or "-"
 // matches nothing).

@@ -21,7 +21,10 @@ int KindOfLetter(char letter) {
   const size_t at = kKindLetters.find(letter);
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
-SquareCode PieceCode(int side, int kind) { return CodeOf(6 * side + kind); }
+SquareCode PieceCode(int side, int kind) {
+  MDX_RULES_EXPECT((side == 0 || side == 1) && kind >= 1 && kind <= 6);
+  return CodeOf(6 * side + kind);
+}
 std::string FileLetter(int file) { return std::string(1, static_cast<char>(96 + file)); }
 std::string RankDigit(int rank) { return std::string(1, static_cast<char>(48 + rank)); }
 bool IsDigitDelimiter(int delimiter) { return delimiter >= '1' && delimiter <= '8'; }
@@ -96,9 +99,9 @@ void DescriptiveParser::Parse() {
     move_.moveText = mover.substr(1);
     CollectPieces(move_, board_, PieceCode(side, KindOfLetter(mover[1])));
     CandidateList& list = move_.candidates;
-    for (int i = 0; i < list.size; ++i) {
-      const int file = FileOf(list.squares[static_cast<size_t>(i)]);
-      if (mover[0] == 'K' ? file <= 4 : file >= 5) list.eliminated[static_cast<size_t>(i)] = true;
+    for (int i = 0; i < list.size(); ++i) {
+      const int file = FileOf(list.square(i));
+      if (mover[0] == 'K' ? file <= 4 : file >= 5) list.eliminate(i);
     }
     if (CountCandidates(move_) != 1) return;
     move_.moveText += SquareName(move_.fromFile, move_.fromRank);
@@ -149,8 +152,8 @@ bool DescriptiveParser::ParseCapture(const std::string& moverName) {
     if (captured.back() == 'P') {
       ReadSquareName(leading, delimiter_);
     } else {
-      for (int i = 0; i < targets.size; ++i) {
-        const int square = targets.squares[static_cast<size_t>(i)];
+      for (int i = 0; i < targets.size(); ++i) {
+        const int square = targets.square(i);
         if ((leading[0] == 'K') == (FileOf(square) >= 5)) {
           squareFile_ = FileOf(square);
           squareRank_ = RankOf(square);
@@ -172,18 +175,15 @@ bool DescriptiveParser::ParseCapture(const std::string& moverName) {
   } else {
     ResolvePieceCapture(moverText, targets);
   }
-  int remaining = 0, target = 0;
-  for (int i = 0; i < targets.size; ++i) {
-    if (targets.eliminated[static_cast<size_t>(i)]) continue;
-    ++remaining;
-    target = targets.squares[static_cast<size_t>(i)];
-  }
-  if (remaining != 1) {
+  // The targets left are counted like moving candidates: each is loaded into the from-square
+  // fields in turn, so a capture that fits several pieces leaves the last of them there for
+  // the translation of the refused entry.
+  if (CountCandidates(move_, targets) != 1) {
     move_.moveText.clear();
     return false;
   }
-  const int rank = RankOf(target) + (lastTrialEnPassant_ ? forward : 0);
-  move_.moveText = moverText + SquareName(FileOf(target), rank) + move_.promotionSuffix;
+  const int rank = move_.fromRank + (lastTrialEnPassant_ ? forward : 0);
+  move_.moveText = moverText + SquareName(move_.fromFile, rank) + move_.promotionSuffix;
   return true;
 }
 
@@ -191,18 +191,17 @@ void DescriptiveParser::ResolvePawnCapture(std::string& moverText, CandidateList
   const int forward = move_.sideToMove == 0 ? 1 : -1;
   const std::string& suffix = move_.promotionSuffix;
   int recorded = 0;
-  for (int i = 0; i < targets.size; ++i) {
-    const int square = targets.squares[static_cast<size_t>(i)];
+  for (int i = 0; i < targets.size(); ++i) {
+    const int square = targets.square(i);
     const int file = FileOf(square);
-    bool& eliminated = targets.eliminated[static_cast<size_t>(i)];
     if ((targetFile_ > 0 && file != targetFile_) ||
         (targetRank_ > 0 && RankOf(square) != targetRank_)) {
-      eliminated = true;
+      targets.eliminate(i);
       continue;
     }
     const std::string onto = SquareName(file, RankOf(square) + (enPassant_ ? forward : 0)) + suffix;
     if (!moverText.empty()) {
-      if (!Trial(moverText + onto)) eliminated = true;
+      if (!Trial(moverText + onto)) targets.eliminate(i);
       continue;
     }
     bool taken = false;
@@ -211,19 +210,18 @@ void DescriptiveParser::ResolvePawnCapture(std::string& moverText, CandidateList
       recorded = move_.fromSquare;
       taken = true;
     }
-    if (!taken) eliminated = true;
+    if (!taken) targets.eliminate(i);
   }
   if (moverText.empty() && recorded > 0) moverText = FileLetter(FileOf(recorded));
 }
 
 void DescriptiveParser::ResolvePieceCapture(const std::string& moverText, CandidateList& targets) {
-  for (int i = 0; i < targets.size; ++i) {
-    const int square = targets.squares[static_cast<size_t>(i)];
-    bool& eliminated = targets.eliminated[static_cast<size_t>(i)];
+  for (int i = 0; i < targets.size(); ++i) {
+    const int square = targets.square(i);
     if ((targetFile_ > 0 && FileOf(square) != targetFile_) ||
         (targetRank_ > 0 && RankOf(square) != targetRank_) ||
         !Trial(moverText + SquareName(FileOf(square), RankOf(square))))
-      eliminated = true;
+      targets.eliminate(i);
   }
 }
 

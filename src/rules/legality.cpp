@@ -9,15 +9,16 @@ namespace mdx {
 
 namespace {
 
-enum class Movement { kRook, kKnight, kBishop, kQueen };
+enum class Movement { kRook, kKnight, kBishop };
 
 constexpr int kPawn = 1, kRook = 2, kKnight = 3, kBishop = 4, kQueen = 5, kKing = 6;
 
-constexpr SquareCode PieceCode(int side, int kind) { return CodeOf(6 * side + kind); }
-constexpr bool OnBoard(int rank, int file) {
-  return rank >= 1 && rank <= 8 && file >= 1 && file <= 8;
+constexpr SquareCode PieceCode(int side, int kind) {
+  MDX_RULES_EXPECT((side == 0 || side == 1) && kind >= kPawn && kind <= kKing);
+  return CodeOf(6 * side + kind);
 }
-constexpr bool OnBoard(int square) { return square >= 1 && square <= 64; }
+constexpr bool OnBoard(int rank, int file) { return Board::IsSquare(rank, file); }
+constexpr bool OnBoard(int square) { return Board::IsIndex(square); }
 // A non-empty value belonging to side (values below 7 are White).
 constexpr bool IsOwn(int side, int value) { return side == 0 ? value < 7 : value > 6; }
 constexpr int Sign(int x) { return (x > 0) - (x < 0); }
@@ -52,47 +53,101 @@ bool GeometryFits(const Board& board, const MoveState& move, Movement movement) 
       return straight && clear();
     case Movement::kBishop:
       return diagonal && clear();
-    case Movement::kQueen:
-      return (straight || diagonal) && clear();
     case Movement::kKnight:
       return std::abs(dr * df) == 2;
   }
   return false;
 }
 
-// Rook, knight, bishop and queen: every piece of the kind is tried for the destination; a
-// written from-square hint is honoured even when only one piece can go.
-void PieceRoutine(MoveState& move, Board& board, int kind, Movement movement) {
-  CollectPieces(move, board, PieceCode(move.sideToMove, kind));
-  if (move.candidates.size == 0) return;
-  ScanSquares(move, move.moveText);
-  if (!HasDestination(move)) return;
+// Loads each candidate in turn (in square order) and tries it for the destination, marking
+// those that cannot go there; returns how many can. The last candidate stays loaded.
+int TryCandidates(MoveState& move, const Board& board, Movement movement) {
   move.acceptedCount = 0;
   CandidateList& list = move.candidates;
-  for (int i = 0; i < list.size; ++i) {
-    LoadCandidate(move, list.squares[static_cast<size_t>(i)]);
+  for (int i = 0; i < list.size(); ++i) {
+    LoadCandidate(move, list.square(i));
     const int before = move.acceptedCount;
     if (GeometryFits(board, move, movement)) CheckDestination(move, board);
-    if (move.acceptedCount == before) list.eliminated[static_cast<size_t>(i)] = true;
+    if (move.acceptedCount == before) list.eliminate(i);
   }
-  if (move.acceptedCount > 1 || (move.acceptedCount == 1 && HasFromHint(move))) Disambiguate(move);
-  CountCandidates(move);
-  SetSquares(move);
-  if (move.acceptedCount == 1) move.result = kOk;
+  return move.acceptedCount;
 }
 
-void KingRoutine(MoveState& move, Board& board) {
-  CollectPieces(move, board, PieceCode(move.sideToMove, kKing));
-  if (move.candidates.size == 0) return;
+// Tells apart the candidates that can go by the text's from-square hint (with several, by
+// its second character whatever it is); a written hint is honoured even when only one can
+// go. Returns how many are left; the last of them is loaded (none left: as before).
+int Narrow(MoveState& move, int accepted) {
+  if (accepted > 1 || (accepted == 1 && HasFromHint(move))) Disambiguate(move);
+  return CountCandidates(move);
+}
+
+// Rook, knight, bishop: every piece of the kind is tried for the destination.
+void PieceRoutine(MoveState& move, Board& board, int kind, Movement movement) {
+  CollectPieces(move, board, PieceCode(move.sideToMove, kind));
+  if (move.candidates.size() == 0) return;
   ScanSquares(move, move.moveText);
   if (!HasDestination(move)) return;
-  if (HasFromHint(move)) Disambiguate(move);
+  const int left = Narrow(move, TryCandidates(move, board, movement));
+  SetSquares(move);
+  if (left == 1) move.result = kOk;
+}
+
+// The queen: the queens that go along a line are searched first, then those that go along a
+// diagonal, each search told apart on its own. A refused text keeps the squares where the
+// search gave up: several left along one line or one diagonal, the last of them; none able
+// to go, the last queen tried; one each way, the line queen when the text fits both and the
+// diagonal one when it fits neither.
+void QueenRoutine(MoveState& move, Board& board) {
+  ScanSquares(move, move.moveText);
+  if (!HasDestination(move)) return;
+  CandidateList& list = move.candidates;
+  CollectPieces(move, board, PieceCode(move.sideToMove, kQueen));
+  if (list.size() == 0) return;
+  struct Search {
+    int accepted = 0, left = 0, square = 0;
+  };
+  // Each search starts from every queen again.
+  const auto search = [&](Movement movement) {
+    list.reinstateAll();
+    Search found;
+    found.accepted = TryCandidates(move, board, movement);
+    found.left = Narrow(move, found.accepted);
+    found.square = SquareIndex(move.fromRank, move.fromFile);
+    return found;
+  };
+  const Search straight = search(Movement::kRook);
+  if (straight.left > 1) return SetSquares(move);
+  const Search diagonal = search(Movement::kBishop);
+  SetSquares(move);
+  if (diagonal.left > 1 || straight.left + diagonal.left == 0) return;
+  list.clear();
+  if (diagonal.left == 1) list.add(diagonal.square);
+  if (straight.left == 1) list.add(straight.square);
+  // Queens of both kinds left, or several able to go in all, are told apart together, so
+  // the verdict is that of one search over every queen.
+  if (list.size() == 2 || straight.accepted + diagonal.accepted > 1 || HasFromHint(move))
+    Disambiguate(move);
+  if (CountCandidates(move) == 1) move.result = kOk;
+  SetSquares(move);
+}
+
+// The first king moves (with several, from set-up positions, the first on a written
+// from-square).
+void KingRoutine(MoveState& move, Board& board) {
+  CollectPieces(move, board, PieceCode(move.sideToMove, kKing));
+  ScanSquares(move, move.moveText);
   const CandidateList& list = move.candidates;
-  int king = 0;
-  for (int i = 0; i < list.size && king == 0; ++i)
-    if (!list.eliminated[static_cast<size_t>(i)]) king = list.squares[static_cast<size_t>(i)];
-  if (king == 0) return;
-  LoadCandidate(move, king);
+  if (list.size() == 0) return;
+  LoadCandidate(move, list.square(0));
+  if (!HasDestination(move)) return;
+  if (HasFromHint(move)) {
+    Disambiguate(move);
+    int named = 0;
+    for (int i = 0; i < list.size() && named == 0; ++i)
+      if (!list.eliminated(i)) named = list.square(i);
+    if (named == 0) return;
+    LoadCandidate(move, named);
+  }
   move.acceptedCount = 0;
   CheckDestination(move, board);
   SetSquares(move);
@@ -149,6 +204,7 @@ void Promote(MoveState& move, Board& board) {
 // could take, then written into the text. False when there is nothing to take.
 bool FindCaptureRank(MoveState& move, const std::array<int, 8>& pawnRanks, int pawnCount,
                      const Board& board) {
+  MDX_RULES_EXPECT(pawnCount >= 0 && pawnCount <= static_cast<int>(pawnRanks.size()));
   const int side = move.sideToMove;
   const int low = side == 0 ? 7 : 1, high = side == 0 ? 11 : 5;
   move.toRank = 0;
@@ -241,6 +297,30 @@ void PawnRoutine(MoveState& move, Board& board) {
   }
 }
 
+// The routine for the first character of the text (case counts); none: refused.
+void Dispatch(MoveState& move, Board& board) {
+  if (move.moveText.empty()) return;
+  const char first = move.moveText[0];
+  if (first >= 'a' && first <= 'i') return PawnRoutine(move, board);
+  switch (first) {
+    case 'R':
+      return PieceRoutine(move, board, kRook, Movement::kRook);
+    case 'N':
+      return PieceRoutine(move, board, kKnight, Movement::kKnight);
+    case 'B':
+      return PieceRoutine(move, board, kBishop, Movement::kBishop);
+    case 'Q':
+      return QueenRoutine(move, board);
+    case 'K':
+      return KingRoutine(move, board);
+    case 'O':
+    case '0':
+      return CastlingRoutine(move, board);
+    default:
+      return;
+  }
+}
+
 }  // namespace
 
 void CheckDestination(MoveState& move, const Board& board) {
@@ -302,28 +382,18 @@ bool KingIsSafe(const Board& board, int side, int from, int to, int enPassantVic
 }
 
 void ValidateMove(MoveState& move, Board& board) {
+  // An accepted move carries its own capture (none for a quiet move). A refused one keeps a
+  // capture its search met on the way (a piece that could take, a pawn taking onto the last
+  // rank without a suffix), else what was known before: an "ep" mark in the text, a capture
+  // an earlier trial met. Its translation then still shows the capture that was meant.
+  const int carriedKind = move.captureKind, carriedValue = move.capturedValue;
   move.result = kNotOk;
   move.captureKind = 0;
   move.capturedValue = 0;
-  if (move.moveText.empty()) return;
-  const char first = move.moveText[0];
-  if (first >= 'a' && first <= 'i') return PawnRoutine(move, board);
-  switch (first) {
-    case 'R':
-      return PieceRoutine(move, board, kRook, Movement::kRook);
-    case 'N':
-      return PieceRoutine(move, board, kKnight, Movement::kKnight);
-    case 'B':
-      return PieceRoutine(move, board, kBishop, Movement::kBishop);
-    case 'Q':
-      return PieceRoutine(move, board, kQueen, Movement::kQueen);
-    case 'K':
-      return KingRoutine(move, board);
-    case 'O':
-    case '0':
-      return CastlingRoutine(move, board);
-    default:
-      return;
+  Dispatch(move, board);
+  if (!move.ok() && move.captureKind == 0) {
+    move.captureKind = carriedKind;
+    move.capturedValue = carriedValue;
   }
 }
 

@@ -12,7 +12,9 @@
 namespace mdx {
 
 // Sets result to "OK" or "Not OK", the squares, captureKind and capturedValue for
-// moveText on board. With applyEffects, a valid castling, en passant or promotion is
+// moveText on board. A refused text leaves the squares where the search for its piece gave
+// up and the capture it (or, failing that, what ran before on the same entry) met, which
+// the translations write. With applyEffects, a valid castling, en passant or promotion is
 // performed on the board (the ordinary part of the move is ApplyMove's). The only other
 // write: a pawn capture written without a rank gets the rank inserted into moveText and,
 // when it is the entry's own text and not silent, into the entry.

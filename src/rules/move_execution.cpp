@@ -3,8 +3,9 @@
 namespace mdx {
 
 void ApplyMove(Board& board, const MoveState& move) {
-  const auto onBoard = [](int square) { return square >= 1 && square <= 64; };
-  if (!onBoard(move.fromSquare) || !onBoard(move.toSquare)) return;
+  // A refused move may name any squares; carrying it out would corrupt the position.
+  MDX_RULES_EXPECT(move.ok());
+  if (!Board::IsIndex(move.fromSquare) || !Board::IsIndex(move.toSquare)) return;
   const SquareCode code = board[move.fromSquare];
   board[move.toSquare] = code;
   board[move.fromSquare] = kEmpty;

@@ -8,6 +8,7 @@
 
 #include "rules/board.h"
 #include "rules/board_view.h"
+#include "rules/contract.h"
 
 namespace mdx {
 
@@ -15,18 +16,41 @@ inline constexpr std::string_view kOk = "OK";
 inline constexpr std::string_view kNotOk = "Not OK";
 
 // Squares that hold the piece that may be moving, in ascending square order, each with an
-// elimination mark. Entries past size are never read (and left uninitialised, as the list
-// is rebuilt for every validation).
-struct CandidateList {
-  std::array<int, 64> squares;
-  std::array<bool, 64> eliminated;
-  int size = 0;
+// elimination mark. Positions 0..size()-1 are in use; the storage past them is never read
+// (and left uninitialised, as the list is rebuilt for every validation).
+class CandidateList {
+ public:
+  static constexpr int kCapacity = 64;
 
-  void add(int square) {
-    squares[static_cast<size_t>(size)] = square;
-    eliminated[static_cast<size_t>(size)] = false;
-    ++size;
+  int size() const { return size_; }
+  int square(int i) const {
+    MDX_RULES_EXPECT(i >= 0 && i < size_);
+    return squares_[static_cast<size_t>(i)];
   }
+  bool eliminated(int i) const {
+    MDX_RULES_EXPECT(i >= 0 && i < size_);
+    return eliminated_[static_cast<size_t>(i)];
+  }
+  void eliminate(int i) {
+    MDX_RULES_EXPECT(i >= 0 && i < size_);
+    eliminated_[static_cast<size_t>(i)] = true;
+  }
+  // Takes every entry back in.
+  void reinstateAll() {
+    for (int i = 0; i < size_; ++i) eliminated_[static_cast<size_t>(i)] = false;
+  }
+  void clear() { size_ = 0; }
+  void add(int square) {
+    MDX_RULES_EXPECT(size_ < kCapacity && Board::IsIndex(square));
+    squares_[static_cast<size_t>(size_)] = square;
+    eliminated_[static_cast<size_t>(size_)] = false;
+    ++size_;
+  }
+
+ private:
+  std::array<int, kCapacity> squares_;
+  std::array<bool, kCapacity> eliminated_;
+  int size_ = 0;
 };
 
 struct MoveState {
@@ -50,6 +74,7 @@ struct MoveState {
   bool ok() const { return result == kOk; }
   // Draws a square through the view unless silent.
   void draw(int rank, int file, SquareCode code) const {
+    MDX_RULES_EXPECT(Board::IsSquare(rank, file));
     if (!silent && view != nullptr) view->drawSquare(rank, file, code);
   }
 };

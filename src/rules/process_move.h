@@ -27,9 +27,12 @@ inline constexpr std::string_view kEnglishDescriptive = "English descriptive";
 inline constexpr std::string_view kInternationalNumeric = "International numeric";
 inline constexpr std::string_view kNone = "None";
 // The translation choices in the order the option and editor screens step through them.
-inline constexpr std::array<std::string_view, 6> kTranslationChoices = {
-    kNone, kLongAlgebraic, kEnglishAlgebraic, kComputerAlgebraic, kEnglishDescriptive,
-    kInternationalNumeric};
+inline constexpr std::array<std::string_view, 6> kTranslationChoices = {kNone,
+                                                                        kLongAlgebraic,
+                                                                        kEnglishAlgebraic,
+                                                                        kComputerAlgebraic,
+                                                                        kEnglishDescriptive,
+                                                                        kInternationalNumeric};
 
 // Recognises the notation of entry, checks the move on board for the side to move at ply
 // (odd White, even Black) and returns the MoveState: result "OK" or "Not OK", the squares,
