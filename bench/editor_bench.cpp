@@ -42,7 +42,7 @@ mdx::GameRecord FullGame() {
 mdx::Session BenchSession() {
   mdx::Session session;
   session.settings.gameDirectory = "./";
-  session.settings.displayMode = "Monochrome";
+  session.settings.displayMode = mdx::DisplayMode::Monochrome;
   session.settings.translation = "None";
   session.mouseFlag = 2;
   return session;

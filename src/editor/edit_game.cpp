@@ -34,7 +34,7 @@ class EditorLoop {
   void run();
 
  private:
-  const std::string& mode() const { return s_.settings.displayMode; }
+  DisplayMode mode() const { return s_.settings.displayMode; }
   std::string& entry() { return game_.moves[static_cast<size_t>(game_.ply)]; }
   void legend() { ShowEditorLegend(pc_, s_); }
   void redrawBoard() { RedrawBoard(pc_, s_.settings, game_.board, ed_.boardTurned); }

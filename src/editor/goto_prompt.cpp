@@ -37,7 +37,7 @@ int GotoTargetFor(std::string_view typed, int memorizedPly, int moveCount) {
 
 int GotoPrompt(Pc& pc, const Session& session) {
   ClearMessageArea(pc, session.settings.displayMode);
-  pc.screen().locate(20, 1);
+  pc.screen().locate(kMessageTop, 1);
   pc.screen().print("Goto/Jump to move #");
   std::string typed;
   GETSTR(pc, typed);

@@ -42,7 +42,7 @@ FirstReply AwaitFirstReply(Pc& pc, const Session& session, const PointerContext&
 
 std::string MoveInput(Pc& pc, const Session& session, std::string& entry) {
   const EditorState& editor = session.editor;
-  const std::string& mode = session.settings.displayMode;
+  const DisplayMode mode = session.settings.displayMode;
   const PointerContext where{session.mouseFlag, mode, editor.boardTurned};
   if (session.mouseFlag != 0) ShowMouse(pc);
 

@@ -33,7 +33,7 @@ void ChooseTranslation(Pc& pc, Session& session) {
   TextScreen& screen = pc.screen();
   std::string key;
   do {
-    screen.locate(20, 1);
+    screen.locate(kMessageTop, 1);
     const int padding = 25 - static_cast<int>(translation.size());
     screen.print("Translation = " + translation + repeat(' ', padding));
     key = ONEKEY(pc);

@@ -10,11 +10,17 @@
 
 namespace mdx {
 
+// The four display modes. Unset stands for settings that name no mode yet (before any are
+// read, or while a fault in the settings file is reported before the display is set up): it
+// takes the Monochrome colours and becomes Monochrome when the display is set up. The
+// names exist only in the settings file and on the options screen.
+enum class DisplayMode { Unset, Monochrome, EgaText, Cga, Ega };
+
 struct Settings {
   std::string gameDirectory;  // always ends in "/"; "./" is the working directory
   std::string ownerName;
-  std::string displayMode;  // "Monochrome", "EGA text mode", "CGA", "EGA"
-  std::string translation;  // "None" or one of the five notation names
+  DisplayMode displayMode = DisplayMode::Unset;
+  std::string translation;       // "None" or one of the five notation names
   std::array<int, 7> palette{};  // EGA colours for attributes 0..6
 };
 

@@ -37,7 +37,7 @@ void Title(Pc& pc, const std::string& title, const std::string& directory) {
 }  // namespace
 
 void ReadGameOnScreen(Pc& pc, Session& session, const std::string& path) {
-  const std::string& mode = session.settings.displayMode;
+  const DisplayMode mode = session.settings.displayMode;
   ClearMessageArea(pc, mode);
   pc.screen().printLine(" Reading " + ShownName(path));
   session.game = ReadGameFile(pc.dos(), path);

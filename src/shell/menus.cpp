@@ -43,7 +43,7 @@ MenuOutcome MainMenuPass(Pc& pc, Session& session) {
   ClearMessageArea(pc, session.settings.displayMode);
   pc.channels().closeIfOpen(1);
   SetPointerShape(pc, session.mouseFlag, PointerShape::Arrow);
-  PrintAt(pc, 20, 1, MainMenuHeader(session));
+  PrintAt(pc, kMessageTop, 1, MainMenuHeader(session));
   static const MenuItems kItems =
       MakeMenu({"Quit", "File", "Edit", "Print", "Stats", "Utility", "DOS Shell"});
   pc.screen().locate(kMenuRow, kMenuColumn);
@@ -52,7 +52,7 @@ MenuOutcome MainMenuPass(Pc& pc, Session& session) {
 
   switch (FirstOf(choice)) {
     case 'Q':
-      pc.screen().locate(20, 25);
+      pc.screen().locate(kMessageTop, 25);
       if (GOODBYE2(pc, session.mouseFlag, kTitle, kCredit)) return MenuOutcome::Quit;
       break;
     case 'F':
@@ -86,7 +86,7 @@ void FileMenu(Pc& pc, Session& session) {
   static const MenuItems kItems = MakeMenu({"Quit", "Open", "Save", "Dir.", "Purge", "Headings"});
   for (;;) {
     ClearMessageWindow(pc);
-    PrintAt(pc, 20, 1, "File Menu:" + GameLocation(session));
+    PrintAt(pc, kMessageTop, 1, "File Menu:" + GameLocation(session));
     const std::string choice = AskMenu(pc, session, kItems);
     session.skipPicker = 0;
     if (session.mouseFlag != 0) session.skipPicker = GetMouseButtons(pc).right;
@@ -119,7 +119,7 @@ void EditMenu(Pc& pc, Session& session, std::string choice) {
       MakeMenu({"Quit", "New", "Heading", "Game", "Append", "Board", "Document"});
   for (;;) {
     ClearMessageArea(pc, session.settings.displayMode);
-    PrintAt(pc, 20, 1, "Edit Menu:" + GameLocation(session));
+    PrintAt(pc, kMessageTop, 1, "Edit Menu:" + GameLocation(session));
     std::string command;
     if (choice == "G" || choice == "A") {
       command = choice;
@@ -157,7 +157,7 @@ void UtilityMenu(Pc& pc, Session& session) {
   static const MenuItems kItems = MakeMenu({"Quit", "Options", "Board DB", "ASCII Cvt"});
   for (;;) {
     ClearMessageWindow(pc);
-    PrintAt(pc, 20, 1, "Utility Menu:");
+    PrintAt(pc, kMessageTop, 1, "Utility Menu:");
     pc.screen().printLine();
     const std::string choice = AskMenu(pc, session, kItems);
     ClearMessageWindow(pc);

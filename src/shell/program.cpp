@@ -59,7 +59,11 @@ void LoadSettings(Pc& pc, Session& session) {
   SettingsRead read = ReadSettingsFile(pc.channels());
   session.settings = read.settings;
   if (read.errorCode != 0) {
+    // The report comes before the display is set up: until then a mode spelled otherwise
+    // than the program writes it ("ega", "VGA", "MONO") names no mode.
+    if (!read.displayModeAsWritten) session.settings.displayMode = DisplayMode::Unset;
     MainRecovery(pc, session, PcError(read.errorCode, read.errorLocation));
+    session.settings.displayMode = read.settings.displayMode;
   }
 }
 

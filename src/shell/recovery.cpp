@@ -24,7 +24,7 @@ void DisplayFallback(Pc& pc, const Session& session, const PcError& error) {
   // The restart clears the screen at once: the notice stands for a moment first.
   pc.delaySeconds(kFallbackNoticeSeconds);
   Settings fallback = session.settings;
-  fallback.displayMode = "Monochrome";
+  fallback.displayMode = DisplayMode::Monochrome;
   fallback.translation = "English algebraic";
   fallback.palette.fill(0);
   RestartProgram restart;

@@ -13,13 +13,13 @@ namespace {
 class ScorePanelTest : public ::testing::Test {
  protected:
   ScorePanelTest() : t_(MakeScriptedPc("")) {
-    session_.settings.displayMode = "Monochrome";
+    session_.settings.displayMode = DisplayMode::Monochrome;
     session_.settings.translation = "English algebraic";
     session_.gameName = "KASP----";
     DrawScoreFrame(pc(), mode());
   }
   Pc& pc() { return t_->pc; }
-  const std::string& mode() const { return session_.settings.displayMode; }
+  DisplayMode mode() const { return session_.settings.displayMode; }
   GameRecord& game() { return session_.game; }
   // Entries 1..n hold "w<move>" for White and "b<move>" for Black.
   void fillMoves(int n) {

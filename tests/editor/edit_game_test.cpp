@@ -24,7 +24,7 @@ constexpr std::array<const char*, 20> kRuyLopez = {"e4",  "e5",  "Nf3", "Nc6", "
 class EditGameTest : public ::testing::Test {
  protected:
   EditGameTest() {
-    s_.settings.displayMode = "Monochrome";
+    s_.settings.displayMode = DisplayMode::Monochrome;
     s_.settings.translation = "None";
     s_.mouseFlag = 2;
     ClearGame(s_.game, s_.editor);

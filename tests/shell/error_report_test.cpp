@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/recovery.h"
+#include "support/display_mode_print.h"
 #include "support/keyed_pc.h"
 
 namespace mdx {
@@ -37,13 +38,14 @@ TEST(ErrorMessage, TableAndCodesWithoutAnEntry) {
 
 TEST(ErrorReport, MessageAndPauseInTheModesColours) {
   struct Case {
-    const char* mode;
+    DisplayMode mode;
     int fg, bg;
   } cases[] = {
-      {"Monochrome", 23, 1},
-      {"EGA text mode", 16, 2},
-      {"", 16, 2},
-      {"EGA", 6, 0},  // foreground only: the background stays as the message colours left it
+      {DisplayMode::Monochrome, 23, 1},
+      {DisplayMode::EgaText, 16, 2},
+      {DisplayMode::Unset, 16, 2},
+      // Foreground only: the background stays as the message colours left it.
+      {DisplayMode::Ega, 6, 0},
   };
   for (const auto& c : cases) {
     KeyedPc t;
@@ -62,7 +64,7 @@ TEST(ErrorReport, MessageAndPauseInTheModesColours) {
 TEST(Recovery, MainRecoveryClosesTheWorkChannels) {
   KeyedPc t;
   Session session;
-  session.settings.displayMode = "Monochrome";
+  session.settings.displayMode = DisplayMode::Monochrome;
   for (int channel : {1, 5, 8, 9}) {
     t.pc.channels().open(channel, "file" + std::to_string(channel), OpenMode::Output);
   }
@@ -77,7 +79,7 @@ TEST(Recovery, MainRecoveryClosesTheWorkChannels) {
 TEST(Recovery, StatisticsAreaReportsAndRestartsButLeavesDisplayFailures) {
   KeyedPc t;
   Session session;
-  session.settings.displayMode = "Monochrome";
+  session.settings.displayMode = DisplayMode::Monochrome;
   t.type("x");
   EXPECT_THROW(InStatisticsArea(t.pc, session, [] { RaiseError(62); }), RestartProgram);
   EXPECT_EQ(t.text(20, 1, 24), "Input past end of file. ");
@@ -105,7 +107,7 @@ TEST(Recovery, DisplayFallbackShowsItsNoticeThenRewritesTheSettingsAndRestarts) 
   auto* fs = new MemoryFileSystem;
   Pc pc(watcher, std::unique_ptr<FileSystem>(fs), KeyedPc::Options());
   Session session;
-  session.settings = {"games/", "Ann", "EGA", "None", {1, 2, 3, 4, 5, 6, 7}};
+  session.settings = {"games/", "Ann", DisplayMode::Ega, "None", {1, 2, 3, 4, 5, 6, 7}};
   pc.keyboard().push({'x', 45});
   EXPECT_THROW(DisplayFallback(pc, session, PcError(5)), RestartProgram);
   // The notice is on the screen for a pause of its own after the report's key.
