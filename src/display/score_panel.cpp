@@ -71,14 +71,14 @@ int RepageScorePanel(Pc& pc, DisplayMode mode, const GameRecord& game, int ply) 
   return ShowScoreLines(pc, mode, game, ply - 18, ply, kFirstScoreRow);
 }
 
-void ShowEditorLegend(Pc& pc, const Session& session) {
-  const DisplayMode mode = session.settings.displayMode;
+void ShowEditorLegend(Pc& pc, const GameContext& ctx, const Settings& settings) {
+  const DisplayMode mode = settings.displayMode;
   ClearMessageArea(pc, mode);
   TextScreen& screen = pc.screen();
   screen.locate(kMessageTop, 1);
-  screen.print("Notation = " + session.settings.translation);
+  screen.print("Notation = " + settings.translation);
   screen.locate(kMessageTop, 40);
-  screen.print("Gamefile = " + ShownName(session.gameName));
+  screen.print("Gamefile = " + ShownName(ctx.gameName));
 
   struct LegendRow {
     int row;
@@ -102,12 +102,12 @@ void ShowEditorLegend(Pc& pc, const Session& session) {
 }
 
 void ScreenBoardView::drawSquare(int rank, int file, SquareCode code) {
-  DrawSquare(pc_, session_.settings, rank, file, code, kChannelScreen, session_.editor.boardTurned);
+  DrawSquare(pc_, settings_, rank, file, code, kChannelScreen, editor_.boardTurned);
 }
 
 void ScreenBoardView::showScoreText(int column, std::string_view text) {
-  SelectScoreWindow(pc_, session_.settings.displayMode);
-  const int row = session_.editor.scoreRow;
+  SelectScoreWindow(pc_, settings_.displayMode);
+  const int row = editor_.scoreRow;
   WriteAt(pc_, row, column, repeat(' ', 14));
   WriteAt(pc_, row, column, text);
 }

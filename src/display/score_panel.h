@@ -46,20 +46,22 @@ int RepageScorePanel(Pc& pc, DisplayMode mode, const GameRecord& game, int ply);
 // The message area while a game is edited: "Notation = " and the translation, "Gamefile = "
 // and the game name, and the command legend on rows 21-25. The score window and colours
 // are selected afterwards.
-void ShowEditorLegend(Pc& pc, const Session& session);
+void ShowEditorLegend(Pc& pc, const GameContext& ctx, const Settings& settings);
 
 // The screen as the rules see it while the editor plays a move: squares drawn on the board
 // in the display mode and orientation, move texts printed on the editor's current score
-// row (both read from the session as they stand at the call).
+// row (both read from the editor state as they stand at the call).
 class ScreenBoardView final : public BoardView {
  public:
-  ScreenBoardView(Pc& pc, const Session& session) : pc_(pc), session_(session) {}
+  ScreenBoardView(Pc& pc, const EditorState& editor, const Settings& settings)
+      : pc_(pc), editor_(editor), settings_(settings) {}
   void drawSquare(int rank, int file, SquareCode code) override;
   void showScoreText(int column, std::string_view text) override;
 
  private:
   Pc& pc_;
-  const Session& session_;
+  const EditorState& editor_;
+  const Settings& settings_;
 };
 
 }  // namespace mdx

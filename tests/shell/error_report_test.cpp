@@ -63,14 +63,14 @@ TEST(ErrorReport, MessageAndPauseInTheModesColours) {
 
 TEST(Recovery, MainRecoveryClosesTheWorkChannels) {
   KeyedPc t;
-  Session session;
-  session.settings.displayMode = DisplayMode::Monochrome;
+  Settings settings;
+  settings.displayMode = DisplayMode::Monochrome;
   for (int channel : {1, 5, 8, 9}) {
     t.pc.channels().open(channel, "file" + std::to_string(channel), OpenMode::Output);
   }
   t.pc.channels().open(2, "SCRN:", OpenMode::Output);
   t.type("x");
-  MainRecovery(t.pc, session, PcError(61));
+  MainRecovery(t.pc, settings, PcError(61));
   for (int channel : {1, 5, 8, 9}) EXPECT_FALSE(t.pc.channels().isOpen(channel)) << channel;
   EXPECT_TRUE(t.pc.channels().isOpen(2));
   EXPECT_EQ(t.text(20, 1, 17), "Disk is full.  Re");
@@ -78,16 +78,16 @@ TEST(Recovery, MainRecoveryClosesTheWorkChannels) {
 
 TEST(Recovery, StatisticsAreaReportsAndRestartsButLeavesDisplayFailures) {
   KeyedPc t;
-  Session session;
-  session.settings.displayMode = DisplayMode::Monochrome;
+  Settings settings;
+  settings.displayMode = DisplayMode::Monochrome;
   t.type("x");
-  EXPECT_THROW(InStatisticsArea(t.pc, session, [] { RaiseError(62); }), RestartProgram);
+  EXPECT_THROW(InStatisticsArea(t.pc, settings, [] { RaiseError(62); }), RestartProgram);
   EXPECT_EQ(t.text(20, 1, 24), "Input past end of file. ");
 
-  EXPECT_THROW(InStatisticsArea(t.pc, session, [] { throw DisplayFailure(PcError(5)); }),
+  EXPECT_THROW(InStatisticsArea(t.pc, settings, [] { throw DisplayFailure(PcError(5)); }),
                DisplayFailure);
   bool ran = false;
-  InStatisticsArea(t.pc, session, [&] { ran = true; });
+  InStatisticsArea(t.pc, settings, [&] { ran = true; });
   EXPECT_TRUE(ran);
 }
 
@@ -106,10 +106,9 @@ TEST(Recovery, DisplayFallbackShowsItsNoticeThenRewritesTheSettingsAndRestarts) 
   DelayWatcher watcher;
   auto* fs = new MemoryFileSystem;
   Pc pc(watcher, std::unique_ptr<FileSystem>(fs), KeyedPc::Options());
-  Session session;
-  session.settings = {"games/", "Ann", DisplayMode::Ega, "None", {1, 2, 3, 4, 5, 6, 7}};
+  const Settings settings = {"games/", "Ann", DisplayMode::Ega, "None", {1, 2, 3, 4, 5, 6, 7}};
   pc.keyboard().push({'x', 45});
-  EXPECT_THROW(DisplayFallback(pc, session, PcError(5)), RestartProgram);
+  EXPECT_THROW(DisplayFallback(pc, settings, PcError(5)), RestartProgram);
   // The notice is on the screen for a pause of its own after the report's key.
   const std::string row =
       "Illegal function call!  Press any key to continueResetting mode to Monochrome.";
