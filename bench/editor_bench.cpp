@@ -39,26 +39,29 @@ mdx::GameRecord FullGame() {
   return game;
 }
 
-mdx::Session BenchSession() {
-  mdx::Session session;
-  session.settings.gameDirectory = "./";
-  session.settings.displayMode = "Monochrome";
-  session.settings.translation = "None";
-  session.mouseFlag = 2;
-  return session;
+constexpr int kMouseFlag = 2;
+
+mdx::Settings BenchSettings() {
+  mdx::Settings settings;
+  settings.gameDirectory = "./";
+  settings.displayMode = mdx::DisplayMode::Monochrome;
+  settings.translation = "None";
+  return settings;
 }
 
 void BM_OpenAndRedrawFullGame(benchmark::State& state) {
   mdx::ScriptedPc t("");
   t.fs().replaceFile("/work/FULL----.GAM", mdx::FormatGameFile(FullGame()));
-  mdx::Session session = BenchSession();
-  mdx::BuildScreen(t.pc, session);
-  session.skipPicker = 1;  // the current name, no picker
+  mdx::Settings settings = BenchSettings();
+  mdx::GameContext ctx;
+  mdx::BuildScreen(t.pc, ctx, settings);
+  mdx::PickerMemory picker;
+  picker.skipPicker = 1;  // the current name, no picker
   for (auto _ : state) {
-    session.gameName = "FULL----";
-    mdx::OpenGame(t.pc, session);
+    ctx.gameName = "FULL----";
+    mdx::OpenGame(t.pc, ctx, settings, picker, kMouseFlag);
   }
-  if (session.game.ply != mdx::kMoveCapacity) state.SkipWithError("the game was not read");
+  if (ctx.game.ply != mdx::kMoveCapacity) state.SkipWithError("the game was not read");
 }
 BENCHMARK(BM_OpenAndRedrawFullGame)
     ->Repetitions(9)
@@ -70,19 +73,20 @@ BENCHMARK(BM_OpenAndRedrawFullGame)
 // (legend, frame, the last moves listed).
 void BM_GotoFirstAndBackToLast(benchmark::State& state) {
   mdx::ScriptedPc t("");
-  mdx::Session session = BenchSession();
-  mdx::BuildScreen(t.pc, session);
+  mdx::Settings settings = BenchSettings();
+  mdx::GameContext ctx;
+  mdx::BuildScreen(t.pc, ctx, settings);
   const mdx::GameRecord full = FullGame();
   for (auto _ : state) {
-    session.game = full;
-    session.editor.redisplayFlag = 1;
+    ctx.game = full;
+    ctx.editor.redisplayFlag = 1;
     t.type("G<Enter>1<Enter>G<Enter>100<Enter>");
     try {
-      mdx::EditGame(t.pc, session);
+      mdx::EditGame(t.pc, ctx, settings, kMouseFlag);
     } catch (const mdx::InputExhausted&) {
     }
-    if (session.game.ply != kHalfMoves) {
-      state.SkipWithError(("the goto stopped at ply " + std::to_string(session.game.ply)).c_str());
+    if (ctx.game.ply != kHalfMoves) {
+      state.SkipWithError(("the goto stopped at ply " + std::to_string(ctx.game.ply)).c_str());
       break;
     }
   }

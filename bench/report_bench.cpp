@@ -8,7 +8,7 @@
 
 #include "game/annotation.h"
 #include "game/game_file.h"
-#include "game/session.h"
+#include "report/report_source.h"
 #include "report/listings.h"
 #include "report/report_writer.h"
 #include "shell/game_file_screens.h"
@@ -40,26 +40,27 @@ mdx::GameRecord FullGame() {
   return game;
 }
 
-mdx::Session BenchSession() {
-  mdx::Session session;
-  session.settings.gameDirectory = "./";
-  session.settings.displayMode = "Monochrome";
-  session.settings.translation = "None";
-  session.mouseFlag = 2;
-  return session;
+mdx::Settings BenchSettings() {
+  mdx::Settings settings;
+  settings.gameDirectory = "./";
+  settings.displayMode = mdx::DisplayMode::Monochrome;
+  settings.translation = "None";
+  return settings;
 }
 
 void BM_OpenAndRedrawFullGame(benchmark::State& state) {
   mdx::ScriptedPc t("");
   t.fs().replaceFile("/work/FULL----.GAM", mdx::FormatGameFile(FullGame()));
-  mdx::Session session = BenchSession();
-  mdx::BuildScreen(t.pc, session);
-  session.skipPicker = 1;
+  mdx::Settings settings = BenchSettings();
+  mdx::GameContext ctx;
+  mdx::PickerMemory picker;
+  mdx::BuildScreen(t.pc, ctx, settings);
+  picker.skipPicker = 1;
   for (auto _ : state) {
-    session.gameName = "FULL----";
-    mdx::OpenGame(t.pc, session);
+    ctx.gameName = "FULL----";
+    mdx::OpenGame(t.pc, ctx, settings, picker, 2);
   }
-  if (session.game.ply != mdx::kMoveCapacity) state.SkipWithError("the game was not read");
+  if (ctx.game.ply != mdx::kMoveCapacity) state.SkipWithError("the game was not read");
 }
 BENCHMARK(BM_OpenAndRedrawFullGame)
     ->Repetitions(9)
@@ -67,12 +68,14 @@ BENCHMARK(BM_OpenAndRedrawFullGame)
     ->Unit(benchmark::kMicrosecond);
 
 // One listing into "/work/FULL----.PRT": open, write, close (the file replaced).
-template <void (*Listing)(mdx::ReportWriter&, mdx::Session&)>
+template <void (*Listing)(mdx::ReportWriter&, mdx::ReportSource&)>
 void BM_Listing(benchmark::State& state) {
   mdx::ScriptedPc t("");
-  mdx::Session session = BenchSession();
-  mdx::BuildScreen(t.pc, session);
-  session.game = FullGame();
+  mdx::Settings settings = BenchSettings();
+  mdx::GameContext ctx;
+  mdx::BuildScreen(t.pc, ctx, settings);
+  ctx.game = FullGame();
+  mdx::ReportSource session = mdx::ReportSourceOf(ctx, settings, 2);
   for (auto _ : state) {
     t.pc.channels().open(1, "FULL----.PRT", mdx::OpenMode::Output);
     mdx::ReportWriter out(t.pc, 1);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/game_file.h"
-#include "game/session.h"
+#include "report/report_source.h"
 #include "report/captured_pieces.h"
 #include "report/listings.h"
 #include "report/postcard.h"
@@ -41,16 +41,18 @@ void RunReports(const mdx::GameRecord& game) {
   pc.channels().open(2, "SCRN:", mdx::OpenMode::Output);
   pc.channels().open(3, "LPT1:", mdx::OpenMode::Output);
   pc.screen().setWindow(20, 25);
-  mdx::Session session;
-  session.settings.displayMode = "Monochrome";
-  session.game = game;
-  using Report = void (*)(mdx::ReportWriter&, mdx::Session&);
+  mdx::Settings settings;
+  settings.displayMode = mdx::DisplayMode::Monochrome;
+  mdx::GameContext ctx;
+  ctx.game = game;
+  mdx::ReportSource session = mdx::ReportSourceOf(ctx, settings, 0);
+  using Report = void (*)(mdx::ReportWriter&, mdx::ReportSource&);
   const Report reports[] = {
-      [](mdx::ReportWriter& out, mdx::Session& s) { mdx::GameText(out, s); },
-      [](mdx::ReportWriter& out, mdx::Session& s) { mdx::ScoreSheet(out, s); },
-      [](mdx::ReportWriter& out, mdx::Session& s) { mdx::PrintBoard(out, s, 1); },
-      [](mdx::ReportWriter& out, mdx::Session& s) { mdx::Postcard(out, s, 1); },
-      [](mdx::ReportWriter& out, mdx::Session& s) { mdx::CapturedPieces(out, s); },
+      [](mdx::ReportWriter& out, mdx::ReportSource& s) { mdx::GameText(out, s); },
+      [](mdx::ReportWriter& out, mdx::ReportSource& s) { mdx::ScoreSheet(out, s); },
+      [](mdx::ReportWriter& out, mdx::ReportSource& s) { mdx::PrintBoard(out, s, 1); },
+      [](mdx::ReportWriter& out, mdx::ReportSource& s) { mdx::Postcard(out, s, 1); },
+      [](mdx::ReportWriter& out, mdx::ReportSource& s) { mdx::CapturedPieces(out, s); },
   };
   for (Report report : reports) {
     for (int channel : {1, 2, 3}) {

@@ -119,9 +119,9 @@ int RunUntilQuit(Pc& pc, const std::string& gameFile) {
   std::string argument = gameFile;
   std::optional<Settings> settings;
   for (;;) {
-    Session session;
+    Program program;
     try {
-      RunProgram(pc, session, argument, settings);
+      RunProgram(pc, program, argument, settings);
       return kExitQuit;
     } catch (const RestartProgram& restart) {
       ResetMachineForRestart(pc);

@@ -23,7 +23,7 @@ std::string FrameLine(char left, char fill, char cross, char right) {
   return line;
 }
 
-void DrawTextFrame(Pc& pc, std::string_view mode) {
+void DrawTextFrame(Pc& pc, DisplayMode mode) {
   SelectBoardWindow(pc, mode);
   const std::string top = FrameLine('\xC9', '\xCD', '\xD1', '\xBB');
   const std::string squares = FrameLine('\xBA', ' ', '\xB3', '\xBA');
@@ -42,9 +42,7 @@ void DrawTextFrame(Pc& pc, std::string_view mode) {
   }
 }
 
-bool IsGraphicsMode(std::string_view mode) { return mode == kModeNameCga || mode == kModeNameEga; }
-
-void DrawTextSquare(Pc& pc, std::string_view mode, int rank, int file, SquareCode code,
+void DrawTextSquare(Pc& pc, DisplayMode mode, int rank, int file, SquareCode code,
                     int boardTurned) {
   const SquareCell cell = TextSquareCell(rank, file, boardTurned);
   pc.screen().locate(cell.row, cell.col);
@@ -79,8 +77,8 @@ void DrawBoardLabels(Pc& pc, int boardTurned) {
   screen.locate(18, 1);
   screen.print(boardTurned == 0 ? "  a   b   c   d   e   f   g   h     "
                                 : "  h   g   f   e   d   c   b   a     ");
-  screen.locate(19, 1);
-  screen.print(repeat('\xDC', 80));
+  screen.locate(kBoardBottom, 1);
+  screen.print(repeat('\xDC', TextScreen::kCols));
 }
 
 void DrawEmptyBoard(Pc& pc, const Settings& settings) {

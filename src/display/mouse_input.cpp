@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/screen_layout.h"
 #include "ui/screen_write.h"
 
 namespace mdx {
@@ -19,9 +20,9 @@ struct BoardGeometry {
   int cellWidth, cellHeight;
 };
 
-BoardGeometry GeometryOf(std::string_view displayMode) {
-  if (displayMode == "CGA") return {150, 5, 4, 32, 16};
-  if (displayMode == "EGA") return {270, 5, 6, 32, 28};
+BoardGeometry GeometryOf(DisplayMode displayMode) {
+  if (displayMode == DisplayMode::Cga) return {150, 5, 4, 32, 16};
+  if (displayMode == DisplayMode::Ega) return {270, 5, 6, 32, 28};
   return {150, 1, 1, 32, 16};  // the text modes: the driver's 640 x 200 virtual screen
 }
 
@@ -96,13 +97,13 @@ std::string ReadMoveText(Pc& pc, const PointerContext& where, int colour, std::s
 }
 
 PointerShape EditorPointerShape(TextCell cell) {
-  if (cell.row >= 20) return PointerShape::Arrow;
-  if (cell.col > 45) return PointerShape::Enter;
+  if (cell.row >= kMessageTop) return PointerShape::Arrow;
+  if (cell.col > kScoreFrameColumn) return PointerShape::Enter;
   return PointerShape::Hand;
 }
 
 PointerShape MoveTextPointerShape(TextCell cell, int colour) {
-  if (cell.row < 20 && cell.col <= 45)
+  if (cell.row < kMessageTop && cell.col <= kScoreFrameColumn)
     return colour == 1 ? PointerShape::BlackPiece : PointerShape::WhitePiece;
   return PointerShape::Enter;
 }

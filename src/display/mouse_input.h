@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/session.h"
 #include "ui/input.h"
 #include "ui/pc/pc.h"
 
@@ -16,9 +17,9 @@ namespace mdx {
 
 // What a click needs to know to name a square.
 struct PointerContext {
-  int mouseFlag = 0;        // 0: no mouse, nothing here touches the driver
-  std::string displayMode;  // "CGA", "EGA" or a text mode
-  int boardTurned = 0;      // 1: Black at the bottom
+  int mouseFlag = 0;  // 0: no mouse, nothing here touches the driver
+  DisplayMode displayMode = DisplayMode::Unset;
+  int boardTurned = 0;  // 1: Black at the bottom
 };
 
 // The square name ("a1".."h8") under the pointer, "Move" right of the board, or below the

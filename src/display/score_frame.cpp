@@ -10,21 +10,20 @@ namespace mdx {
 namespace {
 constexpr char kTopLeft = '\xDA', kTopRight = '\xBF', kBottomLeft = '\xC0', kBottomRight = '\xD9';
 constexpr char kHorizontal = '\xC4', kVertical = '\xB3';
-constexpr int kFrameColumn = 45;
 }  // namespace
 
-void DrawScoreFrame(Pc& pc, std::string_view mode) {
+void DrawScoreFrame(Pc& pc, DisplayMode mode) {
   SelectScoreWindow(pc, mode);
   TextScreen& screen = pc.screen();
-  screen.locate(kScoreTop, kFrameColumn);
+  screen.locate(kScoreTop, kScoreFrameColumn);
   screen.printLine(std::string(1, kTopLeft) + repeat(kHorizontal, 4) + "[White]" +
                    repeat(kHorizontal, 7) + "[Black]" + repeat(kHorizontal, 8) + kTopRight);
   const std::string inside = std::string(1, kVertical) + repeat(' ', 33) + kVertical;
   for (int row = kScoreTop + 1; row < kScoreBottom; ++row) {
-    screen.locate(row, kFrameColumn);
+    screen.locate(row, kScoreFrameColumn);
     screen.printLine(inside);
   }
-  screen.locate(kScoreBottom, kFrameColumn);
+  screen.locate(kScoreBottom, kScoreFrameColumn);
   screen.print(std::string(1, kBottomLeft) + repeat(kHorizontal, 33) + kBottomRight);
 }
 

@@ -31,7 +31,7 @@ const std::string& StoredMove(const GameRecord& game, int ply) {
   return game.moves[static_cast<size_t>(ply)];
 }
 
-int ShowPly(Pc& pc, std::string_view mode, const GameRecord& game, int ply, int row) {
+int ShowPly(Pc& pc, DisplayMode mode, const GameRecord& game, int ply, int row) {
   SelectScoreWindow(pc, mode);
   TextScreen& screen = pc.screen();
   if (IsBlackPly(ply)) {
@@ -43,14 +43,13 @@ int ShowPly(Pc& pc, std::string_view mode, const GameRecord& game, int ply, int 
   return row;
 }
 
-int ShowScoreLines(Pc& pc, std::string_view mode, const GameRecord& game, int first, int last,
-                   int row) {
+int ShowScoreLines(Pc& pc, DisplayMode mode, const GameRecord& game, int first, int last, int row) {
   for (int ply = std::max(first, 1); ply <= std::min(last, kMoveCapacity); ++ply)
     row = ShowPly(pc, mode, game, ply, row);
   return row;
 }
 
-void ShowEntryMarker(Pc& pc, std::string_view mode, const GameRecord& game, int ply, int row) {
+void ShowEntryMarker(Pc& pc, DisplayMode mode, const GameRecord& game, int ply, int row) {
   SelectScoreWindow(pc, mode);
   TextScreen& screen = pc.screen();
   const int side = IsBlackPly(ply) ? 1 : 0;
@@ -60,26 +59,26 @@ void ShowEntryMarker(Pc& pc, std::string_view mode, const GameRecord& game, int 
   WriteAt(pc, row, c - 1, StoredMove(game, ply));
 }
 
-int ShowMovesSoFar(Pc& pc, std::string_view mode, const GameRecord& game, int ply) {
+int ShowMovesSoFar(Pc& pc, DisplayMode mode, const GameRecord& game, int ply) {
   const int side = IsBlackPly(ply) ? 1 : 0;
   const int first = ply < 10 ? 1 : ply - 10 + side;
   int row = ShowScoreLines(pc, mode, game, first, ply, kFirstScoreRow);
   return side == 1 ? row - 1 : row;
 }
 
-int RepageScorePanel(Pc& pc, std::string_view mode, const GameRecord& game, int ply) {
+int RepageScorePanel(Pc& pc, DisplayMode mode, const GameRecord& game, int ply) {
   DrawScoreFrame(pc, mode);
   return ShowScoreLines(pc, mode, game, ply - 18, ply, kFirstScoreRow);
 }
 
-void ShowEditorLegend(Pc& pc, const Session& session) {
-  const std::string& mode = session.settings.displayMode;
+void ShowEditorLegend(Pc& pc, const GameContext& ctx, const Settings& settings) {
+  const DisplayMode mode = settings.displayMode;
   ClearMessageArea(pc, mode);
   TextScreen& screen = pc.screen();
-  screen.locate(20, 1);
-  screen.print("Notation = " + session.settings.translation);
-  screen.locate(20, 40);
-  screen.print("Gamefile = " + ShownName(session.gameName));
+  screen.locate(kMessageTop, 1);
+  screen.print("Notation = " + settings.translation);
+  screen.locate(kMessageTop, 40);
+  screen.print("Gamefile = " + ShownName(ctx.gameName));
 
   struct LegendRow {
     int row;
@@ -103,12 +102,12 @@ void ShowEditorLegend(Pc& pc, const Session& session) {
 }
 
 void ScreenBoardView::drawSquare(int rank, int file, SquareCode code) {
-  DrawSquare(pc_, session_.settings, rank, file, code, kChannelScreen, session_.editor.boardTurned);
+  DrawSquare(pc_, settings_, rank, file, code, kChannelScreen, editor_.boardTurned);
 }
 
 void ScreenBoardView::showScoreText(int column, std::string_view text) {
-  SelectScoreWindow(pc_, session_.settings.displayMode);
-  const int row = session_.editor.scoreRow;
+  SelectScoreWindow(pc_, settings_.displayMode);
+  const int row = editor_.scoreRow;
   WriteAt(pc_, row, column, repeat(' ', 14));
   WriteAt(pc_, row, column, text);
 }

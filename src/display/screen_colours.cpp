@@ -1,16 +1,13 @@
 #include "display/screen_colours.h"
 
 #include <array>
-#include <string_view>
-
-#include "display/display_mode.h"
 
 namespace mdx {
 
 namespace {
 
 struct ModeColours {
-  std::string_view mode;
+  DisplayMode mode;
   // Indexed by ColourRole.
   std::array<ColourSetting, 5> roles;
 };
@@ -18,20 +15,20 @@ struct ModeColours {
 constexpr ColourSetting kLeave{};
 
 const std::array<ModeColours, 4> kModeColours = {{
-    {kModeNameCga, {kLeave, kLeave, kLeave, kLeave, kLeave}},
-    {kModeNameEga,
+    {DisplayMode::Cga, {kLeave, kLeave, kLeave, kLeave, kLeave}},
+    {DisplayMode::Ega,
      {ColourSetting{5, -1}, ColourSetting{6, -1}, ColourSetting{5, -1}, kLeave, kLeave}},
-    {kModeNameMonochrome,
+    {DisplayMode::Monochrome,
      {ColourSetting{3, 4}, ColourSetting{14, 0}, ColourSetting{7, 1}, ColourSetting{15, 4},
       ColourSetting{0, 4}}},
-    {kModeNameEgaText,
+    {DisplayMode::EgaText,
      {ColourSetting{5, 1}, ColourSetting{6, 0}, ColourSetting{5, 2}, ColourSetting{3, 1},
       ColourSetting{4, 1}}},
 }};
 
 }  // namespace
 
-ColourSetting ColoursOf(std::string_view mode, ColourRole role) {
+ColourSetting ColoursOf(DisplayMode mode, ColourRole role) {
   const ModeColours* found = &kModeColours[2];
   for (const auto& entry : kModeColours) {
     if (entry.mode == mode) found = &entry;

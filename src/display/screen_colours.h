@@ -3,8 +3,7 @@
 // the text squares. A colour of -1 is left as it is (the two-colour CGA screen has no
 // colour setting, the EGA graphics screen sets foregrounds only).
 
-#include <string_view>
-
+#include "game/session.h"
 #include "ui/pc/pc.h"
 
 namespace mdx {
@@ -17,8 +16,8 @@ struct ColourSetting {
   bool operator==(const ColourSetting&) const = default;
 };
 
-// The colours of a role in a normalised mode; an unknown mode counts as "Monochrome".
-ColourSetting ColoursOf(std::string_view mode, ColourRole role);
+// The colours of a role in a mode; Unset counts as Monochrome.
+ColourSetting ColoursOf(DisplayMode mode, ColourRole role);
 
 // Sets the parts of the setting that are not -1.
 void ApplyColours(Pc& pc, ColourSetting colours);

@@ -4,21 +4,21 @@
 
 namespace mdx {
 
-void SelectBoardWindow(Pc& pc, std::string_view mode) {
+void SelectBoardWindow(Pc& pc, DisplayMode mode) {
   pc.screen().setWindow(kBoardTop, kBoardBottom);
   ApplyColours(pc, ColoursOf(mode, ColourRole::Board));
 }
 
-void SelectScoreWindow(Pc& pc, std::string_view mode) {
+void SelectScoreWindow(Pc& pc, DisplayMode mode) {
   pc.screen().setWindow(kScoreTop, kScoreBottom);
   ApplyColours(pc, ColoursOf(mode, ColourRole::Score));
 }
 
-void SelectMessageColours(Pc& pc, std::string_view mode) {
+void SelectMessageColours(Pc& pc, DisplayMode mode) {
   ApplyColours(pc, ColoursOf(mode, ColourRole::Message));
 }
 
-void ClearMessageArea(Pc& pc, std::string_view mode) {
+void ClearMessageArea(Pc& pc, DisplayMode mode) {
   pc.screen().setWindow(kMessageTop, kMessageBottom);
   SelectMessageColours(pc, mode);
   pc.screen().clearWindow();

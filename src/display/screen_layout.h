@@ -3,24 +3,24 @@
 // panel (rows 2-18) and the message area (rows 20-25). Every routine selects its window
 // and colours before it writes.
 
-#include <string_view>
-
+#include "game/session.h"
 #include "ui/pc/pc.h"
 
 namespace mdx {
 
 inline constexpr int kBoardTop = 1, kBoardBottom = 19;
 inline constexpr int kScoreTop = 2, kScoreBottom = 18;
+inline constexpr int kScoreFrameColumn = 45;  // the score frame's left edge; it ends at 79
 inline constexpr int kMessageTop = 20, kMessageBottom = 25;
 
 // Rows 1-19 and the board colours of the mode.
-void SelectBoardWindow(Pc& pc, std::string_view mode);
+void SelectBoardWindow(Pc& pc, DisplayMode mode);
 // Rows 2-18 and the score colours of the mode.
-void SelectScoreWindow(Pc& pc, std::string_view mode);
+void SelectScoreWindow(Pc& pc, DisplayMode mode);
 // The message colours of the mode; the window is not changed.
-void SelectMessageColours(Pc& pc, std::string_view mode);
+void SelectMessageColours(Pc& pc, DisplayMode mode);
 // Rows 20-25 in the message colours, cleared; the cursor at row 20, column 1.
-void ClearMessageArea(Pc& pc, std::string_view mode);
+void ClearMessageArea(Pc& pc, DisplayMode mode);
 // Rows 20-25 cleared in the colours in force.
 void ClearMessageWindow(Pc& pc);
 

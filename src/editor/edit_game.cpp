@@ -29,16 +29,21 @@ constexpr int kLastAnnotationSlot = kAnnotationCapacity + 1;
 
 class EditorLoop {
  public:
-  EditorLoop(Pc& pc, Session& session)
-      : pc_(pc), s_(session), game_(session.game), ed_(session.editor) {}
+  EditorLoop(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag)
+      : pc_(pc),
+        ctx_(ctx),
+        settings_(settings),
+        mouseFlag_(mouseFlag),
+        game_(ctx.game),
+        ed_(ctx.editor) {}
 
   void run();
 
  private:
-  const std::string& mode() const { return s_.settings.displayMode; }
+  DisplayMode mode() const { return settings_.displayMode; }
   std::string& entry() { return game_.moves[static_cast<size_t>(game_.ply)]; }
-  void legend() { ShowEditorLegend(pc_, s_); }
-  void redrawBoard() { RedrawBoard(pc_, s_.settings, game_.board, ed_.boardTurned); }
+  void legend() { ShowEditorLegend(pc_, ctx_, settings_); }
+  void redrawBoard() { RedrawBoard(pc_, settings_, game_.board, ed_.boardTurned); }
   void message(const std::string& text);
 
   void start();
@@ -54,7 +59,9 @@ class EditorLoop {
   void refuseFullList();
 
   Pc& pc_;
-  Session& s_;
+  GameContext& ctx_;
+  Settings& settings_;
+  int mouseFlag_;
   GameRecord& game_;
   EditorState& ed_;
   std::string command_;      // the reply acted on; "EXIT" ends the editor
@@ -111,7 +118,7 @@ void EditorLoop::run() {
     if (ed_.gotoTarget >= 0) ShowEntryMarker(pc_, mode(), game_, game_.ply, ed_.scoreRow);
     if (ed_.gotoTarget == 0) {
       const std::string stored = entry();
-      command_ = MoveInput(pc_, s_, entry());
+      command_ = MoveInput(pc_, ctx_, settings_, mouseFlag_, entry());
       typedReply_ = entry() != stored;
     } else {
       command_ = entry();
@@ -145,11 +152,11 @@ void EditorLoop::act() {
       legend();
       break;
     case EditorCommand::CapturedPieces:
-      CapturedPiecesCommand(pc_, s_);
+      CapturedPiecesCommand(pc_, ctx_, settings_, mouseFlag_);
       legend();
       break;
     case EditorCommand::SwitchNotation:
-      ChooseTranslation(pc_, s_);
+      ChooseTranslation(pc_, settings_);
       legend();
       break;
     case EditorCommand::TurnBoard:
@@ -191,10 +198,10 @@ void EditorLoop::act() {
 // Going back means starting again from the initial position; the loop then processes the
 // stored entries up to the target, with display (goto) or silently (jump).
 void EditorLoop::replayTo(bool silent) {
-  const int target = GotoPrompt(pc_, s_);
+  const int target = GotoPrompt(pc_, ctx_, settings_);
   ed_.gotoTarget = target;
   const bool back = game_.ply > target;
-  if (back) ResetToInitialPositionOnScreen(pc_, s_);
+  if (back) ResetToInitialPositionOnScreen(pc_, ctx_, settings_);
   if (!silent) {
     if (back) DrawScoreFrame(pc_, mode());
     legend();
@@ -211,14 +218,14 @@ void EditorLoop::replayTo(bool silent) {
 void EditorLoop::memorize() {
   message("Memorizing position! ");
   ed_.memorizedPly = 2 * ((game_.ply - 1) / 2) + 1;
-  PAUSE2(pc_, s_.mouseFlag);
+  PAUSE2(pc_, mouseFlag_);
   legend();
 }
 
 void EditorLoop::newGame() {
-  s_.gameName = "";
+  ctx_.gameName = "";
   ClearMessageArea(pc_, mode());
-  ClearGameOnScreen(pc_, s_);
+  ClearGameOnScreen(pc_, ctx_, settings_);
   legend();
   DrawScoreFrame(pc_, mode());
 }
@@ -245,7 +252,7 @@ void EditorLoop::exitEditor() {
 void EditorLoop::refuseFullList() {
   pc_.beep();
   message("Move list is full ");
-  PAUSE2(pc_, s_.mouseFlag);
+  PAUSE2(pc_, mouseFlag_);
   legend();
 }
 
@@ -259,9 +266,9 @@ void EditorLoop::playMove() {
     return;
   }
   const bool silent = ed_.gotoTarget < 0;
-  ScreenBoardView view(pc_, s_);
+  ScreenBoardView view(pc_, ed_, settings_);
   MoveState move =
-      ProcessMove(game_.board, entry(), game_.ply, s_.settings.translation, &view, silent);
+      ProcessMove(game_.board, entry(), game_.ply, settings_.translation, &view, silent);
   command_ = move.result;
   if (move.ok()) {
     ++game_.ply;
@@ -282,21 +289,21 @@ void EditorLoop::playMove() {
 
 }  // namespace
 
-void EditGame(Pc& pc, Session& session) {
-  EditorLoop loop(pc, session);
+void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
+  EditorLoop loop(pc, ctx, settings, mouseFlag);
   loop.run();
 }
 
-void ResetToInitialPositionOnScreen(Pc& pc, Session& session) {
-  ResetToInitialPosition(session.game, session.editor);
+void ResetToInitialPositionOnScreen(Pc& pc, GameContext& ctx, const Settings& settings) {
+  ResetToInitialPosition(ctx.game, ctx.editor);
   pc.screen().printLine("Initializing all pointers");
-  RedrawBoard(pc, session.settings, session.game.board, session.editor.boardTurned);
+  RedrawBoard(pc, settings, ctx.game.board, ctx.editor.boardTurned);
 }
 
-void ClearGameOnScreen(Pc& pc, Session& session) {
-  ClearGame(session.game, session.editor);
+void ClearGameOnScreen(Pc& pc, GameContext& ctx, const Settings& settings) {
+  ClearGame(ctx.game, ctx.editor);
   pc.screen().printLine("Initializing all pointers");
-  RedrawBoard(pc, session.settings, session.game.board, session.editor.boardTurned);
+  RedrawBoard(pc, settings, ctx.game.board, ctx.editor.boardTurned);
 }
 
 }  // namespace mdx

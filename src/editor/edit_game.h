@@ -8,16 +8,16 @@
 
 namespace mdx {
 
-// Edits session.game from its current ply (Edit > New, Game and Append call it; Append sets
-// session.editor.redisplayFlag = 1 first so the moves so far are listed). Returns when the
-// editor ends.
-void EditGame(Pc& pc, Session& session);
+// Edits ctx.game from its current ply (Edit > New, Game and Append call it; Append sets
+// ctx.editor.redisplayFlag = 1 first so the moves so far are listed). Returns when the
+// editor ends. Switching the notation changes settings.translation.
+void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
 
 // The game back at its starting position with the screen following: "Initializing all
 // pointers" at the cursor in the message area, then the board redrawn.
-void ResetToInitialPositionOnScreen(Pc& pc, Session& session);
+void ResetToInitialPositionOnScreen(Pc& pc, GameContext& ctx, const Settings& settings);
 
 // The game emptied for a new one (headings kept), with the same message and redraw.
-void ClearGameOnScreen(Pc& pc, Session& session);
+void ClearGameOnScreen(Pc& pc, GameContext& ctx, const Settings& settings);
 
 }  // namespace mdx

@@ -35,13 +35,13 @@ int GotoTargetFor(std::string_view typed, int memorizedPly, int moveCount) {
   return static_cast<int>(target);
 }
 
-int GotoPrompt(Pc& pc, const Session& session) {
-  ClearMessageArea(pc, session.settings.displayMode);
-  pc.screen().locate(20, 1);
+int GotoPrompt(Pc& pc, const GameContext& ctx, const Settings& settings) {
+  ClearMessageArea(pc, settings.displayMode);
+  pc.screen().locate(kMessageTop, 1);
   pc.screen().print("Goto/Jump to move #");
   std::string typed;
   GETSTR(pc, typed);
-  return GotoTargetFor(typed, session.editor.memorizedPly, session.game.moveCount);
+  return GotoTargetFor(typed, ctx.editor.memorizedPly, ctx.game.moveCount);
 }
 
 std::string MoveNumberOfTarget(int target) {

@@ -19,7 +19,7 @@ double NumericValue(std::string_view text);
 int GotoTargetFor(std::string_view typed, int memorizedPly, int moveCount);
 
 // Asks "Goto/Jump to move #" in the message area and returns the target ply.
-int GotoPrompt(Pc& pc, const Session& session);
+int GotoPrompt(Pc& pc, const GameContext& ctx, const Settings& settings);
 
 // "(target + 1) / 2" as the message shows it for a target of 0 or more: " 3 " for 5,
 // " .5 " for 0.

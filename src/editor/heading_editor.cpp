@@ -108,8 +108,7 @@ void EditResult(Pc& pc, GameRecord& game) {
 
 }  // namespace
 
-void HeadingEditor(Pc& pc, Session& session) {
-  GameRecord& game = session.game;
+void HeadingEditor(Pc& pc, GameRecord& game) {
   for (const TextField& field : kUpperFields) EditTextField(pc, game, field);
   EditColour(pc, game);
   EditResult(pc, game);

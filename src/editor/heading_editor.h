@@ -8,8 +8,8 @@
 
 namespace mdx {
 
-// Edits session.game.headings[1..8] and session.game.ownerName in place. The caller has
-// cleared the message area; the message window is cleared again on return.
-void HeadingEditor(Pc& pc, Session& session);
+// Edits game.headings[1..8] and game.ownerName in place. The caller has cleared the
+// message area; the message window is cleared again on return.
+void HeadingEditor(Pc& pc, GameRecord& game);
 
 }  // namespace mdx

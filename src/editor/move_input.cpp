@@ -19,16 +19,16 @@ struct FirstReply {
   bool emptySquare = false;  // a click on a square that holds nothing
 };
 
-FirstReply AwaitFirstReply(Pc& pc, const Session& session, const PointerContext& where) {
+FirstReply AwaitFirstReply(Pc& pc, const Board& board, const PointerContext& where) {
   for (;;) {
-    KeyMouse got = WaitKeyOrClick(pc, session.mouseFlag, EditorPointerShape);
+    KeyMouse got = WaitKeyOrClick(pc, where.mouseFlag, EditorPointerShape);
     if (got.click()) {
       std::string answer = SquareUnderMouse(pc, where);
       if (answer.empty()) continue;
       if (answer == "Move") return {"", true, false};
       if (IsSquareName(answer)) {
         const int index = SquareIndex(answer[1] - '0', answer[0] - 'a' + 1);
-        return {answer, false, session.game.board[index] == kEmpty};
+        return {answer, false, board[index] == kEmpty};
       }
       return {answer, false, false};  // a legend letter as its control character
     }
@@ -40,13 +40,14 @@ FirstReply AwaitFirstReply(Pc& pc, const Session& session, const PointerContext&
 
 }  // namespace
 
-std::string MoveInput(Pc& pc, const Session& session, std::string& entry) {
-  const EditorState& editor = session.editor;
-  const std::string& mode = session.settings.displayMode;
-  const PointerContext where{session.mouseFlag, mode, editor.boardTurned};
-  if (session.mouseFlag != 0) ShowMouse(pc);
+std::string MoveInput(Pc& pc, const GameContext& ctx, const Settings& settings, int mouseFlag,
+                      std::string& entry) {
+  const EditorState& editor = ctx.editor;
+  const DisplayMode mode = settings.displayMode;
+  const PointerContext where{mouseFlag, mode, editor.boardTurned};
+  if (mouseFlag != 0) ShowMouse(pc);
 
-  FirstReply first = AwaitFirstReply(pc, session, where);
+  FirstReply first = AwaitFirstReply(pc, ctx.game.board, where);
   std::string command;
   const bool control =
       first.takeStored ||
@@ -78,7 +79,7 @@ std::string MoveInput(Pc& pc, const Session& session, std::string& entry) {
   } else {
     entry = command;
   }
-  if (session.mouseFlag != 0) HideMouse(pc);
+  if (mouseFlag != 0) HideMouse(pc);
   return upperCase(command);
 }
 

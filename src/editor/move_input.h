@@ -10,10 +10,11 @@
 
 namespace mdx {
 
-// Waits for one reply at the entry of the side to move (session.editor: side, score row,
+// Waits for one reply at the entry of the side to move (ctx.editor: side, score row,
 // orientation) and returns the command text in upper case. entry holds the stored text of
 // the ply; a typed move or command word replaces it as typed. Enter (or a click right of
 // the board) returns the stored text itself.
-std::string MoveInput(Pc& pc, const Session& session, std::string& entry);
+std::string MoveInput(Pc& pc, const GameContext& ctx, const Settings& settings, int mouseFlag,
+                      std::string& entry);
 
 }  // namespace mdx

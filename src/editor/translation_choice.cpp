@@ -27,13 +27,13 @@ std::string StepTranslation(std::string_view current, int step) {
   return std::string(kTranslations[static_cast<size_t>(next)]);
 }
 
-void ChooseTranslation(Pc& pc, Session& session) {
-  std::string& translation = session.settings.translation;
-  ClearMessageArea(pc, session.settings.displayMode);
+void ChooseTranslation(Pc& pc, Settings& settings) {
+  std::string& translation = settings.translation;
+  ClearMessageArea(pc, settings.displayMode);
   TextScreen& screen = pc.screen();
   std::string key;
   do {
-    screen.locate(20, 1);
+    screen.locate(kMessageTop, 1);
     const int padding = 25 - static_cast<int>(translation.size());
     screen.print("Translation = " + translation + repeat(' ', padding));
     key = ONEKEY(pc);

@@ -16,7 +16,7 @@ namespace mdx {
 std::string StepTranslation(std::string_view current, int step);
 
 // Up and Down arrows step through the translations in the message area until Enter; the
-// choice is session.settings.translation.
-void ChooseTranslation(Pc& pc, Session& session);
+// choice is settings.translation.
+void ChooseTranslation(Pc& pc, Settings& settings);
 
 }  // namespace mdx

@@ -40,7 +40,7 @@ std::string FormatGameFile(const GameRecord& game);
 
 // Reads the game file at path (found without regard to letter case) into a fresh record.
 // On failure nothing is returned, so the caller's game, name and path stay as they were:
-//   session.game = ReadGameFile(dos, path); session.gameFilePath = path; ...
+//   ctx.game = ReadGameFile(dos, path); ctx.gameFilePath = path; ...
 GameRecord ReadGameFile(Dos& dos, const std::string& path);
 
 // Writes the record to path, replacing an existing file of that name (matched without

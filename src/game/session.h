@@ -1,7 +1,9 @@
 #pragma once
-// The run-wide state of one program run: the settings read at start-up, the shell's
-// remembered values, the one game in memory and the editor state beside it. A restart
-// builds a fresh one; nothing of it is global.
+// The parts of the run-wide state of one program run: the settings read at start-up, the
+// game context (the one game in memory, the editor state beside it and the game's name and
+// path) and each utility's remembered values. The shell holds one of each (Program) and
+// hands every routine the parts it works on; a new utility gets a struct of its own here.
+// A restart builds them all afresh; nothing of it is global.
 
 #include <array>
 #include <string>
@@ -10,33 +12,50 @@
 
 namespace mdx {
 
+// The four display modes. Unset stands for settings that name no mode yet (before any are
+// read, or while a fault in the settings file is reported before the display is set up): it
+// takes the Monochrome colours and becomes Monochrome when the display is set up. The
+// names exist only in the settings file and on the options screen.
+enum class DisplayMode { Unset, Monochrome, EgaText, Cga, Ega };
+
 struct Settings {
   std::string gameDirectory;  // always ends in "/"; "./" is the working directory
   std::string ownerName;
-  std::string displayMode;  // "Monochrome", "EGA text mode", "CGA", "EGA"
-  std::string translation;  // "None" or one of the five notation names
+  DisplayMode displayMode = DisplayMode::Unset;
+  std::string translation;       // "None" or one of the five notation names
   std::array<int, 7> palette{};  // EGA colours for attributes 0..6
 };
 
-struct Session {
-  Settings settings;
-  int mouseFlag = 0;  // mouse buttons found at start-up, 0 without a mouse
-
-  // Identity of the game in memory. The game directory is settings.gameDirectory.
+// The game in memory and its identity. The game directory is settings.gameDirectory.
+struct GameContext {
   std::string gameName = "*";  // "*" or "" = not yet named
   std::string gameFilePath;
 
-  std::string documentDirectory;
-  std::string listingPattern = "*";
-  int skipPicker = 0;  // 1 when the right button was held as a File menu choice was made
-
-  // Values the utilities remember between their calls (empty until first used).
-  std::string boardDbDirectory, boardDbPattern, boardDbExtension;
-  std::string importDirectory, importBaseName, importExtension;
-  std::string documentName, documentExtension;
-
   GameRecord game;
   EditorState editor;
+};
+
+// The file pickers: the File menu's listing pattern, and whether the picker is skipped.
+struct PickerMemory {
+  std::string listingPattern = "*";
+  int skipPicker = 0;  // 1 when the right button was held as a File menu choice was made
+};
+
+// What the utilities remember between their calls (empty until first used).
+// Utility > Board DB: the directory, name pattern and extension of the games searched.
+struct BoardDbMemory {
+  std::string directory, pattern, extension;
+};
+
+// Utility > ASCII Cvt: the directory, base name and extension of the file converted.
+struct ImportMemory {
+  std::string directory, baseName, extension;
+};
+
+// Edit > Document: the directory (the game directory as start-up found it), the document's
+// name and extension.
+struct DocumentMemory {
+  std::string directory, name, extension;
 };
 
 }  // namespace mdx

@@ -22,8 +22,8 @@ std::string Caption(const GameRecord& game, int ply) {
          PlyText(game, PliesInGame(game), before);
 }
 
-void PrintAnnotation(ReportWriter& out, Session& session, int index) {
-  GameRecord& game = session.game;
+void PrintAnnotation(ReportWriter& out, ReportSource& source, int index) {
+  GameRecord& game = source.game;
   const std::string& annotation = game.annotations[static_cast<size_t>(index)];
   if (StoredPositionOf(annotation, index) == StoredPositionKind::Board) {
     game.board = StoredBoard(annotation);
@@ -31,7 +31,7 @@ void PrintAnnotation(ReportWriter& out, Session& session, int index) {
       out.line();
       out.line();
     }
-    PrintBoard(out, session, session.editor.boardTurned);
+    PrintBoard(out, source, source.editor.boardTurned);
     out.line(Caption(game, AnnotationPly(annotation)));
     if (!out.onScreen()) {
       out.line();
@@ -43,7 +43,7 @@ void PrintAnnotation(ReportWriter& out, Session& session, int index) {
     out.line((annotation.size() > kTextStart ? annotation.substr(kTextStart) : "") + " ");
     out.line();
   }
-  if (out.onScreen()) ONEKEY2(out.pc(), session.mouseFlag);
+  if (out.onScreen()) ONEKEY2(out.pc(), source.mouseFlag);
 }
 
 }  // namespace
@@ -58,10 +58,10 @@ bool AnnotationCursor::at(int ply) const {
   return AnnotationPly(game_.annotations[static_cast<size_t>(index_)]) == ply;
 }
 
-bool PrintAnnotationsAt(ReportWriter& out, Session& session, AnnotationCursor& cursor, int ply) {
+bool PrintAnnotationsAt(ReportWriter& out, ReportSource& source, AnnotationCursor& cursor, int ply) {
   bool printed = false;
   while (cursor.at(ply)) {
-    PrintAnnotation(out, session, cursor.index());
+    PrintAnnotation(out, source, cursor.index());
     cursor.next();
     printed = true;
   }

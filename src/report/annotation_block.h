@@ -3,7 +3,7 @@
 // their order, and the block printed for each (a comment, or a board diagram with its
 // caption).
 
-#include "game/session.h"
+#include "report/report_source.h"
 #include "report/report_writer.h"
 
 namespace mdx {
@@ -28,6 +28,6 @@ class AnnotationCursor {
 // them; true when there was one. A board annotation puts its position into the game's
 // board (the listing restores it at its end). On the screen each block waits for a key or
 // a click.
-bool PrintAnnotationsAt(ReportWriter& out, Session& session, AnnotationCursor& cursor, int ply);
+bool PrintAnnotationsAt(ReportWriter& out, ReportSource& source, AnnotationCursor& cursor, int ply);
 
 }  // namespace mdx

@@ -35,8 +35,8 @@ MissingPieces CountMissingPieces(const Board& board) {
   return missing;
 }
 
-void CapturedPieces(ReportWriter& out, const Session& session) {
-  const MissingPieces missing = CountMissingPieces(session.game.board);
+void CapturedPieces(ReportWriter& out, const ReportSource& source) {
+  const MissingPieces missing = CountMissingPieces(source.game.board);
   Pc& pc = out.pc();
   if (out.onScreen()) {
     pc.screen().clearWindow();
@@ -45,7 +45,7 @@ void CapturedPieces(ReportWriter& out, const Session& session) {
   out.line("Captured pieces!!");
   out.line("White has captured " + Listed(missing.black));
   out.line("Black has captured " + Listed(missing.white));
-  if (out.onScreen()) PAUSE2(pc, session.mouseFlag);
+  if (out.onScreen()) PAUSE2(pc, source.mouseFlag);
 }
 
 }  // namespace mdx

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "game/session.h"
+#include "report/report_source.h"
 #include "report/report_writer.h"
 
 namespace mdx {
@@ -21,6 +21,6 @@ MissingPieces CountMissingPieces(const Board& board);
 // "Captured pieces!!", then "White has captured " with Black's missing pieces and "Black
 // has captured " with White's. On the screen the text window is cleared, the lines stand
 // from row 20 and a pause follows.
-void CapturedPieces(ReportWriter& out, const Session& session);
+void CapturedPieces(ReportWriter& out, const ReportSource& source);
 
 }  // namespace mdx

@@ -23,7 +23,7 @@ int Length(const std::string& text) { return static_cast<int>(text.size()); }
 // The board as it stood before the listing, put back and redrawn however the listing ends.
 class BoardKeeper {
  public:
-  BoardKeeper(Pc& pc, Session& session) : pc_(pc), session_(session), saved_(session.game.board) {}
+  BoardKeeper(Pc& pc, ReportSource& source) : pc_(pc), session_(source), saved_(source.game.board) {}
   void restore() {
     session_.game.board = saved_;
     RedrawBoard(pc_, session_.settings, saved_, session_.editor.boardTurned);
@@ -31,28 +31,28 @@ class BoardKeeper {
 
  private:
   Pc& pc_;
-  Session& session_;
+  ReportSource& session_;
   Board saved_;
 };
 
-void RunListing(ReportWriter& out, Session& session, const Walk& walk) {
+void RunListing(ReportWriter& out, ReportSource& source, const Walk& walk) {
   Pc& pc = out.pc();
-  BoardKeeper keeper(pc, session);
+  BoardKeeper keeper(pc, source);
   try {
-    PrintHeader(out, session.game);
+    PrintHeader(out, source.game);
     if (out.onScreen()) {
       out.text("(B)reak or ");
-      const std::string key = PAUSE2(pc, session.mouseFlag);
+      const std::string key = PAUSE2(pc, source.mouseFlag);
       pc.screen().clearWindow();
       if (key == "B" || key == "b") return;
     } else {
       out.line(std::string(60, '-'));
     }
-    AnnotationCursor cursor(session.game);
-    walk(cursor, PliesInGame(session.game));
+    AnnotationCursor cursor(source.game);
+    walk(cursor, PliesInGame(source.game));
     out.line();
     pc.channels().closeIfOpen(kChannelFile);
-    if (out.onScreen()) PAUSE2(pc, session.mouseFlag);
+    if (out.onScreen()) PAUSE2(pc, source.mouseFlag);
   } catch (...) {
     try {
       keeper.restore();
@@ -66,12 +66,12 @@ void RunListing(ReportWriter& out, Session& session, const Walk& walk) {
 
 }  // namespace
 
-void GameText(ReportWriter& out, Session& session) {
-  const GameRecord& game = session.game;
-  RunListing(out, session, [&](AnnotationCursor& cursor, int plies) {
+void GameText(ReportWriter& out, ReportSource& source) {
+  const GameRecord& game = source.game;
+  RunListing(out, source, [&](AnnotationCursor& cursor, int plies) {
     int lineLength = 0;
     for (int p = 1; p <= plies; ++p) {
-      if (PrintAnnotationsAt(out, session, cursor, p)) {
+      if (PrintAnnotationsAt(out, source, cursor, p)) {
         lineLength = 0;
         if (!IsWhitePly(p)) out.text(numberText(MoveNumber(p)) + ")...");
       }
@@ -86,28 +86,28 @@ void GameText(ReportWriter& out, Session& session) {
         out.text(signedText(MoveNumber(p)) + ") ");
       }
       out.text(PlyText(game, plies, p) + "  ");
-      if (out.onScreen() && p % kGameTextPause == 0) ONEKEY2(out.pc(), session.mouseFlag);
+      if (out.onScreen() && p % kGameTextPause == 0) ONEKEY2(out.pc(), source.mouseFlag);
     }
   });
 }
 
-void ScoreSheet(ReportWriter& out, Session& session) {
-  const GameRecord& game = session.game;
-  RunListing(out, session, [&](AnnotationCursor& cursor, int plies) {
+void ScoreSheet(ReportWriter& out, ReportSource& source) {
+  const GameRecord& game = source.game;
+  RunListing(out, source, [&](AnnotationCursor& cursor, int plies) {
     for (int p = 1; p <= plies; p += 2) {
       const std::string number = signedText(MoveNumber(p)) + ")";
-      PrintAnnotationsAt(out, session, cursor, p);
+      PrintAnnotationsAt(out, source, cursor, p);
       out.text(number);
       out.tab(6);
       out.text(PlyText(game, plies, p));
-      if (PrintAnnotationsAt(out, session, cursor, p + 1)) {
+      if (PrintAnnotationsAt(out, source, cursor, p + 1)) {
         out.text(number);
         out.tab(6);
         out.text("...");
       }
       out.tab(15);
       out.line(PlyText(game, plies, p + 1));
-      if (out.onScreen() && MoveNumber(p) % 5 == 3) ONEKEY2(out.pc(), session.mouseFlag);
+      if (out.onScreen() && MoveNumber(p) % 5 == 3) ONEKEY2(out.pc(), source.mouseFlag);
     }
   });
 }

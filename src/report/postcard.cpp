@@ -28,11 +28,11 @@ CardMove MoveOf(const GameRecord& game, int plies, int move) {
           PlyText(game, plies, 2 * move)};
 }
 
-void OnScreen(ReportWriter& out, const Session& session, int boardTurned) {
+void OnScreen(ReportWriter& out, const ReportSource& source, int boardTurned) {
   Pc& pc = out.pc();
-  const std::string& mode = session.settings.displayMode;
-  const GameRecord& game = session.game;
-  RedrawBoard(pc, session.settings, game.board, boardTurned);
+  const DisplayMode mode = source.settings.displayMode;
+  const GameRecord& game = source.game;
+  RedrawBoard(pc, source.settings, game.board, boardTurned);
   DrawScoreFrame(pc, mode);
   const int first = PostcardFirstMove(game.ply), plies = PliesInGame(game);
   for (int i = 0; i < kMovesShown; ++i) {
@@ -71,11 +71,11 @@ void OnPaper(ReportWriter& out, const GameRecord& game) {
 
 int PostcardFirstMove(int ply) { return std::max(1, (ply - 15) / 2 + 1); }
 
-void Postcard(ReportWriter& out, const Session& session, int boardTurned) {
+void Postcard(ReportWriter& out, const ReportSource& source, int boardTurned) {
   if (out.onScreen()) {
-    OnScreen(out, session, boardTurned);
+    OnScreen(out, source, boardTurned);
   } else {
-    OnPaper(out, session.game);
+    OnPaper(out, source.game);
   }
 }
 

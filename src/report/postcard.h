@@ -2,7 +2,7 @@
 // The correspondence postcard: eight moves around the current one beside a small board,
 // with fields for the postal dates.
 
-#include "game/session.h"
+#include "report/report_source.h"
 #include "report/report_writer.h"
 
 namespace mdx {
@@ -14,6 +14,6 @@ int PostcardFirstMove(int ply);
 // On the screen: the board redrawn in the orientation given and the eight moves on the
 // score panel, then a cleared message area. On paper: the date fields, the tournament, the
 // players, and the moves beside a compact board (White at the bottom).
-void Postcard(ReportWriter& out, const Session& session, int boardTurned);
+void Postcard(ReportWriter& out, const ReportSource& source, int boardTurned);
 
 }  // namespace mdx

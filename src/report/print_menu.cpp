@@ -21,39 +21,40 @@ struct PrintEntry {
   char key;
   const char* title;
   bool boardName;  // proposes "BOARD" instead of the game's default name
-  void (*report)(ReportWriter&, Session&);
+  void (*report)(ReportWriter&, ReportSource&);
 };
 
 const std::array<PrintEntry, 5> kEntries = {{
-    {'G', "Game", false, [](ReportWriter& out, Session& s) { GameText(out, s); }},
-    {'S', "Scoresheet", false, [](ReportWriter& out, Session& s) { ScoreSheet(out, s); }},
+    {'G', "Game", false, [](ReportWriter& out, ReportSource& s) { GameText(out, s); }},
+    {'S', "Scoresheet", false, [](ReportWriter& out, ReportSource& s) { ScoreSheet(out, s); }},
     {'B', "Board", true,
-     [](ReportWriter& out, Session& s) { PrintBoard(out, s, s.editor.boardTurned); }},
+     [](ReportWriter& out, ReportSource& s) { PrintBoard(out, s, s.editor.boardTurned); }},
     {'P', "Postcard", false,
-     [](ReportWriter& out, Session& s) { Postcard(out, s, s.editor.boardTurned); }},
-    {'C', "Captured pieces", false, [](ReportWriter& out, Session& s) { CapturedPieces(out, s); }},
+     [](ReportWriter& out, ReportSource& s) { Postcard(out, s, s.editor.boardTurned); }},
+    {'C', "Captured pieces", false, [](ReportWriter& out, ReportSource& s) { CapturedPieces(out, s); }},
 }};
 
 }  // namespace
 
-void PrintMenu(Pc& pc, Session& session) {
+void PrintMenu(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag) {
+  ReportSource source = ReportSourceOf(ctx, settings, mouseFlag);
   static const MenuItems kItems =
       MakeMenu({"Quit", "Game", "Score", "Board", "Postal", "Captured Pieces"});
   TextScreen& screen = pc.screen();
   for (;;) {
-    SelectMessageColours(pc, session.settings.displayMode);
+    SelectMessageColours(pc, source.settings.displayMode);
     ClearMessageWindow(pc);
     screen.locate(kMessageTop, 1);
-    screen.printLine("Print Menu: " + session.settings.gameDirectory + session.gameName);
+    screen.printLine("Print Menu: " + source.settings.gameDirectory + source.gameName);
     screen.locate(kMenuRow, kMenuColumn);
-    const std::string choice = MENUS7(pc, session.mouseFlag, kItems);
+    const std::string choice = MENUS7(pc, source.mouseFlag, kItems);
     screen.clearWindow();
     const char key = choice.empty() ? '\0' : choice[0];
     for (const PrintEntry& entry : kEntries) {
       if (entry.key != key) continue;
       const std::string name =
-          entry.boardName ? "BOARD" : DefaultGameName(session.gameName, session.game.headings);
-      RunReport(pc, session, entry.title, name, entry.report);
+          entry.boardName ? "BOARD" : DefaultGameName(source.gameName, source.game.headings);
+      RunReport(pc, source, entry.title, name, entry.report);
     }
     pc.channels().closeIfOpen(kChannelFile);
     // "Escape" and anything but "Q": the menu again.

@@ -52,14 +52,14 @@ std::string CompactCell(SquareCode code) {
          std::string(kUnderlineOff, sizeof kUnderlineOff);
 }
 
-void PrintBoard(ReportWriter& out, const Session& session, int boardTurned) {
+void PrintBoard(ReportWriter& out, const ReportSource& source, int boardTurned) {
   if (!out.onScreen()) {
-    PrintDiagram(out, session.game.board);
+    PrintDiagram(out, source.game.board);
     return;
   }
   TextScreen& screen = out.pc().screen();
   const int row = screen.row(), col = screen.col(), fg = screen.fg(), bg = screen.bg();
-  RedrawBoard(out.pc(), session.settings, session.game.board, boardTurned);
+  RedrawBoard(out.pc(), source.settings, source.game.board, boardTurned);
   screen.locate(row, col);
   screen.color(fg, bg);
 }

@@ -32,24 +32,25 @@ class PrinterJob {
 
 }  // namespace
 
-void RunReport(Pc& pc, Session& session, const std::string& title, const std::string& reportName,
+void RunReport(Pc& pc, ReportSource& source, const std::string& title, const std::string& reportName,
                const ReportBody& report) {
   PrinterJob job(pc.printer());
   pc.screen().print(title);
   const std::optional<int> channel = ChooseOutput(
-      pc, session.mouseFlag, session.settings.gameDirectory, reportName, kReportExtension);
+      pc, source.mouseFlag, source.settings.gameDirectory, reportName, kReportExtension);
   if (!channel) return;
   ReportWriter out(pc, *channel);
-  report(out, session);
+  report(out, source);
   pc.channels().closeIfOpen(kChannelFile);
   job.send();
 }
 
-void CapturedPiecesCommand(Pc& pc, Session& session) {
-  ClearMessageArea(pc, session.settings.displayMode);
-  RunReport(pc, session, "Captured pieces ",
-            DefaultGameName(session.gameName, session.game.headings),
-            [](ReportWriter& out, Session& s) { CapturedPieces(out, s); });
+void CapturedPiecesCommand(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag) {
+  ReportSource source = ReportSourceOf(ctx, settings, mouseFlag);
+  ClearMessageArea(pc, source.settings.displayMode);
+  RunReport(pc, source, "Captured pieces ",
+            DefaultGameName(source.gameName, source.game.headings),
+            [](ReportWriter& out, ReportSource& s) { CapturedPieces(out, s); });
 }
 
 }  // namespace mdx

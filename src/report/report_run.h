@@ -6,23 +6,23 @@
 #include <functional>
 #include <string>
 
-#include "game/session.h"
+#include "report/report_source.h"
 #include "report/report_writer.h"
 #include "ui/pc/pc.h"
 
 namespace mdx {
 
-using ReportBody = std::function<void(ReportWriter&, Session&)>;
+using ReportBody = std::function<void(ReportWriter&, ReportSource&)>;
 
 // Prints the title at the cursor, asks for the destination (the game directory, the
 // default name and "PRT") and runs the report there. Nothing more happens when the user
 // cancels. Failures leave as PcError for the main recovery.
-void RunReport(Pc& pc, Session& session, const std::string& title, const std::string& reportName,
+void RunReport(Pc& pc, ReportSource& source, const std::string& title, const std::string& reportName,
                const ReportBody& report);
 
 // The game editor's captured-pieces command: the message area cleared, the title
 // "Captured pieces ", the destination for the game's default name and the list. The
 // game's file path is not changed.
-void CapturedPiecesCommand(Pc& pc, Session& session);
+void CapturedPiecesCommand(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag);
 
 }  // namespace mdx

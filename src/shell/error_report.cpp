@@ -37,11 +37,11 @@ constexpr std::array<ErrorText, 17> kMessages = {{
 }};
 
 // The report colours: "CGA" leaves them, "EGA" yellow-brown text, "Monochrome" blinking
-// white on blue, anything else (the EGA text mode) blinking black on green.
-ColourSetting ReportColours(std::string_view mode) {
-  if (mode == "CGA") return {};
-  if (mode == "EGA") return {6, -1};
-  if (mode == "Monochrome") return {23, 1};
+// white on blue, any other (the EGA text mode, or none set up yet) blinking black on green.
+ColourSetting ReportColours(DisplayMode mode) {
+  if (mode == DisplayMode::Cga) return {};
+  if (mode == DisplayMode::Ega) return {6, -1};
+  if (mode == DisplayMode::Monochrome) return {23, 1};
   return {16, 2};
 }
 
@@ -54,7 +54,7 @@ std::string ErrorMessage(int code, int location) {
   return "Error #" + numberText(code) + " at line # " + numberText(location);
 }
 
-void ErrorReport(Pc& pc, std::string_view displayMode, const PcError& error) {
+void ErrorReport(Pc& pc, DisplayMode displayMode, const PcError& error) {
   pc.channels().abandon(1);
   ClearMessageArea(pc, displayMode);
   ApplyColours(pc, ReportColours(displayMode));

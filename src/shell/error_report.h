@@ -3,8 +3,8 @@
 // in the report colours of the display mode, then " Press any key to continue".
 
 #include <string>
-#include <string_view>
 
+#include "game/session.h"
 #include "ui/pc/error.h"
 #include "ui/pc/pc.h"
 
@@ -16,6 +16,6 @@ std::string ErrorMessage(int code, int location);
 
 // Closes channel 1, clears the message area, prints the message in the report colours of
 // the mode and waits for a key.
-void ErrorReport(Pc& pc, std::string_view displayMode, const PcError& error);
+void ErrorReport(Pc& pc, DisplayMode displayMode, const PcError& error);
 
 }  // namespace mdx

@@ -36,21 +36,22 @@ void Title(Pc& pc, const std::string& title, const std::string& directory) {
 
 }  // namespace
 
-void ReadGameOnScreen(Pc& pc, Session& session, const std::string& path) {
-  const std::string& mode = session.settings.displayMode;
+void ReadGameOnScreen(Pc& pc, GameContext& ctx, const Settings& settings, const std::string& path) {
+  const DisplayMode mode = settings.displayMode;
   ClearMessageArea(pc, mode);
   pc.screen().printLine(" Reading " + ShownName(path));
-  session.game = ReadGameFile(pc.dos(), path);
-  RedrawBoard(pc, session.settings, session.game.board, session.editor.boardTurned);
+  ctx.game = ReadGameFile(pc.dos(), path);
+  RedrawBoard(pc, settings, ctx.game.board, ctx.editor.boardTurned);
   DrawScoreFrame(pc, mode);
   ClearMessageArea(pc, mode);
 }
 
-void OpenGame(Pc& pc, Session& session) {
-  Title(pc, "Open Game Utility: ", session.settings.gameDirectory);
-  FileSpec chosen{session.settings.gameDirectory, session.gameName, kGameExtension};
-  if (session.skipPicker == 0) {
-    chosen = PICKGAME(pc, session.mouseFlag, chosen);
+void OpenGame(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
+              int mouseFlag) {
+  Title(pc, "Open Game Utility: ", settings.gameDirectory);
+  FileSpec chosen{settings.gameDirectory, ctx.gameName, kGameExtension};
+  if (picker.skipPicker == 0) {
+    chosen = PICKGAME(pc, mouseFlag, chosen);
     if (chosen.cancelled()) return;
   }
   // A typed name is a pattern: the first game it matches, letter case ignored.
@@ -60,22 +61,23 @@ void OpenGame(Pc& pc, Session& session) {
   if (!found) {
     pc.screen().locate(kMessageBottom, 1);
     pc.screen().print(" File/path not found! ");
-    PAUSE2(pc, session.mouseFlag);
+    PAUSE2(pc, mouseFlag);
     return;
   }
-  ReadGameOnScreen(pc, session, found->gameFilePath);
-  session.settings.gameDirectory = chosen.directory;
-  session.gameName = found->gameName;
-  session.gameFilePath = found->gameFilePath;
+  ReadGameOnScreen(pc, ctx, settings, found->gameFilePath);
+  settings.gameDirectory = chosen.directory;
+  ctx.gameName = found->gameName;
+  ctx.gameFilePath = found->gameFilePath;
 }
 
-void SaveGame(Pc& pc, Session& session) {
-  Title(pc, "Save Game Utility: ", session.settings.gameDirectory);
-  FileSpec chosen{session.settings.gameDirectory,
-                  DefaultGameName(session.gameName, session.game.headings), kGameExtension};
-  if (session.skipPicker == 0) {
+void SaveGame(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
+              int mouseFlag) {
+  Title(pc, "Save Game Utility: ", settings.gameDirectory);
+  FileSpec chosen{settings.gameDirectory, DefaultGameName(ctx.gameName, ctx.game.headings),
+                  kGameExtension};
+  if (picker.skipPicker == 0) {
     // The one file F1 finds is shown, so that the user sees what would be replaced.
-    chosen = DOSFILES(pc, session.mouseFlag, chosen, SingleMatch::Show);
+    chosen = DOSFILES(pc, mouseFlag, chosen, SingleMatch::Show);
     if (chosen.cancelled()) return;
   }
   // A game file chosen in the list is replaced as it is spelled, and so is the file the
@@ -86,19 +88,19 @@ void SaveGame(Pc& pc, Session& session) {
   std::string path;
   if (ListedGameFile(chosen)) {
     path = ListedPath(chosen);
-  } else if (SameGameFile(GameFilePath(chosen.directory, name), session.gameFilePath) &&
-             pc.dos().fileExists(session.gameFilePath)) {
-    path = session.gameFilePath;
+  } else if (SameGameFile(GameFilePath(chosen.directory, name), ctx.gameFilePath) &&
+             pc.dos().fileExists(ctx.gameFilePath)) {
+    path = ctx.gameFilePath;
   } else {
     name = SaveGameName(name);
     path = GameFilePath(chosen.directory, name);
   }
-  ClearMessageArea(pc, session.settings.displayMode);
+  ClearMessageArea(pc, settings.displayMode);
   pc.screen().print("Writing " + ShownName(path));
-  WriteGameFile(pc.dos(), path, session.game);
-  session.settings.gameDirectory = chosen.directory;
-  session.gameName = name;
-  session.gameFilePath = path;
+  WriteGameFile(pc.dos(), path, ctx.game);
+  settings.gameDirectory = chosen.directory;
+  ctx.gameName = name;
+  ctx.gameFilePath = path;
 }
 
 }  // namespace mdx

@@ -17,21 +17,23 @@ namespace mdx {
 // " Reading " + path in the message area, the file read into a fresh record that becomes
 // the game in memory, then the board and the score frame redrawn and the message area
 // cleared. The caller sets the game's name and path.
-void ReadGameOnScreen(Pc& pc, Session& session, const std::string& path);
+void ReadGameOnScreen(Pc& pc, GameContext& ctx, const Settings& settings, const std::string& path);
 
-// File > Open: the game picker (skipped while session.skipPicker is set; the current name
+// File > Open: the game picker (skipped while picker.skipPicker is set; the current name
 // is then the pattern), and the game read: a file chosen in the list by its exact name, a
 // typed name as the first ".GAM" file it matches. No match: " File/path not found! " at
 // row 25 and a pause. A picker that gives nothing back (Escape anywhere in it, no match in
 // its list) reads nothing.
-void OpenGame(Pc& pc, Session& session);
+void OpenGame(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
+              int mouseFlag);
 
 // File > Save: the proposed name (DefaultGameName) offered in the picker (skipped while
-// session.skipPicker is set), where the one file F1 finds is shown before it is taken. A
+// picker.skipPicker is set), where the one file F1 finds is shown before it is taken. A
 // file chosen in the list is replaced as it is spelled; a typed or accepted name is
 // padded with "-" to 8 characters and written with ".GAM" (back to the file the game came
 // from when that is the same name). A picker that gives nothing back writes nothing.
 // Afterwards the game's name is the one written.
-void SaveGame(Pc& pc, Session& session);
+void SaveGame(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
+              int mouseFlag);
 
 }  // namespace mdx

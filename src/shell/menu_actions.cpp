@@ -10,59 +10,74 @@
 
 namespace mdx {
 
-void ReadSessionGame(Pc& pc, Session& session) {
+void ReadSessionGame(Pc& pc, GameContext& ctx, const Settings& settings) {
   try {
-    ReadGameOnScreen(pc, session, session.gameFilePath);
+    ReadGameOnScreen(pc, ctx, settings, ctx.gameFilePath);
   } catch (const PcError&) {
     // The callers name the game after the file before it is read. A file that is there
     // but could not be read must not stay the game's name, or the next save would replace
     // it; a missing one may keep it (the save then creates it).
-    if (pc.dos().fileExists(session.gameFilePath)) {
-      session.gameName = "*";
-      session.gameFilePath.clear();
+    if (pc.dos().fileExists(ctx.gameFilePath)) {
+      ctx.gameName = "*";
+      ctx.gameFilePath.clear();
     }
     throw;
   }
 }
 
-void FileOpen(Pc& pc, Session& session) { OpenGame(pc, session); }
-void FileSave(Pc& pc, Session& session) { SaveGame(pc, session); }
+void FileOpen(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
+              int mouseFlag) {
+  OpenGame(pc, ctx, settings, picker, mouseFlag);
+}
+void FileSave(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
+              int mouseFlag) {
+  SaveGame(pc, ctx, settings, picker, mouseFlag);
+}
 
 // Screens still to come: each returns at once, so its entry goes back to its menu.
 
-void FileDirectory(Pc& /*pc*/, Session& /*session*/) {}
-void FilePurge(Pc& /*pc*/, Session& /*session*/) {}
-void FileHeadings(Pc& /*pc*/, Session& /*session*/) {}
+void FileDirectory(Pc& /*pc*/, Settings& /*settings*/, PickerMemory& /*picker*/,
+                   int /*mouseFlag*/) {}
+void FilePurge(Pc& /*pc*/, GameContext& /*ctx*/, Settings& /*settings*/, PickerMemory& /*picker*/,
+               int /*mouseFlag*/) {}
+void FileHeadings(Pc& /*pc*/, GameContext& /*ctx*/, Settings& /*settings*/,
+                  PickerMemory& /*picker*/, int /*mouseFlag*/) {}
 
-void StatisticsAssembler(Pc& /*pc*/, Session& /*session*/) {}
+void StatisticsAssembler(Pc& /*pc*/, GameContext& /*ctx*/, const Settings& /*settings*/,
+                         int /*mouseFlag*/) {}
 
-void EditDocument(Pc& /*pc*/, Session& /*session*/) {}
+void EditDocument(Pc& /*pc*/, GameContext& /*ctx*/, Settings& /*settings*/,
+                  DocumentMemory& /*document*/, int /*mouseFlag*/) {}
 
-bool BoardDatabaseQuery(Pc& /*pc*/, Session& /*session*/) { return false; }
-void ConvertAsciiFile(Pc& /*pc*/, Session& /*session*/) {}
+bool BoardDatabaseQuery(Pc& /*pc*/, BoardDbMemory& /*boardDb*/, const Settings& /*settings*/,
+                        int /*mouseFlag*/) {
+  return false;
+}
+void ConvertAsciiFile(Pc& /*pc*/, ImportMemory& /*asciiImport*/, const Settings& /*settings*/,
+                      int /*mouseFlag*/) {}
 
 // The Edit menu has cleared the message area before each of these.
 
-void EditNew(Pc& pc, Session& session) {
+void EditNew(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
   pc.screen().printLine("Clearing move/annotation data");
-  session.gameName = "";
-  ClearGameOnScreen(pc, session);
-  ClearMessageArea(pc, session.settings.displayMode);
+  ctx.gameName = "";
+  ClearGameOnScreen(pc, ctx, settings);
+  ClearMessageArea(pc, settings.displayMode);
   // The previous game's headings are offered as they are.
-  HeadingEditor(pc, session);
-  EditGame(pc, session);
+  HeadingEditor(pc, ctx.game);
+  EditGame(pc, ctx, settings, mouseFlag);
 }
 
-void EditGameFromStart(Pc& pc, Session& session) {
-  ResetToInitialPositionOnScreen(pc, session);
-  EditGame(pc, session);
+void EditGameFromStart(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
+  ResetToInitialPositionOnScreen(pc, ctx, settings);
+  EditGame(pc, ctx, settings, mouseFlag);
 }
 
 // Editing goes on at the current ply on the board in memory; a record never entered or
 // loaded starts at ply 1, any other lists its moves so far first.
-void EditAppend(Pc& pc, Session& session) {
-  GameRecord& game = session.game;
-  EditorState& editor = session.editor;
+void EditAppend(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
+  GameRecord& game = ctx.game;
+  EditorState& editor = ctx.editor;
   editor.documentMode = 0;
   if (game.ply == 0) {
     game.ply = 1;
@@ -71,21 +86,21 @@ void EditAppend(Pc& pc, Session& session) {
   } else {
     editor.redisplayFlag = 1;
   }
-  EditGame(pc, session);
+  EditGame(pc, ctx, settings, mouseFlag);
 }
 
-void EditHeadings(Pc& pc, Session& session) { HeadingEditor(pc, session); }
+void EditHeadings(Pc& pc, GameRecord& game) { HeadingEditor(pc, game); }
 
 // The board as it stands (set up by the board editor once there is one) may become the
 // starting position of a new game.
-void EditStartingBoard(Pc& pc, Session& session) {
+void EditStartingBoard(Pc& pc, GameRecord& game, int mouseFlag) {
   pc.screen().locate(kMessageBottom, 1);
   pc.screen().print("Do you wish to store this as the starting board position (Y/<N>)?");
-  const std::string answer = ONEKEY2(pc, session.mouseFlag);
+  const std::string answer = ONEKEY2(pc, mouseFlag);
   if (answer == "Y" || answer == "y") {
     ClearMessageWindow(pc);
     pc.screen().printLine("Saving initial board position as annotation #1");
-    StoreStartingBoard(session.game);
+    StoreStartingBoard(game);
   }
   ClearMessageWindow(pc);
 }

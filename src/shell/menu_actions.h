@@ -8,32 +8,36 @@
 
 namespace mdx {
 
-// Reads the game file at session.gameFilePath into the game in memory (the command-line
-// game at start-up, the game a board database query chose).
-void ReadSessionGame(Pc& pc, Session& session);
+// Reads the game file at ctx.gameFilePath into the game in memory (the command-line game
+// at start-up, the game a board database query chose).
+void ReadSessionGame(Pc& pc, GameContext& ctx, const Settings& settings);
 
 // File menu.
-void FileOpen(Pc& pc, Session& session);
-void FileSave(Pc& pc, Session& session);
-void FileDirectory(Pc& pc, Session& session);
-void FilePurge(Pc& pc, Session& session);
-void FileHeadings(Pc& pc, Session& session);
+void FileOpen(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
+              int mouseFlag);
+void FileSave(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
+              int mouseFlag);
+void FileDirectory(Pc& pc, Settings& settings, PickerMemory& picker, int mouseFlag);
+void FilePurge(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& picker, int mouseFlag);
+void FileHeadings(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& picker,
+                  int mouseFlag);
 
 // Main menu (the Print menu is the report layer's PrintMenu).
 // The statistics assembler; the shell saves and restores the game's headings around it.
-void StatisticsAssembler(Pc& pc, Session& session);
+void StatisticsAssembler(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag);
 
 // Edit menu.
-void EditNew(Pc& pc, Session& session);
-void EditGameFromStart(Pc& pc, Session& session);
-void EditAppend(Pc& pc, Session& session);
-void EditHeadings(Pc& pc, Session& session);
-void EditStartingBoard(Pc& pc, Session& session);
-void EditDocument(Pc& pc, Session& session);
+void EditNew(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
+void EditGameFromStart(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
+void EditAppend(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
+void EditHeadings(Pc& pc, GameRecord& game);
+void EditStartingBoard(Pc& pc, GameRecord& game, int mouseFlag);
+void EditDocument(Pc& pc, GameContext& ctx, Settings& settings, DocumentMemory& document,
+                  int mouseFlag);
 
 // Utility menu. The board database query returns true when the user chose a game; the
 // remembered Board DB directory, name and extension then name it.
-bool BoardDatabaseQuery(Pc& pc, Session& session);
-void ConvertAsciiFile(Pc& pc, Session& session);
+bool BoardDatabaseQuery(Pc& pc, BoardDbMemory& boardDb, const Settings& settings, int mouseFlag);
+void ConvertAsciiFile(Pc& pc, ImportMemory& asciiImport, const Settings& settings, int mouseFlag);
 
 }  // namespace mdx

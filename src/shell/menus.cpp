@@ -21,61 +21,64 @@ namespace {
 
 constexpr int kMenuRow = 24, kMenuColumn = 3;
 
-std::string AskMenu(Pc& pc, const Session& session, const MenuItems& items) {
+std::string AskMenu(Pc& pc, int mouseFlag, const MenuItems& items) {
   pc.screen().locate(kMenuRow, kMenuColumn);
-  return MENUS7(pc, session.mouseFlag, items);
+  return MENUS7(pc, mouseFlag, items);
 }
 
 // The game directory and name as the screen shows them.
-std::string GameLocation(const Session& session) {
-  return ShownName(session.settings.gameDirectory + session.gameName);
+std::string GameLocation(const GameContext& ctx, const Settings& settings) {
+  return ShownName(settings.gameDirectory + ctx.gameName);
 }
 
 char FirstOf(const std::string& text) { return text.empty() ? '\0' : text[0]; }
 
 }  // namespace
 
-std::string MainMenuHeader(const Session& session) {
-  return std::string(kTitle) + "  \xAE Move #" + numberText((session.game.ply + 1) / 2) + "\xAF  " +
-         GameLocation(session);
+std::string MainMenuHeader(const GameContext& ctx, const Settings& settings) {
+  return std::string(kTitle) + "  \xAE Move #" + numberText((ctx.game.ply + 1) / 2) + "\xAF  " +
+         GameLocation(ctx, settings);
 }
 
-MenuOutcome MainMenuPass(Pc& pc, Session& session) {
-  ClearMessageArea(pc, session.settings.displayMode);
+MenuOutcome MainMenuPass(Pc& pc, Program& program) {
+  GameContext& ctx = program.ctx;
+  Settings& settings = program.settings;
+  const int mouseFlag = program.mouseFlag;
+  ClearMessageArea(pc, settings.displayMode);
   pc.channels().closeIfOpen(1);
-  SetPointerShape(pc, session.mouseFlag, PointerShape::Arrow);
-  PrintAt(pc, 20, 1, MainMenuHeader(session));
+  SetPointerShape(pc, mouseFlag, PointerShape::Arrow);
+  PrintAt(pc, kMessageTop, 1, MainMenuHeader(ctx, settings));
   static const MenuItems kItems =
       MakeMenu({"Quit", "File", "Edit", "Print", "Stats", "Utility", "DOS Shell"});
   pc.screen().locate(kMenuRow, kMenuColumn);
-  std::string choice = MAINMENU(pc, session.mouseFlag, kItems);
+  std::string choice = MAINMENU(pc, mouseFlag, kItems);
   ClearMessageWindow(pc);
 
   switch (FirstOf(choice)) {
     case 'Q':
-      pc.screen().locate(20, 25);
-      if (GOODBYE2(pc, session.mouseFlag, kTitle, kCredit)) return MenuOutcome::Quit;
+      pc.screen().locate(kMessageTop, 25);
+      if (GOODBYE2(pc, mouseFlag, kTitle, kCredit)) return MenuOutcome::Quit;
       break;
     case 'F':
-      FileMenu(pc, session);
+      FileMenu(pc, program);
       break;
     case 'E':
       // "EG" and "EA" from the click regions hand their letter to the Edit menu; so does
       // "Escape", whose "e" matches no Edit command.
       if (choice.size() > 1) choice = choice.substr(choice.size() - 1);
-      EditMenu(pc, session, choice);
+      EditMenu(pc, program, choice);
       break;
     case 'P':
-      PrintMenu(pc, session);
+      PrintMenu(pc, ctx, settings, mouseFlag);
       break;
     case 'S':
-      Statistics(pc, session);
+      Statistics(pc, ctx, settings, mouseFlag);
       break;
     case 'U':
-      UtilityMenu(pc, session);
+      UtilityMenu(pc, program);
       break;
     case 'D':
-      DosShell(pc, session);
+      DosShell(pc, ctx, settings);
       break;
     default:
       break;
@@ -83,31 +86,35 @@ MenuOutcome MainMenuPass(Pc& pc, Session& session) {
   return MenuOutcome::Stay;
 }
 
-void FileMenu(Pc& pc, Session& session) {
+void FileMenu(Pc& pc, Program& program) {
   static const MenuItems kItems = MakeMenu({"Quit", "Open", "Save", "Dir.", "Purge", "Headings"});
+  GameContext& ctx = program.ctx;
+  Settings& settings = program.settings;
+  PickerMemory& picker = program.picker;
+  const int mouseFlag = program.mouseFlag;
   for (;;) {
     ClearMessageWindow(pc);
-    PrintAt(pc, 20, 1, "File Menu:" + GameLocation(session));
-    const std::string choice = AskMenu(pc, session, kItems);
-    session.skipPicker = 0;
-    if (session.mouseFlag != 0) session.skipPicker = GetMouseButtons(pc).right;
+    PrintAt(pc, kMessageTop, 1, "File Menu:" + GameLocation(ctx, settings));
+    const std::string choice = AskMenu(pc, mouseFlag, kItems);
+    picker.skipPicker = 0;
+    if (mouseFlag != 0) picker.skipPicker = GetMouseButtons(pc).right;
     switch (FirstOf(choice)) {
       case 'Q':
         return;
       case 'O':
-        FileOpen(pc, session);
+        FileOpen(pc, ctx, settings, picker, mouseFlag);
         return;
       case 'S':
-        FileSave(pc, session);
+        FileSave(pc, ctx, settings, picker, mouseFlag);
         return;
       case 'D':
-        FileDirectory(pc, session);
+        FileDirectory(pc, settings, picker, mouseFlag);
         break;
       case 'P':
-        FilePurge(pc, session);
+        FilePurge(pc, ctx, settings, picker, mouseFlag);
         break;
       case 'H':
-        FileHeadings(pc, session);
+        FileHeadings(pc, ctx, settings, picker, mouseFlag);
         break;
       default:
         break;  // "Escape" and anything else: the menu again
@@ -115,38 +122,41 @@ void FileMenu(Pc& pc, Session& session) {
   }
 }
 
-void EditMenu(Pc& pc, Session& session, std::string choice) {
+void EditMenu(Pc& pc, Program& program, std::string choice) {
   static const MenuItems kItems =
       MakeMenu({"Quit", "New", "Heading", "Game", "Append", "Board", "Document"});
+  GameContext& ctx = program.ctx;
+  Settings& settings = program.settings;
+  const int mouseFlag = program.mouseFlag;
   for (;;) {
-    ClearMessageArea(pc, session.settings.displayMode);
-    PrintAt(pc, 20, 1, "Edit Menu:" + GameLocation(session));
+    ClearMessageArea(pc, settings.displayMode);
+    PrintAt(pc, kMessageTop, 1, "Edit Menu:" + GameLocation(ctx, settings));
     std::string command;
     if (choice == "G" || choice == "A") {
       command = choice;
       choice = "E";
     } else {
-      command = AskMenu(pc, session, kItems);
+      command = AskMenu(pc, mouseFlag, kItems);
     }
-    ClearMessageArea(pc, session.settings.displayMode);
+    ClearMessageArea(pc, settings.displayMode);
     switch (FirstOf(command)) {
       case 'N':
-        EditNew(pc, session);
+        EditNew(pc, ctx, settings, mouseFlag);
         return;
       case 'G':
-        EditGameFromStart(pc, session);
+        EditGameFromStart(pc, ctx, settings, mouseFlag);
         return;
       case 'A':
-        EditAppend(pc, session);
+        EditAppend(pc, ctx, settings, mouseFlag);
         return;
       case 'H':
-        EditHeadings(pc, session);
+        EditHeadings(pc, ctx.game);
         break;
       case 'B':
-        EditStartingBoard(pc, session);
+        EditStartingBoard(pc, ctx.game, mouseFlag);
         break;
       case 'D':
-        EditDocument(pc, session);
+        EditDocument(pc, ctx, settings, program.document, mouseFlag);
         return;
       default:
         return;  // "Q", "Escape" and anything else: back to the main menu
@@ -154,46 +164,50 @@ void EditMenu(Pc& pc, Session& session, std::string choice) {
   }
 }
 
-void UtilityMenu(Pc& pc, Session& session) {
+void UtilityMenu(Pc& pc, Program& program) {
   static const MenuItems kItems = MakeMenu({"Quit", "Options", "Board DB", "ASCII Cvt"});
+  GameContext& ctx = program.ctx;
+  Settings& settings = program.settings;
+  BoardDbMemory& boardDb = program.boardDb;
+  ImportMemory& asciiImport = program.asciiImport;
+  const int mouseFlag = program.mouseFlag;
   for (;;) {
     ClearMessageWindow(pc);
-    PrintAt(pc, 20, 1, "Utility Menu:");
+    PrintAt(pc, kMessageTop, 1, "Utility Menu:");
     pc.screen().printLine();
-    const std::string choice = AskMenu(pc, session, kItems);
+    const std::string choice = AskMenu(pc, mouseFlag, kItems);
     ClearMessageWindow(pc);
     switch (FirstOf(choice)) {
       case 'Q':
         return;
       case 'O': {
         // The new settings take effect through a fresh start; the game in memory is lost.
-        Settings edited = session.settings;
-        edited.ownerName = session.game.ownerName;
+        Settings edited = settings;
+        edited.ownerName = ctx.game.ownerName;
         OptionsScreen(pc, edited);
         throw RestartProgram{};
       }
       case 'B':
-        if (session.boardDbDirectory.empty()) {
-          session.boardDbDirectory = session.settings.gameDirectory;
-          session.boardDbPattern = "????????";
-          session.boardDbExtension = "GAM";
+        if (boardDb.directory.empty()) {
+          boardDb.directory = settings.gameDirectory;
+          boardDb.pattern = "????????";
+          boardDb.extension = "GAM";
         }
-        if (BoardDatabaseQuery(pc, session)) {
-          session.settings.gameDirectory = session.boardDbDirectory;
-          session.gameName = session.boardDbPattern;
-          session.gameFilePath =
-              session.boardDbDirectory + session.boardDbPattern + "." + session.boardDbExtension;
-          ReadSessionGame(pc, session);
+        if (BoardDatabaseQuery(pc, boardDb, settings, mouseFlag)) {
+          settings.gameDirectory = boardDb.directory;
+          ctx.gameName = boardDb.pattern;
+          ctx.gameFilePath = boardDb.directory + boardDb.pattern + "." + boardDb.extension;
+          ReadSessionGame(pc, ctx, settings);
           return;
         }
         break;
       case 'A':
-        if (session.importDirectory.empty()) {
-          session.importDirectory = session.settings.gameDirectory;
-          session.importBaseName = "Extract";
-          session.importExtension = "DAT";
+        if (asciiImport.directory.empty()) {
+          asciiImport.directory = settings.gameDirectory;
+          asciiImport.baseName = "Extract";
+          asciiImport.extension = "DAT";
         }
-        ConvertAsciiFile(pc, session);
+        ConvertAsciiFile(pc, asciiImport, settings, mouseFlag);
         break;
       default:
         break;
@@ -201,20 +215,20 @@ void UtilityMenu(Pc& pc, Session& session) {
   }
 }
 
-void DosShell(Pc& pc, Session& session) {
+void DosShell(Pc& pc, const GameContext& ctx, Settings& settings) {
   pc.setVideoMode(kModeText);
   pc.runShell();
-  BuildScreen(pc, session);
+  BuildScreen(pc, ctx, settings);
 }
 
-void Statistics(Pc& pc, Session& session) {
-  InStatisticsArea(pc, session, [&] {
+void Statistics(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag) {
+  InStatisticsArea(pc, settings, [&] {
     // The assembler reads other games' headings into the record's heading fields.
-    const auto savedHeadings = session.game.headings;
-    const auto savedOwner = session.game.ownerName;
-    StatisticsAssembler(pc, session);
-    session.game.headings = savedHeadings;
-    session.game.ownerName = savedOwner;
+    const auto savedHeadings = ctx.game.headings;
+    const auto savedOwner = ctx.game.ownerName;
+    StatisticsAssembler(pc, ctx, settings, mouseFlag);
+    ctx.game.headings = savedHeadings;
+    ctx.game.ownerName = savedOwner;
   });
 }
 

@@ -4,27 +4,28 @@
 #include <string>
 
 #include "game/session.h"
+#include "shell/program.h"
 #include "ui/pc/pc.h"
 
 namespace mdx {
 
 // The main menu's header: title, "  « Move #", the move number of the ply, "»  ", the game
 // directory and the game name.
-std::string MainMenuHeader(const Session& session);
+std::string MainMenuHeader(const GameContext& ctx, const Settings& settings);
 
 enum class MenuOutcome { Stay, Quit };
 
 // One pass of the main menu loop: header, bar, and the action chosen. Quit when the user
 // confirmed leaving. Errors leave to the caller, which recovers.
-MenuOutcome MainMenuPass(Pc& pc, Session& session);
+MenuOutcome MainMenuPass(Pc& pc, Program& program);
 
 // The sub-menus; each returns to the main menu. The Edit menu takes the main menu's choice,
 // so "G" or "A" (from a click on the board) run Game or Append without its bar.
-void FileMenu(Pc& pc, Session& session);
-void EditMenu(Pc& pc, Session& session, std::string choice);
+void FileMenu(Pc& pc, Program& program);
+void EditMenu(Pc& pc, Program& program, std::string choice);
 // Options ends in a restart (RestartProgram).
-void UtilityMenu(Pc& pc, Session& session);
-void DosShell(Pc& pc, Session& session);
-void Statistics(Pc& pc, Session& session);
+void UtilityMenu(Pc& pc, Program& program);
+void DosShell(Pc& pc, const GameContext& ctx, Settings& settings);
+void Statistics(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag);
 
 }  // namespace mdx

@@ -20,8 +20,8 @@ namespace {
 constexpr int kFieldEnd = 79;  // the last column inside the frame
 
 // The display modes of the Up/Down item, index 1 first.
-constexpr std::array<std::string_view, 4> kDisplayModes = {"Monochrome", "EGA text mode", "CGA",
-                                                           "EGA"};
+constexpr std::array<DisplayMode, 4> kDisplayModes = {DisplayMode::Monochrome, DisplayMode::EgaText,
+                                                      DisplayMode::Cga, DisplayMode::Ega};
 struct ColourItem {
   const char* label;  // 31 characters
   int attribute;
@@ -51,25 +51,29 @@ int ArrowStep(const std::string& key) {
   return 0;
 }
 
-// The 1-based index of name among the choices, 1 when it is none of them.
-template <size_t N>
-int ChoiceIndex(const std::array<std::string_view, N>& choices, std::string_view name) {
-  auto it = std::find(choices.begin(), choices.end(), name);
+// The 1-based index of a choice, 1 when it is none of them.
+template <typename Choice, size_t N>
+int ChoiceIndex(const std::array<Choice, N>& choices, Choice current) {
+  auto it = std::find(choices.begin(), choices.end(), current);
   return it == choices.end() ? 1 : static_cast<int>(it - choices.begin()) + 1;
 }
 
-// Up and Down step through the choices at (row, 4) until Enter; returns the name chosen.
-template <size_t N>
-std::string ChooseByArrows(Pc& pc, int row, const char* label,
-                           const std::array<std::string_view, N>& choices, std::string current) {
+std::string_view NameOf(std::string_view name) { return name; }
+std::string_view NameOf(DisplayMode mode) { return DisplayModeName(mode); }
+
+// Up and Down step through the choices at (row, 4), shown by name, until Enter; returns the
+// one chosen.
+template <typename Choice, size_t N>
+Choice ChooseByArrows(Pc& pc, int row, const char* label, const std::array<Choice, N>& choices,
+                      Choice current) {
   int index = ChoiceIndex(choices, current);
   std::string key;
   do {
     pc.screen().locate(row, 4);
-    pc.screen().print(label + current + repeat(' ', 20));
+    pc.screen().print(label + std::string(NameOf(current)) + repeat(' ', 20));
     key = ONEKEY(pc);
     index = WrapStep(index, ArrowStep(key), 1, static_cast<int>(N));
-    current = std::string(choices[static_cast<size_t>(index - 1)]);
+    current = choices[static_cast<size_t>(index - 1)];
   } while (key != kEnterKeyString);
   return current;
 }
@@ -90,7 +94,9 @@ std::string EditField(Pc& pc, int row, const char* label, const std::string& val
   return value;
 }
 
-bool OffersColours(std::string_view mode) { return mode != "Monochrome" && mode != "CGA"; }
+bool OffersColours(DisplayMode mode) {
+  return mode != DisplayMode::Monochrome && mode != DisplayMode::Cga;
+}
 
 void EditColours(Pc& pc, Settings& settings) {
   TextScreen& screen = pc.screen();
@@ -128,27 +134,27 @@ void OptionsScreen(Pc& pc, Settings& settings) {
   TextScreen& screen = pc.screen();
   // The frame over the message area.
   ClearMessageWindow(pc);
-  int left = 1, right = 80, top = 20, bottom = 25;
+  int left = 1, right = TextScreen::kCols, top = kMessageTop, bottom = kMessageBottom;
   BOX2(pc, left, right, top, bottom, 1);
 
   // The old mode, and defaults for what is empty.
-  const std::string oldMode = settings.displayMode;
+  const DisplayMode oldMode = settings.displayMode;
   for (auto [entry, colour] : kPaletteDefaults) {
     int& value = settings.palette[static_cast<size_t>(entry)];
     if (value == 0) value = colour;
   }
   if (settings.translation.empty()) settings.translation = "English algebraic";
-  if (settings.displayMode.empty()) settings.displayMode = "Monochrome";
+  if (settings.displayMode == DisplayMode::Unset) settings.displayMode = DisplayMode::Monochrome;
 
   // The fields.
-  screen.locate(20, 6);
+  screen.locate(kMessageTop, 6);
   screen.print("Options:");
   settings.gameDirectory =
       StoredDirectory(EditField(pc, 21, "Default directory = ", settings.gameDirectory));
   settings.ownerName = EditField(pc, 22, "Owner = ", settings.ownerName);
   settings.displayMode = ChooseByArrows(pc, 23, "Display = ", kDisplayModes, settings.displayMode);
-  settings.translation =
-      ChooseByArrows(pc, 24, "Translation = ", kTranslationChoices, settings.translation);
+  settings.translation = std::string(ChooseByArrows(pc, 24, "Translation = ", kTranslationChoices,
+                                                    std::string_view(settings.translation)));
 
   // The palette, while an EGA screen is active before and after.
   if (OffersColours(settings.displayMode) && OffersColours(oldMode)) EditColours(pc, settings);

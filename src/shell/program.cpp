@@ -21,54 +21,58 @@ namespace {
 // Runs a step of the shell under its recovery: a failure of the display set-up or drawing
 // gets the display fallback, every other failure the main recovery.
 template <typename Step>
-void Recovered(Pc& pc, Session& session, Step&& step) {
+void Recovered(Pc& pc, const Settings& settings, Step&& step) {
   try {
     step();
   } catch (const DisplayFailure& failure) {
-    DisplayFallback(pc, session, failure);
+    DisplayFallback(pc, settings, failure);
   } catch (const PcError& error) {
-    MainRecovery(pc, session, error);
+    MainRecovery(pc, settings, error);
   } catch (const std::logic_error& failure) {
-    MainRecovery(pc, session, ErrorOfFailure(failure));
+    MainRecovery(pc, settings, ErrorOfFailure(failure));
   } catch (const std::bad_alloc& failure) {
-    MainRecovery(pc, session, ErrorOfFailure(failure));
+    MainRecovery(pc, settings, ErrorOfFailure(failure));
   }
 }
 
 // The settings, asked for first when the file is missing. Errors are reported here, so
 // that start-up always completes: a working directory that cannot be searched is a
 // settings fault like a short file, and start-up goes on with the defaults.
-void LoadSettings(Pc& pc, Session& session) {
+void LoadSettings(Pc& pc, Settings& settings) {
   bool found = false;
   try {
     found = pc.dos().fileExists(kSettingsFileName);
   } catch (const PcError& error) {
-    session.settings = DefaultSettings();
-    MainRecovery(pc, session, error);
+    settings = DefaultSettings();
+    MainRecovery(pc, settings, error);
     return;
   }
   if (!found) {
     try {
-      OptionsScreen(pc, session.settings);
+      OptionsScreen(pc, settings);
     } catch (const PcError& error) {
       // The file could not be written: go on with what was entered.
-      MainRecovery(pc, session, error);
+      MainRecovery(pc, settings, error);
       return;
     }
   }
   SettingsRead read = ReadSettingsFile(pc.channels());
-  session.settings = read.settings;
+  settings = read.settings;
   if (read.errorCode != 0) {
-    MainRecovery(pc, session, PcError(read.errorCode, read.errorLocation));
+    // The report comes before the display is set up: until then a mode spelled otherwise
+    // than the program writes it ("ega", "VGA", "MONO") names no mode.
+    Settings reported = read.settings;
+    if (!read.displayModeAsWritten) reported.displayMode = DisplayMode::Unset;
+    MainRecovery(pc, reported, PcError(read.errorCode, read.errorLocation));
   }
 }
 
-void OpenArgumentGame(Pc& pc, Session& session, const std::string& argument) {
+void OpenArgumentGame(Pc& pc, GameContext& ctx, Settings& settings, const std::string& argument) {
   const GameArgument split = SplitGameArgument(argument, pc.dos().currentDirectory());
-  session.settings.gameDirectory = split.directory;
-  session.gameName = split.name;
-  session.gameFilePath = GameFilePath(split.directory, split.name, ".gam");
-  Recovered(pc, session, [&] { ReadSessionGame(pc, session); });
+  settings.gameDirectory = split.directory;
+  ctx.gameName = split.name;
+  ctx.gameFilePath = GameFilePath(split.directory, split.name, ".gam");
+  Recovered(pc, settings, [&] { ReadSessionGame(pc, ctx, settings); });
 }
 
 }  // namespace
@@ -79,32 +83,33 @@ GameArgument SplitGameArgument(const std::string& argument, const std::string& w
   return {parts.directory, parts.name};
 }
 
-void StartUp(Pc& pc, Session& session, const std::string& argument,
+void StartUp(Pc& pc, Program& program, const std::string& argument,
              const std::optional<Settings>& settings) {
   pc.screen().clearAll();
-  session.mouseFlag = ResetMouse(pc);
+  program.mouseFlag = ResetMouse(pc);
   if (settings) {
-    session.settings = *settings;
+    program.settings = *settings;
   } else {
-    LoadSettings(pc, session);
+    LoadSettings(pc, program.settings);
   }
   pc.channels().open(2, "SCRN:", OpenMode::Output);
   pc.channels().open(3, "LPT1:", OpenMode::Output);
-  session.listingPattern = "*";
-  session.gameName = "*";
-  session.documentDirectory = session.settings.gameDirectory;
+  GameContext& ctx = program.ctx;
+  program.picker.listingPattern = "*";
+  ctx.gameName = "*";
+  program.document.directory = program.settings.gameDirectory;
   // The owner is one value: the settings give it, and every game read replaces it.
-  session.game.ownerName = session.settings.ownerName;
-  SetStartPosition(session.game.board);
-  BuildScreen(pc, session);
-  if (!argument.empty()) OpenArgumentGame(pc, session, argument);
+  ctx.game.ownerName = program.settings.ownerName;
+  SetStartPosition(ctx.game.board);
+  BuildScreen(pc, ctx, program.settings);
+  if (!argument.empty()) OpenArgumentGame(pc, ctx, program.settings, argument);
 }
 
-void RunProgram(Pc& pc, Session& session, const std::string& argument,
+void RunProgram(Pc& pc, Program& program, const std::string& argument,
                 const std::optional<Settings>& settings) {
-  Recovered(pc, session, [&] { StartUp(pc, session, argument, settings); });
+  Recovered(pc, program.settings, [&] { StartUp(pc, program, argument, settings); });
   for (bool quit = false; !quit;) {
-    Recovered(pc, session, [&] { quit = MainMenuPass(pc, session) == MenuOutcome::Quit; });
+    Recovered(pc, program.settings, [&] { quit = MainMenuPass(pc, program) == MenuOutcome::Quit; });
   }
 }
 

@@ -9,13 +9,25 @@
 
 namespace mdx {
 
+// The run-wide state of one run, held by the shell: its menus take the whole, and every
+// routine they call takes the parts it works on. A restart builds a fresh one.
+struct Program {
+  Settings settings;
+  int mouseFlag = 0;  // mouse buttons found at start-up, 0 without a mouse
+  GameContext ctx;
+  PickerMemory picker;
+  BoardDbMemory boardDb;
+  ImportMemory asciiImport;
+  DocumentMemory document;
+};
+
 // Start-up: the mouse, the options screen when there is no settings file, the settings,
 // the screen and printer channels, the screen in the start position and the game named by
 // the argument (upper-cased by the caller; "" for none). A short or malformed settings
 // file is reported and start-up goes on with the values read and defaults for the rest.
 // Given settings are taken instead of the file's (a restart whose settings could not be
 // written).
-void StartUp(Pc& pc, Session& session, const std::string& argument,
+void StartUp(Pc& pc, Program& program, const std::string& argument,
              const std::optional<Settings>& settings = std::nullopt);
 
 // The game directory and name a command-line argument gives: the directory part (up to
@@ -29,7 +41,7 @@ GameArgument SplitGameArgument(const std::string& argument, const std::string& w
 
 // Start-up, then the main menu until the user confirms Quit. Throws RestartProgram for a
 // restart; InputExhausted leaves when a headless script ran out.
-void RunProgram(Pc& pc, Session& session, const std::string& argument,
+void RunProgram(Pc& pc, Program& program, const std::string& argument,
                 const std::optional<Settings>& settings = std::nullopt);
 
 }  // namespace mdx

@@ -11,20 +11,20 @@ constexpr int kFallbackNoticeSeconds = 2;
 
 }  // namespace
 
-void MainRecovery(Pc& pc, const Session& session, const PcError& error) {
+void MainRecovery(Pc& pc, const Settings& settings, const PcError& error) {
   // What the failed operation was writing is dropped, so a half-written file never
   // replaces an old one.
   for (int channel : {8, 9, 1, 5}) pc.channels().abandon(channel);
-  ErrorReport(pc, session.settings.displayMode, error);
+  ErrorReport(pc, settings.displayMode, error);
 }
 
-void DisplayFallback(Pc& pc, const Session& session, const PcError& error) {
-  ErrorReport(pc, session.settings.displayMode, error);
+void DisplayFallback(Pc& pc, const Settings& settings, const PcError& error) {
+  ErrorReport(pc, settings.displayMode, error);
   pc.screen().printLine("Resetting mode to Monochrome.");
   // The restart clears the screen at once: the notice stands for a moment first.
   pc.delaySeconds(kFallbackNoticeSeconds);
-  Settings fallback = session.settings;
-  fallback.displayMode = "Monochrome";
+  Settings fallback = settings;
+  fallback.displayMode = DisplayMode::Monochrome;
   fallback.translation = "English algebraic";
   fallback.palette.fill(0);
   RestartProgram restart;
@@ -33,14 +33,14 @@ void DisplayFallback(Pc& pc, const Session& session, const PcError& error) {
   } catch (const PcError& writeError) {
     // The old file stays and the user learns why; the fresh start goes on in "Monochrome"
     // all the same.
-    ErrorReport(pc, session.settings.displayMode, writeError);
+    ErrorReport(pc, settings.displayMode, writeError);
     restart.settings = fallback;
   }
   throw restart;
 }
 
-void StatisticsRecovery(Pc& pc, const Session& session, const PcError& error) {
-  ErrorReport(pc, session.settings.displayMode, error);
+void StatisticsRecovery(Pc& pc, const Settings& settings, const PcError& error) {
+  ErrorReport(pc, settings.displayMode, error);
   throw RestartProgram{};
 }
 

@@ -5,11 +5,11 @@
 
 namespace mdx {
 
-void BuildScreen(Pc& pc, Session& session) {
-  SetDisplayMode(pc, session.settings);
-  DrawBoardLabels(pc, session.editor.boardTurned);
-  DrawEmptyBoard(pc, session.settings);
-  RedrawBoard(pc, session.settings, session.game.board, session.editor.boardTurned);
+void BuildScreen(Pc& pc, const GameContext& ctx, Settings& settings) {
+  SetDisplayMode(pc, settings);
+  DrawBoardLabels(pc, ctx.editor.boardTurned);
+  DrawEmptyBoard(pc, settings);
+  RedrawBoard(pc, settings, ctx.game.board, ctx.editor.boardTurned);
 }
 
 }  // namespace mdx

@@ -8,6 +8,6 @@ namespace mdx {
 
 // SetDisplayMode, the labels, the empty board with the score frame and message area, and
 // the position of the game in memory. A failure leaves as a DisplayFailure.
-void BuildScreen(Pc& pc, Session& session);
+void BuildScreen(Pc& pc, const GameContext& ctx, Settings& settings);
 
 }  // namespace mdx

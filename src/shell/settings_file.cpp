@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/text.h"
 #include "rules/process_move.h"
 #include "ui/pc/error.h"
 
@@ -11,6 +12,18 @@ namespace mdx {
 namespace {
 
 constexpr int kSettingsChannel = 1;
+
+struct ModeName {
+  DisplayMode mode;
+  std::string_view name;
+};
+
+constexpr std::array<ModeName, 4> kModeNames = {{
+    {DisplayMode::Monochrome, "Monochrome"},
+    {DisplayMode::EgaText, "EGA text mode"},
+    {DisplayMode::Cga, "CGA"},
+    {DisplayMode::Ega, "EGA"},
+}};
 
 }  // namespace
 
@@ -21,11 +34,27 @@ std::string StoredDirectory(std::string directory) {
   return directory;
 }
 
+std::string_view DisplayModeName(DisplayMode mode) {
+  for (const ModeName& entry : kModeNames) {
+    if (entry.mode == mode) return entry.name;
+  }
+  return "";
+}
+
+DisplayMode DisplayModeOfName(std::string_view name) {
+  const std::string upper = upperCase(name);
+  if (upper == "VGA") return DisplayMode::Ega;
+  for (const ModeName& entry : kModeNames) {
+    if (upperCase(entry.name) == upper) return entry.mode;
+  }
+  return DisplayMode::Monochrome;
+}
+
 Settings DefaultSettings() {
   Settings s;
   s.gameDirectory = kWorkingDirectory;
   s.ownerName = "";
-  s.displayMode = "Monochrome";
+  s.displayMode = DisplayMode::Monochrome;
   s.translation = "English algebraic";
   s.palette = {0, 4, 1, 63, 0, 3, 6};
   return s;
@@ -44,7 +73,9 @@ SettingsRead ReadSettingsFile(Channels& channels) {
     channels.open(kSettingsChannel, kSettingsFileName, OpenMode::Input);
     s.gameDirectory = StoredDirectory(channels.readLine(kSettingsChannel));
     s.ownerName = channels.readLine(kSettingsChannel);
-    s.displayMode = channels.readLine(kSettingsChannel);
+    const std::string mode = channels.readLine(kSettingsChannel);
+    s.displayMode = DisplayModeOfName(mode);
+    result.displayModeAsWritten = mode == DisplayModeName(s.displayMode);
     s.translation = channels.readLine(kSettingsChannel);
     if (!IsNotationName(s.translation)) s.translation = kNoTranslation;
     for (auto& colour : s.palette) colour = static_cast<int>(channels.readNumber(kSettingsChannel));
@@ -60,7 +91,7 @@ void WriteSettingsFile(Channels& channels, const Settings& settings) {
   channels.open(kSettingsChannel, kSettingsFileName, OpenMode::Output);
   channels.writeLine(kSettingsChannel, settings.gameDirectory);
   channels.writeLine(kSettingsChannel, settings.ownerName);
-  channels.writeLine(kSettingsChannel, settings.displayMode);
+  channels.writeLine(kSettingsChannel, std::string(DisplayModeName(settings.displayMode)));
   channels.writeLine(kSettingsChannel, settings.translation);
   for (int colour : settings.palette) channels.writeNumberLine(kSettingsChannel, colour);
   channels.close(kSettingsChannel);

@@ -23,6 +23,13 @@ std::string StoredDirectory(std::string directory);
 // "English algebraic" and the palette 0 4 1 63 0 3 6.
 Settings DefaultSettings();
 
+// The name of a display mode as the settings file and the options screen write it:
+// "Monochrome", "EGA text mode", "CGA", "EGA" ("" for Unset).
+std::string_view DisplayModeName(DisplayMode mode);
+// The mode a display line names, in any letter case: "CGA"; "EGA" or "VGA" as EGA; "EGA TEXT
+// MODE"; any other name as Monochrome.
+DisplayMode DisplayModeOfName(std::string_view name);
+
 // The five notation names, and "None" for no translation.
 inline constexpr std::string_view kNoTranslation = "None";
 bool IsNotationName(std::string_view name);
@@ -31,11 +38,13 @@ struct SettingsRead {
   Settings settings;  // the values read, the defaults for those that could not be
   int errorCode = 0;  // 0, or the error that stopped the reading (62 short, 13 not a number)
   int errorLocation = 0;
+  bool displayModeAsWritten = true;  // the display line is a mode's name exactly as written
 };
 
 // Reads the settings file on channel 1 and closes it. Never throws for a short or
 // malformed file: the error comes back with the values read so far. The directory line is
-// taken as StoredDirectory makes it; a translation that names no notation counts as "None".
+// taken as StoredDirectory makes it, the display line as DisplayModeOfName reads it; a
+// translation that names no notation counts as "None".
 SettingsRead ReadSettingsFile(Channels& channels);
 
 // Writes the whole file on channel 1, replacing the old one only when complete.

@@ -9,6 +9,7 @@
 #include "display/printed_cell.h"
 #include "display/score_frame.h"
 #include "display/screen_layout.h"
+#include "support/display_mode_print.h"
 #include "support/keyed_pc.h"
 
 namespace mdx {
@@ -16,50 +17,30 @@ namespace {
 
 using test::KeyedPc;
 
-Settings WithMode(const char* mode) {
+Settings WithMode(DisplayMode mode) {
   Settings s;
   s.displayMode = mode;
   s.palette = {10, 11, 12, 13, 14, 15, 16};
   return s;
 }
 
-TEST(DisplayMode, NamesNormalise) {
-  struct Case {
-    const char* given;
-    const char* normal;
-  } cases[] = {
-      {"ega", "EGA"},
-      {"Vga", "EGA"},
-      {"EGA", "EGA"},
-      {"cga", "CGA"},
-      {"ega text mode", "EGA text mode"},
-      {"EGA TEXT MODE", "EGA text mode"},
-      {"", "Monochrome"},
-      {"MONO", "Monochrome"},
-      {"Hercules", "Monochrome"},
-      {"Monochrome", "Monochrome"},
-      {" EGA", "Monochrome"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(NormaliseDisplayMode(c.given), c.normal) << c.given;
-}
-
 TEST(DisplayMode, PaletteLoadedOnlyInEgaTextMode) {
   KeyedPc t;
-  Settings ega = WithMode("ega TEXT mode");
+  Settings ega = WithMode(DisplayMode::EgaText);
   SetDisplayMode(t.pc, ega);
-  EXPECT_EQ(ega.displayMode, "EGA text mode");
+  EXPECT_EQ(ega.displayMode, DisplayMode::EgaText);
   for (int i = 0; i <= 6; ++i) EXPECT_EQ(t.pc.paletteEntry(i), 10 + i) << i;
   EXPECT_EQ(t.pc.paletteEntry(7), DefaultEgaColour(7));
 
   KeyedPc m;
-  Settings mono = WithMode("mono");
+  Settings mono = WithMode(DisplayMode::Unset);
   SetDisplayMode(m.pc, mono);
-  EXPECT_EQ(mono.displayMode, "Monochrome");
+  EXPECT_EQ(mono.displayMode, DisplayMode::Monochrome);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(m.pc.paletteEntry(i), DefaultEgaColour(i)) << i;
 }
 
 TEST(DisplayMode, GraphicsModesFailWithError5AsADisplayFailure) {
-  for (const char* mode : {"CGA", "EGA"}) {
+  for (DisplayMode mode : {DisplayMode::Cga, DisplayMode::Ega}) {
     KeyedPc t;
     Settings s = WithMode(mode);
     try {
@@ -71,7 +52,7 @@ TEST(DisplayMode, GraphicsModesFailWithError5AsADisplayFailure) {
   }
   // A palette value the EGA cannot show fails the same way.
   KeyedPc t;
-  Settings s = WithMode("EGA text mode");
+  Settings s = WithMode(DisplayMode::EgaText);
   s.palette[3] = 64;
   EXPECT_THROW(SetDisplayMode(t.pc, s), DisplayFailure);
 }
@@ -79,7 +60,7 @@ TEST(DisplayMode, GraphicsModesFailWithError5AsADisplayFailure) {
 TEST(DisplayMode, ClearsTheScreenInBoardColoursAndLeavesTheBoardWindow) {
   KeyedPc t;
   t.pc.screen().put(25, 80, 'x');
-  Settings s = WithMode("Monochrome");
+  Settings s = WithMode(DisplayMode::Monochrome);
   SetDisplayMode(t.pc, s);
   EXPECT_EQ(t.cell(25, 80), (Cell{' ', 3, 4}));
   EXPECT_EQ(t.pc.screen().windowTop(), 1);
@@ -100,7 +81,7 @@ TEST(BoardDrawing, SquaresAndLabelsInBothOrientations) {
   };
   for (const auto& c : cases) {
     KeyedPc t;
-    Settings s = WithMode("Monochrome");
+    Settings s = WithMode(DisplayMode::Monochrome);
     SetDisplayMode(t.pc, s);
     DrawBoardLabels(t.pc, c.turned);
     DrawEmptyBoard(t.pc, s);
@@ -126,7 +107,7 @@ TEST(BoardDrawing, SquaresAndLabelsInBothOrientations) {
 
 TEST(BoardDrawing, TextFrameLines) {
   KeyedPc t;
-  Settings s = WithMode("EGA text mode");
+  Settings s = WithMode(DisplayMode::EgaText);
   SetDisplayMode(t.pc, s);
   DrawEmptyBoard(t.pc, s);
   const std::string top =
@@ -147,7 +128,7 @@ TEST(BoardDrawing, TextFrameLines) {
 
 TEST(BoardDrawing, UnknownCodeLeavesTheCellButSetsColours) {
   KeyedPc t;
-  Settings s = WithMode("EGA text mode");
+  Settings s = WithMode(DisplayMode::EgaText);
   t.pc.screen().put(16, 3, 'x');
   DrawSquare(t.pc, s, 1, 1, '=', kChannelScreen, 0);
   EXPECT_EQ(t.cell(16, 3).ch, 'x');
@@ -174,7 +155,7 @@ TEST(BoardDrawing, PrintedCells) {
 
 TEST(BoardDrawing, SquareOnAReportFileWritesItsPrintedCell) {
   KeyedPc t;
-  Settings s = WithMode("Monochrome");
+  Settings s = WithMode(DisplayMode::Monochrome);
   t.pc.channels().open(1, "board.prt", OpenMode::Output);
   DrawSquare(t.pc, s, 8, 8, ':', kChannelFile, 0);
   t.pc.channels().close(1);
@@ -184,7 +165,7 @@ TEST(BoardDrawing, SquareOnAReportFileWritesItsPrintedCell) {
 
 TEST(ScoreFrame, FrameLinesInScoreColours) {
   KeyedPc t;
-  DrawScoreFrame(t.pc, "Monochrome");
+  DrawScoreFrame(t.pc, DisplayMode::Monochrome);
   EXPECT_EQ(t.text(2, 45, 35),
             "\xDA\xC4\xC4\xC4\xC4[White]\xC4\xC4\xC4\xC4\xC4\xC4\xC4[Black]"
             "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
@@ -199,9 +180,9 @@ TEST(ScoreFrame, FrameLinesInScoreColours) {
 
 TEST(ScreenLayout, ClearMessageAreaPerMode) {
   struct Case {
-    const char* mode;
+    DisplayMode mode;
     Cell blank;
-  } cases[] = {{"Monochrome", {' ', 7, 1}}, {"EGA text mode", {' ', 5, 2}}};
+  } cases[] = {{DisplayMode::Monochrome, {' ', 7, 1}}, {DisplayMode::EgaText, {' ', 5, 2}}};
   for (const auto& c : cases) {
     KeyedPc t;
     t.pc.screen().put(19, 1, 'x');

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/display_mode_print.h"
 #include "ui/backend/headless/scripted_pc.h"
 
 namespace mdx {
@@ -11,26 +12,26 @@ namespace {
 
 TEST(SquareUnderMouse, NamesTheSquareByModeAndOrientation) {
   struct Case {
-    std::string mode;
+    DisplayMode mode;
     int turned;
     int x, y;
     std::string expected;
   };
   const Case cases[] = {
-      {"CGA", 0, 6, 4, "a8"},
-      {"CGA", 0, 260, 130, "h1"},
-      {"CGA", 1, 6, 4, "h1"},
-      {"CGA", 1, 260, 130, "a8"},
-      {"CGA", 0, 325, 50, "Move"},
-      {"CGA", 0, 324, 50, "h6"},  // right edge: the h-file
-      {"CGA", 0, 0, 0, "a8"},     // left of and above the board: limited to it
-      {"EGA", 0, 6, 6, "a8"},
-      {"EGA", 0, 40, 230, "b1"},
-      {"Monochrome", 0, 180, 92, "f3"},  // the text board: f3 is row 12, column 23
-      {"EGA text mode", 1, 180, 92, "c6"},
+      {DisplayMode::Cga, 0, 6, 4, "a8"},
+      {DisplayMode::Cga, 0, 260, 130, "h1"},
+      {DisplayMode::Cga, 1, 6, 4, "h1"},
+      {DisplayMode::Cga, 1, 260, 130, "a8"},
+      {DisplayMode::Cga, 0, 325, 50, "Move"},
+      {DisplayMode::Cga, 0, 324, 50, "h6"},  // right edge: the h-file
+      {DisplayMode::Cga, 0, 0, 0, "a8"},     // left of and above the board: limited to it
+      {DisplayMode::Ega, 0, 6, 6, "a8"},
+      {DisplayMode::Ega, 0, 40, 230, "b1"},
+      {DisplayMode::Monochrome, 0, 180, 92, "f3"},  // the text board: f3 is row 12, column 23
+      {DisplayMode::EgaText, 1, 180, 92, "c6"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode + " " + std::to_string(c.x) + "," + std::to_string(c.y));
+    SCOPED_TRACE(::testing::Message() << c.mode << " " << c.x << "," << c.y);
     auto t = MakeScriptedPc("");
     t->pc.mouse().moveTo(c.x, c.y);
     EXPECT_EQ(SquareUnderMouse(t->pc, {2, c.mode, c.turned}), c.expected);
@@ -49,7 +50,7 @@ TEST(SquareUnderMouse, BelowTheBoardGivesTheLegendLetterCode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.col);
     t->pc.mouse().moveTo(8 * (c.col - 1) + 4, 8 * 20 + 4);
-    EXPECT_EQ(SquareUnderMouse(t->pc, {2, "Monochrome", 0}), c.expected);
+    EXPECT_EQ(SquareUnderMouse(t->pc, {2, DisplayMode::Monochrome, 0}), c.expected);
     EXPECT_EQ(LetterUnderMouse(t->pc), c.expected);
   }
 }
@@ -73,7 +74,7 @@ TEST(ReadMoveText, TypingAndClicking) {
     SCOPED_TRACE(c.start + " " + c.script);
     auto t = MakeScriptedPc(c.script);
     t->pc.screen().locate(5, 51);
-    EXPECT_EQ(ReadMoveText(t->pc, {2, "Monochrome", 0}, 0, c.start), c.expected);
+    EXPECT_EQ(ReadMoveText(t->pc, {2, DisplayMode::Monochrome, 0}, 0, c.start), c.expected);
     // The text stands at the entry, the input mark is gone.
     EXPECT_EQ(t->text(5, 51, static_cast<int>(c.expected.size()) + 1), c.expected + " ");
   }
@@ -82,7 +83,7 @@ TEST(ReadMoveText, TypingAndClicking) {
 TEST(ReadMoveText, EndsWhenTheLineIsFull) {
   auto t = MakeScriptedPc("abcdefg<CR>");
   t->pc.screen().locate(5, 75);
-  EXPECT_EQ(ReadMoveText(t->pc, {0, "Monochrome", 0}, 1, ""), "abcde");
+  EXPECT_EQ(ReadMoveText(t->pc, {0, DisplayMode::Monochrome, 0}, 1, ""), "abcde");
   EXPECT_EQ(t->text(5, 75, 6), "abcdef");  // the key that did not fit is shown, not kept
   EXPECT_EQ(t->text(6, 1, 2), "  ");       // nothing wrapped onto the next row
 }
@@ -90,7 +91,7 @@ TEST(ReadMoveText, EndsWhenTheLineIsFull) {
 TEST(ReadMoveText, WithoutTheMouseAClickDoesNothing) {
   auto t = MakeScriptedPc("<Click 12,23>4<CR>");
   t->pc.screen().locate(5, 51);
-  EXPECT_EQ(ReadMoveText(t->pc, {0, "Monochrome", 0}, 0, "e"), "e4");
+  EXPECT_EQ(ReadMoveText(t->pc, {0, DisplayMode::Monochrome, 0}, 0, "e"), "e4");
 }
 
 TEST(PointerShapes, FollowWhereThePointerIs) {

@@ -13,14 +13,14 @@ namespace {
 class ScorePanelTest : public ::testing::Test {
  protected:
   ScorePanelTest() : t_(MakeScriptedPc("")) {
-    session_.settings.displayMode = "Monochrome";
-    session_.settings.translation = "English algebraic";
-    session_.gameName = "KASP----";
+    settings_.displayMode = DisplayMode::Monochrome;
+    settings_.translation = "English algebraic";
+    ctx_.gameName = "KASP----";
     DrawScoreFrame(pc(), mode());
   }
   Pc& pc() { return t_->pc; }
-  const std::string& mode() const { return session_.settings.displayMode; }
-  GameRecord& game() { return session_.game; }
+  DisplayMode mode() const { return settings_.displayMode; }
+  GameRecord& game() { return ctx_.game; }
   // Entries 1..n hold "w<move>" for White and "b<move>" for Black.
   void fillMoves(int n) {
     for (int i = 1; i <= n; ++i)
@@ -29,7 +29,8 @@ class ScorePanelTest : public ::testing::Test {
   std::string text(int r, int c, int n) const { return t_->text(r, c, n); }
 
   std::unique_ptr<ScriptedPc> t_;
-  Session session_;
+  Settings settings_;
+  GameContext ctx_;
 };
 
 TEST_F(ScorePanelTest, EntryMarkerStandsAtTheSidesColumn) {
@@ -121,7 +122,7 @@ TEST_F(ScorePanelTest, ALongStoredEntryNeitherWrapsNorScrolls) {
 }
 
 TEST_F(ScorePanelTest, LegendAndStatusLine) {
-  ShowEditorLegend(pc(), session_);
+  ShowEditorLegend(pc(), ctx_, settings_);
   EXPECT_EQ(text(20, 1, 28), "Notation = English algebraic");
   EXPECT_EQ(text(20, 40, 19), "Gamefile = KASP----");
   EXPECT_EQ(text(21, 3, 50), "(Q)uit" + std::string(14, ' ') + "(S)witch notation" +
@@ -135,8 +136,8 @@ TEST_F(ScorePanelTest, LegendAndStatusLine) {
 // Records what the rules print through the view: the text on the editor's current row,
 // after 14 blanks from the column.
 TEST_F(ScorePanelTest, BoardViewPrintsMovesOnTheCurrentRow) {
-  ScreenBoardView view(pc(), session_);
-  session_.editor.scoreRow = 6;
+  ScreenBoardView view(pc(), ctx_.editor, settings_);
+  ctx_.editor.scoreRow = 6;
   pc().screen().locate(6, 65);
   pc().screen().print("Qxxxxxxxxxxxxx");
   view.showScoreText(65, "Nf6");

@@ -24,9 +24,8 @@ constexpr std::array<const char*, 20> kRuyLopez = {"e4",  "e5",  "Nf3", "Nc6", "
 class EditGameTest : public ::testing::Test {
  protected:
   EditGameTest() {
-    s_.settings.displayMode = "Monochrome";
-    s_.settings.translation = "None";
-    s_.mouseFlag = 2;
+    settings_.displayMode = DisplayMode::Monochrome;
+    settings_.translation = "None";
     ClearGame(s_.game, s_.editor);
   }
   ~EditGameTest() override { std::filesystem::remove(soundLog_); }
@@ -43,7 +42,7 @@ class EditGameTest : public ::testing::Test {
     std::filesystem::remove(soundLog_);
     t_ = MakeScriptedPc(script, PcOptions{.soundLog = soundLog_});
     try {
-      EditGame(t_->pc, s_);
+      EditGame(t_->pc, s_, settings_, kMouseFlag);
       return true;
     } catch (const InputExhausted&) {
       return false;
@@ -68,7 +67,9 @@ class EditGameTest : public ::testing::Test {
   }
   GameRecord& game() { return s_.game; }
 
-  Session s_;
+  static constexpr int kMouseFlag = 2;
+  GameContext s_;
+  Settings settings_;
   std::unique_ptr<ScriptedPc> t_;
   // One log for each test process: CTest runs the tests of this file side by side.
   std::string soundLog_ =
@@ -296,7 +297,7 @@ TEST_F(EditGameTest, TheTwoHundredthEntryTakesNoMove) {
 
 TEST_F(EditGameTest, SwitchedNotationRewritesTheNextMove) {
   EXPECT_FALSE(run("s<CR><Up><CR>e4<CR>"));
-  EXPECT_EQ(s_.settings.translation, "Long algebraic");
+  EXPECT_EQ(settings_.translation, "Long algebraic");
   EXPECT_EQ(game().moves[1], "e2e4");
   EXPECT_EQ(text(3, 47, 8), " 1) e2e4");
   EXPECT_EQ(text(20, 1, 28), "Notation = Long algebraic   ");
@@ -372,7 +373,7 @@ TEST_F(EditGameTest, CapturedPiecesThenCastling) {
   t_ = MakeScriptedPc("e4<CR>e5<CR>Nf3<CR>Nc6<CR>Bc4<CR>Bc5<CR>C<CR>PO-O<CR>");
   t_->pc.channels().open(2, "SCRN:", OpenMode::Output);
   t_->pc.channels().open(3, "LPT1:", OpenMode::Output);
-  EXPECT_THROW(EditGame(t_->pc, s_), InputExhausted);
+  EXPECT_THROW(EditGame(t_->pc, s_, settings_, kMouseFlag), InputExhausted);
   EXPECT_EQ(t_->printed(), "Captured pieces!!\r\nWhite has captured " + std::string(20, ' ') +
                                "\r\nBlack has captured " + std::string(20, ' ') + "\r\n");
   EXPECT_EQ(game().ply, 8);
@@ -392,7 +393,7 @@ TEST_F(EditGameTest, CapturedPiecesToAFileOrCancelled) {
     t_->pc.channels().open(2, "SCRN:", OpenMode::Output);
     t_->pc.channels().open(3, "LPT1:", OpenMode::Output);
     s_.gameFilePath = "./GAME.GAM";
-    EXPECT_THROW(EditGame(t_->pc, s_), InputExhausted);
+    EXPECT_THROW(EditGame(t_->pc, s_, settings_, kMouseFlag), InputExhausted);
     EXPECT_EQ(s_.gameFilePath, "./GAME.GAM") << keys;
     EXPECT_EQ(t_->printed(), "") << keys;
     EXPECT_EQ(t_->fs().exists("/work/--------.PRT"), keys == std::string("C<CR>F<CR>")) << keys;

@@ -17,10 +17,8 @@ std::string Keys(const std::string& colour, const std::string& result) {
 
 GameRecord Edit(GameRecord game, const std::string& script) {
   auto t = MakeScriptedPc(script);
-  Session session;
-  session.game = std::move(game);
-  HeadingEditor(t->pc, session);
-  return session.game;
+  HeadingEditor(t->pc, game);
+  return game;
 }
 
 TEST(HeadingEditor, EnterOnEveryFieldOfANewGameFillsTheDefaults) {
@@ -66,37 +64,37 @@ TEST(HeadingEditor, TypingReplacesTheOldValue) {
       "Spring Open<CR>"
       "<CR><CR><CR><CR>"
       "Kasparov<CR>2800<CR>Me<CR><CR>");
-  Session session;
-  session.game.headings[1] = "Old tournament name";
-  session.game.headings[3] = "Nobody";
-  session.game.ownerName = "Owner";
-  HeadingEditor(t->pc, session);
-  EXPECT_EQ(session.game.headings[1], "Spring Open");
-  EXPECT_EQ(session.game.headings[3], "Kasparov");
-  EXPECT_EQ(session.game.headings[4], "2800");
-  EXPECT_EQ(session.game.ownerName, "Me");
-  EXPECT_EQ(session.game.headings[8], "");
+  GameRecord game;
+  game.headings[1] = "Old tournament name";
+  game.headings[3] = "Nobody";
+  game.ownerName = "Owner";
+  HeadingEditor(t->pc, game);
+  EXPECT_EQ(game.headings[1], "Spring Open");
+  EXPECT_EQ(game.headings[3], "Kasparov");
+  EXPECT_EQ(game.headings[4], "2800");
+  EXPECT_EQ(game.ownerName, "Me");
+  EXPECT_EQ(game.headings[8], "");
 }
 
 // A control or extended first key starts the new value empty: no control byte is stored.
 TEST(HeadingEditor, AControlKeyStartsAnEmptyValue) {
   auto t = MakeScriptedPc("<Left>Open<CR><Esc>1990<CR><CR><CR><CR><CR><CR><CR><CR>");
-  Session session;
-  session.game.headings[1] = "Old";
-  session.game.headings[2] = "1989";
-  HeadingEditor(t->pc, session);
-  EXPECT_EQ(session.game.headings[1], "Open");
-  EXPECT_EQ(session.game.headings[2], "1990");
+  GameRecord game;
+  game.headings[1] = "Old";
+  game.headings[2] = "1989";
+  HeadingEditor(t->pc, game);
+  EXPECT_EQ(game.headings[1], "Open");
+  EXPECT_EQ(game.headings[2], "1990");
 }
 
 TEST(HeadingEditor, ShowsTheFieldsWhereTheyBelong) {
   // The script stops at the owner's rating, so the screen is still up.
   auto t = MakeScriptedPc("S<CR><CR><CR>bw<CR><CR><CR>");
-  Session session;
-  session.game.headings[1] = "Old tournament name";
-  session.game.headings[4] = "2500";
-  session.game.ownerName = "Owner";
-  EXPECT_THROW(HeadingEditor(t->pc, session), InputExhausted);
+  GameRecord game;
+  game.headings[1] = "Old tournament name";
+  game.headings[4] = "2500";
+  game.ownerName = "Owner";
+  EXPECT_THROW(HeadingEditor(t->pc, game), InputExhausted);
   EXPECT_EQ(t->text(20, 1, 34), "Tournament = S" + std::string(20, ' '));  // old value blanked
   EXPECT_EQ(t->text(21, 1, 23), "Date/game no. = 999999 ");
   EXPECT_EQ(t->text(22, 1, 22), "Opening = Not defined ");

@@ -45,6 +45,25 @@ TEST(SettingsFaults, ReportedThenStartUpCompletesWithDefaultsForTheRest) {
   }
 }
 
+// A fault further down the file is reported before the display is set up: a mode named as
+// the program writes it gives its report colours, any other spelling those of no mode yet
+// (cleared in the Monochrome message colours, the text blinking black on green).
+TEST(SettingsFaults, ReportColoursByTheDisplayLineAsWritten) {
+  struct Case {
+    const char* mode;
+    int text, cleared;  // the attributes of the report and of the rest of the area
+  } cases[] = {
+      {"Monochrome", 0x97, 0x17}, {"EGA", 0x06, 0x05}, {"ega", 0xA0, 0x17}, {"MONO", 0xA0, 0x17}};
+  for (const auto& c : cases) {
+    ProgramRun run;
+    run.writeFile("mardovex.dat", std::string("games/\r\nAnn\r\n") + c.mode + "\r\n");
+    EXPECT_EQ(run.run(""), 3) << c.mode;
+    EXPECT_EQ(run.text(20, 1, 24), "Input past end of file. ") << c.mode;
+    EXPECT_EQ(run.attr(20, 1), c.text) << c.mode;
+    EXPECT_EQ(run.attr(25, 80), c.cleared) << c.mode;
+  }
+}
+
 // A directory line written without its closing separator (by hand, or by an older copy)
 // still names the directory: games are saved in it, not beside it under a glued name.
 TEST(SettingsFaults, DirectoryLineWithoutItsSeparatorGetsOne) {

@@ -15,8 +15,8 @@ namespace {
 const std::vector<std::string> kRuy = {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6"};
 const std::string kDashes = std::string(60, '-') + "\r\n";
 
-void Text(ReportWriter& out, Session& session) { GameText(out, session); }
-void Sheet(ReportWriter& out, Session& session) { ScoreSheet(out, session); }
+void Text(ReportWriter& out, ReportSource& session) { GameText(out, session); }
+void Sheet(ReportWriter& out, ReportSource& session) { ScoreSheet(out, session); }
 
 // What follows the header and the line of dashes.
 std::string MovesOf(const std::string& paper) {
@@ -204,7 +204,7 @@ TEST(Listings, OnTheScreenBreakStopsBeforeAnyMove) {
 // The score sheet waits after moves 3, 8, 13...; the game text after every 24th ply.
 TEST(Listings, TheScreenPausesAsTheListingGoesOn) {
   struct Case {
-    void (*report)(ReportWriter&, Session&);
+    void (*report)(ReportWriter&, ReportSource&);
     std::string keys;      // the break prompt and the pauses answered
     std::string lastLine;  // what stands on the screen's last text row at the next pause
   } cases[] = {

@@ -58,7 +58,7 @@ TEST(PrintBoard, OnPaperADiagramWithWhiteAtTheBottomWhateverTheOrientation) {
   for (int turned : {0, 1}) {
     ReportRig rig;
     rig.session.game.board = Kings();
-    EXPECT_EQ(rig.paper([&](ReportWriter& out, Session& s) { PrintBoard(out, s, turned); }),
+    EXPECT_EQ(rig.paper([&](ReportWriter& out, ReportSource& s) { PrintBoard(out, s, turned); }),
               Crlf(lines))
         << turned;
   }
@@ -69,7 +69,7 @@ TEST(PrintBoard, OnTheScreenTheBoardAreaInItsOrientationAndTheTextGoesOn) {
   TextScreen& screen = rig.t->pc.screen();
   screen.locate(22, 5);
   screen.color(4, 2);
-  rig.screen([](ReportWriter& out, Session& s) { PrintBoard(out, s, 1); });
+  rig.screen([](ReportWriter& out, ReportSource& s) { PrintBoard(out, s, 1); });
   EXPECT_EQ(rig.text(2, 31, 1), "R") << "a1 at the top right";
   EXPECT_EQ(rig.text(16, 3, 1), "R") << "h8 at the bottom left";
   EXPECT_EQ(screen.row(), 22);
@@ -92,7 +92,7 @@ TEST(Postcard, OnPaperTheMovesStandBesideACompactBoard) {
   rig.session.game.board = Kings();
   rig.session.editor.boardTurned = 1;  // not used on paper
   const std::string paper =
-      rig.paper([](ReportWriter& out, Session& s) { Postcard(out, s, s.editor.boardTurned); });
+      rig.paper([](ReportWriter& out, ReportSource& s) { Postcard(out, s, s.editor.boardTurned); });
   const std::string frame = std::string(29, ' ');
   const auto rank = [&](int r, const std::string& cells) {
     return "\xBA" + cells + "\xBA  " + std::to_string(r) + " ";
@@ -125,7 +125,7 @@ TEST(Postcard, LongMovesPushTheBoardToTheNextLineAndTheOwnerPlaysBlack) {
   const std::string wide(20, 'w');
   rig.moves({wide, "123456789"});
   rig.session.game.headings[6] = "Black";
-  const std::string paper = rig.paper([](ReportWriter& out, Session& s) { Postcard(out, s, 0); });
+  const std::string paper = rig.paper([](ReportWriter& out, ReportSource& s) { Postcard(out, s, 0); });
   EXPECT_NE(paper.find("\r\nSmith versus Jan Owner\r\n"), std::string::npos);
   EXPECT_NE(paper.find(" 1)" + wide + "  123456789\r\n" + std::string(29, ' ') + "\xBA"),
             std::string::npos)
@@ -138,7 +138,7 @@ TEST(Postcard, LaterMovesOfALongGameStartBelowTheCurrentOne) {
   for (int i = 1; i <= 40; ++i) moves.push_back("m" + std::to_string(i));
   rig.moves(moves);
   rig.session.game.ply = 37;  // move 19: the card shows moves 12 to 19
-  const std::string paper = rig.paper([](ReportWriter& out, Session& s) { Postcard(out, s, 0); });
+  const std::string paper = rig.paper([](ReportWriter& out, ReportSource& s) { Postcard(out, s, 0); });
   EXPECT_NE(paper.find("\r\n 12)m23       m24"), std::string::npos) << paper;
   EXPECT_NE(paper.find("\r\n 19)m37       m38"), std::string::npos) << paper;
   EXPECT_EQ(paper.find(" 11)"), std::string::npos);
@@ -149,7 +149,7 @@ TEST(Postcard, OnTheScreenTheBoardAndTheMovesOnTheScorePanel) {
   rig.moves({"e4", "e5", "Nf3"});
   rig.t->pc.screen().locate(21, 1);
   rig.t->pc.screen().print("old message");
-  rig.screen([](ReportWriter& out, Session& s) { Postcard(out, s, 0); });
+  rig.screen([](ReportWriter& out, ReportSource& s) { Postcard(out, s, 0); });
   EXPECT_EQ(rig.text(3, 47, 20), " 1)e4             e5");
   EXPECT_EQ(rig.text(4, 47, 20), " 2)Nf3              ");
   EXPECT_EQ(rig.text(10, 47, 3), " 8)");

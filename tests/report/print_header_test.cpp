@@ -10,7 +10,7 @@
 namespace mdx::test {
 namespace {
 
-void Header(ReportWriter& out, Session& session) { PrintHeader(out, session.game); }
+void Header(ReportWriter& out, ReportSource& session) { PrintHeader(out, session.game); }
 
 TEST(PrintHeader, TheOwnersColourDecidesWhoIsWhite) {
   struct Case {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/game_operations.h"
-#include "game/session.h"
+#include "report/report_source.h"
 #include "report/report_writer.h"
 #include "ui/backend/headless/scripted_pc.h"
 #include "ui/pc/error.h"
@@ -29,9 +29,9 @@ inline std::string Crlf(const std::vector<std::string>& lines) {
 
 struct ReportRig {
   explicit ReportRig(const std::string& script = "") : t(MakeScriptedPc(script, Options())) {
-    session.settings.gameDirectory = "./";
-    session.settings.displayMode = "Monochrome";
-    session.settings.translation = "None";
+    settings.gameDirectory = "./";
+    settings.displayMode = DisplayMode::Monochrome;
+    settings.translation = "None";
     ClearGame(session.game, session.editor);
     const auto h = {"Club", "1989-12", "Smith", "1800", "Ruy Lopez", "White", "Win", "2000"};
     int i = 1;
@@ -85,7 +85,9 @@ struct ReportRig {
   std::string text(int r, int c, int n) const { return t->text(r, c, n); }
 
   std::unique_ptr<ScriptedPc> t;
-  Session session;
+  GameContext ctx;
+  Settings settings;
+  ReportSource session = ReportSourceOf(ctx, settings, 0);
 };
 
 }  // namespace mdx::test

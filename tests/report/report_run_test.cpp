@@ -13,17 +13,17 @@ namespace {
 
 TEST(RunReport, AFailedReportSendsNothingAndTheNextSendsItsOwn) {
   ReportRig rig("PP<Esc>");
-  const auto failing = [](ReportWriter& out, Session&) {
+  const auto failing = [](ReportWriter& out, ReportSource&) {
     out.line("half a report");
     RaiseError(61);
   };
   EXPECT_EQ(ErrorCodeOf([&] { RunReport(rig.t->pc, rig.session, "Game", "X", failing); }), 61);
   EXPECT_FALSE(rig.t->pc.printer().hasPending());
   RunReport(rig.t->pc, rig.session, "Game", "X",
-            [](ReportWriter& out, Session&) { out.line("whole report"); });
+            [](ReportWriter& out, ReportSource&) { out.line("whole report"); });
   EXPECT_EQ(rig.t->printed(), "whole report\r\n");
   bool ran = false;
-  RunReport(rig.t->pc, rig.session, "Game", "X", [&](ReportWriter&, Session&) { ran = true; });
+  RunReport(rig.t->pc, rig.session, "Game", "X", [&](ReportWriter&, ReportSource&) { ran = true; });
   EXPECT_FALSE(ran) << "Escape at the destination cancels";
 }
 

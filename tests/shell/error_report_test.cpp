@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/recovery.h"
+#include "support/display_mode_print.h"
 #include "support/keyed_pc.h"
 
 namespace mdx {
@@ -49,13 +50,14 @@ TEST(ErrorMessage, TableAndCodesWithoutAnEntry) {
 
 TEST(ErrorReport, MessageAndPauseInTheModesColours) {
   struct Case {
-    const char* mode;
+    DisplayMode mode;
     int fg, bg;
   } cases[] = {
-      {"Monochrome", 23, 1},
-      {"EGA text mode", 16, 2},
-      {"", 16, 2},
-      {"EGA", 6, 0},  // foreground only: the background stays as the message colours left it
+      {DisplayMode::Monochrome, 23, 1},
+      {DisplayMode::EgaText, 16, 2},
+      {DisplayMode::Unset, 16, 2},
+      // Foreground only: the background stays as the message colours left it.
+      {DisplayMode::Ega, 6, 0},
   };
   for (const auto& c : cases) {
     KeyedPc t;
@@ -73,14 +75,14 @@ TEST(ErrorReport, MessageAndPauseInTheModesColours) {
 
 TEST(Recovery, MainRecoveryClosesTheWorkChannels) {
   KeyedPc t;
-  Session session;
-  session.settings.displayMode = "Monochrome";
+  Settings settings;
+  settings.displayMode = DisplayMode::Monochrome;
   for (int channel : {1, 5, 8, 9}) {
     t.pc.channels().open(channel, "file" + std::to_string(channel), OpenMode::Output);
   }
   t.pc.channels().open(2, "SCRN:", OpenMode::Output);
   t.type("x");
-  MainRecovery(t.pc, session, PcError(kErrorDiskFull));
+  MainRecovery(t.pc, settings, PcError(kErrorDiskFull));
   for (int channel : {1, 5, 8, 9}) EXPECT_FALSE(t.pc.channels().isOpen(channel)) << channel;
   EXPECT_TRUE(t.pc.channels().isOpen(2));
   EXPECT_EQ(t.text(20, 1, 17), "Disk is full.  Re");
@@ -88,18 +90,18 @@ TEST(Recovery, MainRecoveryClosesTheWorkChannels) {
 
 TEST(Recovery, StatisticsAreaReportsAndRestartsButLeavesDisplayFailures) {
   KeyedPc t;
-  Session session;
-  session.settings.displayMode = "Monochrome";
+  Settings settings;
+  settings.displayMode = DisplayMode::Monochrome;
   t.type("x");
-  EXPECT_THROW(InStatisticsArea(t.pc, session, [] { RaiseError(kErrorInputPastEnd); }),
+  EXPECT_THROW(InStatisticsArea(t.pc, settings, [] { RaiseError(kErrorInputPastEnd); }),
                RestartProgram);
   EXPECT_EQ(t.text(20, 1, 24), "Input past end of file. ");
 
-  EXPECT_THROW(InStatisticsArea(t.pc, session,
+  EXPECT_THROW(InStatisticsArea(t.pc, settings,
                                 [] { throw DisplayFailure(PcError(kErrorIllegalFunctionCall)); }),
                DisplayFailure);
   bool ran = false;
-  InStatisticsArea(t.pc, session, [&] { ran = true; });
+  InStatisticsArea(t.pc, settings, [&] { ran = true; });
   EXPECT_TRUE(ran);
 }
 
@@ -118,10 +120,9 @@ TEST(Recovery, DisplayFallbackShowsItsNoticeThenRewritesTheSettingsAndRestarts) 
   DelayWatcher watcher;
   auto* fs = new MemoryFileSystem;
   Pc pc(watcher, std::unique_ptr<FileSystem>(fs), KeyedPc::Options());
-  Session session;
-  session.settings = {"games/", "Ann", "EGA", "None", {1, 2, 3, 4, 5, 6, 7}};
+  const Settings settings = {"games/", "Ann", DisplayMode::Ega, "None", {1, 2, 3, 4, 5, 6, 7}};
   pc.keyboard().push({'x', 45});
-  EXPECT_THROW(DisplayFallback(pc, session, PcError(kErrorIllegalFunctionCall)), RestartProgram);
+  EXPECT_THROW(DisplayFallback(pc, settings, PcError(kErrorIllegalFunctionCall)), RestartProgram);
   // The notice is on the screen for a pause of its own after the report's key.
   const std::string row =
       "Illegal function call!  Press any key to continueResetting mode to Monochrome.";

@@ -2,10 +2,11 @@
 // screen cannot show, and the palette changing while a colour is chosen.
 
 #include "shell/options_screen.h"
-#include "shell/settings_file.h"
 
 #include <gtest/gtest.h>
 
+#include "shell/settings_file.h"
+#include "support/display_mode_print.h"
 #include "support/keyed_pc.h"
 
 namespace mdx {
@@ -13,7 +14,7 @@ namespace {
 
 using test::KeyedPc;
 
-Settings WithMode(const char* mode) {
+Settings WithMode(DisplayMode mode) {
   Settings s;
   s.gameDirectory = "./";
   s.displayMode = mode;
@@ -23,14 +24,16 @@ Settings WithMode(const char* mode) {
 
 TEST(OptionsScreen, ColourItemsByTheOldAndNewMode) {
   struct Case {
-    const char* oldMode;
+    DisplayMode oldMode;
     int ups;  // Up presses on the display choice
-    const char* newMode;
+    DisplayMode newMode;
     bool offered;
   } cases[] = {
-      {"EGA", 2, "EGA text mode", true},  // 4 -> 1 -> 2
-      {"EGA", 3, "CGA", false},          {"CGA", 1, "EGA", false},
-      {"EGA text mode", 2, "EGA", true}, {"Monochrome", 3, "EGA", false},
+      {DisplayMode::Ega, 2, DisplayMode::EgaText, true},  // 4 -> 1 -> 2
+      {DisplayMode::Ega, 3, DisplayMode::Cga, false},
+      {DisplayMode::Cga, 1, DisplayMode::Ega, false},
+      {DisplayMode::EgaText, 2, DisplayMode::Ega, true},
+      {DisplayMode::Monochrome, 3, DisplayMode::Ega, false},
   };
   for (const auto& c : cases) {
     KeyedPc t;
@@ -54,7 +57,7 @@ TEST(OptionsScreen, ColourItemsByTheOldAndNewMode) {
 
 TEST(OptionsScreen, ColourChangesThePaletteAtOnce) {
   KeyedPc t;
-  Settings s = WithMode("EGA text mode");
+  Settings s = WithMode(DisplayMode::EgaText);
   s.palette = {0, 63, 1, 63, 0, 3, 6};
   for (int i = 0; i < 4; ++i) t.enter();
   t.up();  // light squares 63 -> 1

@@ -30,23 +30,23 @@ class FillingDisk : public MemoryFileSystem {
   bool full = false;
 };
 
-struct Program {
-  explicit Program(const std::string& keys, PcOptions options = Options())
+struct PrintRun {
+  explicit PrintRun(const std::string& keys, PcOptions options = Options())
       : backend(ParseKeyScript(keys)),
         disk(new FillingDisk),
         pc(backend, std::unique_ptr<FileSystem>(disk), std::move(options)) {
     settings.gameDirectory = "./";
-    settings.displayMode = "Monochrome";
+    settings.displayMode = DisplayMode::Monochrome;
     settings.translation = "English algebraic";
     settings.palette = {0, 4, 1, 63, 0, 3, 6};
     // A short game with a board diagram that changes the board while it is printed.
     const char* moves[] = {"e4", "e5", "Nf3", "Nc6"};
-    for (int i = 0; i < 4; ++i) session.game.moves[static_cast<size_t>(i + 1)] = moves[i];
-    session.game.moveCount = 5;
-    session.game.ply = 5;
-    session.game.annotations[1] = AnnotationPrefix(3) + "Board = 00006";
-    session.game.annotationCount = 1;
-    session.game.annotationPointer = 2;
+    for (int i = 0; i < 4; ++i) program.ctx.game.moves[static_cast<size_t>(i + 1)] = moves[i];
+    program.ctx.game.moveCount = 5;
+    program.ctx.game.ply = 5;
+    program.ctx.game.annotations[1] = AnnotationPrefix(3) + "Board = 00006";
+    program.ctx.game.annotationCount = 1;
+    program.ctx.game.annotationPointer = 2;
   }
   static PcOptions Options() {
     PcOptions options;
@@ -56,7 +56,7 @@ struct Program {
   }
   void run() {
     try {
-      RunProgram(pc, session, "", settings);
+      RunProgram(pc, program, "", settings);
     } catch (const InputExhausted&) {
     }
   }
@@ -66,7 +66,7 @@ struct Program {
   FillingDisk* disk;
   Pc pc;
   Settings settings;
-  Session session;
+  Program program;
 };
 
 TEST(PrintMenu, AFullDiskLeavesTheOldReportAndTheBoard) {
@@ -75,7 +75,7 @@ TEST(PrintMenu, AFullDiskLeavesTheOldReportAndTheBoard) {
     bool append;
   } cases[] = {{"PSF<CR>R", false}, {"PSF<CR>A", true}};
   for (const Case& c : cases) {
-    Program run(c.keys);
+    PrintRun run(c.keys);
     run.disk->replaceFile("/work/--------.PRT", "old report\r\n");
     if (c.append) {
       run.disk->full = true;
@@ -89,7 +89,7 @@ TEST(PrintMenu, AFullDiskLeavesTheOldReportAndTheBoard) {
         << c.keys;
     run.disk->failWrites(0);
     EXPECT_EQ(run.disk->readFile("/work/--------.PRT"), "old report\r\n") << c.keys;
-    EXPECT_EQ(run.session.game.board, StartPositionBoard()) << c.keys;
+    EXPECT_EQ(run.program.ctx.game.board, StartPositionBoard()) << c.keys;
     EXPECT_EQ(run.pc.screen().text(16, 3, 1), "R") << "the board on the screen is the game's";
     EXPECT_FALSE(run.pc.channels().isOpen(1));
   }
@@ -98,19 +98,19 @@ TEST(PrintMenu, AFullDiskLeavesTheOldReportAndTheBoard) {
 // The job is sent as the report returns; a printer that does not take it in time is
 // reported and the main menu follows.
 TEST(PrintMenu, APrinterThatHangsIsReportedAndTheMainMenuFollows) {
-  PcOptions options = Program::Options();
+  PcOptions options = PrintRun::Options();
   options.printer = "|sleep 20";
   options.printerTimeoutMs = 200;
-  Program run("PSP<CR>x", options);
+  PrintRun run("PSP<CR>x", options);
   run.run();
   EXPECT_EQ(run.row(20).substr(0, 21), kHeader) << "main menu after the report";
-  Program reported("PSP", options);
+  PrintRun reported("PSP", options);
   reported.run();
   EXPECT_EQ(reported.row(20).substr(0, 42), "Device Timeout!  Press any key to continue");
 }
 
 TEST(PrintMenu, EachReportIsOneJobSentWhenItReturns) {
-  Program run("PCPCP");
+  PrintRun run("PCPCP");
   run.run();
   const std::string list = "Captured pieces!!\r\nWhite has captured " + std::string(20, ' ') +
                            "\r\nBlack has captured " + std::string(20, ' ') + "\r\n";

@@ -39,23 +39,23 @@ struct StartUpRig {
 TEST(StartUp, WorkingDirectoryThatCannotBeListed) {
   StartUpRig t;
   t.pc.keyboard().push({'x', 0x2D});  // past the report
-  Session session;
-  EXPECT_THROW(RunProgram(t.pc, session, ""), InputExhausted);
+  Program program;
+  EXPECT_THROW(RunProgram(t.pc, program, ""), InputExhausted);
   EXPECT_EQ(t.pc.screen().text(20, 1, 40),
             std::string("MARDOVEX Version 6.00  \xAE Move # 0 \xAF  ./*"));
   EXPECT_EQ(t.pc.screen().text(18, 1, 6), "  a   ") << "the board frame";
   EXPECT_EQ(t.pc.screen().text(24, 2, 6), "\xAEQuit\xAF");
   const Settings defaults = DefaultSettings();
-  EXPECT_EQ(session.settings.gameDirectory, defaults.gameDirectory);
-  EXPECT_EQ(session.settings.displayMode, defaults.displayMode);
-  EXPECT_EQ(session.settings.translation, defaults.translation);
-  EXPECT_EQ(session.settings.palette, defaults.palette);
+  EXPECT_EQ(program.settings.gameDirectory, defaults.gameDirectory);
+  EXPECT_EQ(program.settings.displayMode, defaults.displayMode);
+  EXPECT_EQ(program.settings.translation, defaults.translation);
+  EXPECT_EQ(program.settings.palette, defaults.palette);
 }
 
 TEST(StartUp, ReportsTheFailureFirst) {
   StartUpRig t;
-  Session session;
-  EXPECT_THROW(RunProgram(t.pc, session, ""), InputExhausted);
+  Program program;
+  EXPECT_THROW(RunProgram(t.pc, program, ""), InputExhausted);
   EXPECT_EQ(t.pc.screen().text(20, 1, 34), "Bad path Press any key to continue");
 }
 
@@ -66,9 +66,9 @@ TEST(StartUp, FindsTheSettingsFileWithoutListingTheDirectory) {
   t.fs->replaceFile(
       "/work/mardovex.dat",
       "./\r\nAnn\r\nMonochrome\r\nNone\r\n 0 \r\n 4 \r\n 1 \r\n 63 \r\n 0 \r\n 3 \r\n 6 \r\n");
-  Session session;
-  EXPECT_THROW(RunProgram(t.pc, session, ""), InputExhausted);
-  EXPECT_EQ(session.settings.ownerName, "Ann");
+  Program program;
+  EXPECT_THROW(RunProgram(t.pc, program, ""), InputExhausted);
+  EXPECT_EQ(program.settings.ownerName, "Ann");
   EXPECT_EQ(t.fs->lists, 0);
 }
 
