@@ -8,6 +8,11 @@ namespace {
 constexpr std::string_view kInitMark = "Init";
 constexpr size_t kInitMarkAt = 5;    // characters 6..9
 constexpr size_t kInitBoardAt = 13;  // square 1 is character 14
+constexpr std::string_view kInitStart = " 0  :Init  = ";
+constexpr std::string_view kBoardMark = ":Board = ";
+constexpr size_t kBoardMarkAt = 4;  // characters 5..13
+
+bool IsSquareCode(char c) { return CodeValue(c) >= 0 && CodeValue(c) <= 12; }
 }  // namespace
 
 std::string AnnotationPrefix(int ply) {
@@ -38,6 +43,26 @@ std::string InitAnnotation(const Board& board) { return " 0  :Init  = " + BoardT
 bool IsInitAnnotation(std::string_view annotation) {
   return annotation.size() >= kInitMarkAt + kInitMark.size() &&
          annotation.substr(kInitMarkAt, kInitMark.size()) == kInitMark;
+}
+
+bool IsStoredPosition(std::string_view annotation, int index) {
+  if (index == 1 && annotation.starts_with(kInitStart)) return true;
+  return annotation.size() >= kBoardMarkAt + kBoardMark.size() &&
+         annotation.substr(kBoardMarkAt, kBoardMark.size()) == kBoardMark;
+}
+
+std::string_view StoredPositionText(std::string_view annotation) {
+  return annotation.size() > kInitBoardAt ? annotation.substr(kInitBoardAt) : std::string_view();
+}
+
+Board StoredPositionBoard(std::string_view annotation) {
+  const std::string_view text = StoredPositionText(annotation);
+  Board board;
+  for (int i = 1; i <= 64; ++i) {
+    const size_t at = static_cast<size_t>(i - 1);
+    if (at < text.size() && IsSquareCode(text[at])) board[i] = text[at];
+  }
+  return board;
 }
 
 Board InitAnnotationBoard(std::string_view annotation) {

@@ -18,6 +18,14 @@ struct Settings {
   std::array<int, 7> palette{};  // EGA colours for attributes 0..6
 };
 
+// The search Utility > Board DB remembers between its calls: directory, name pattern and
+// extension (empty until first used, then the game directory, "????????" and "GAM").
+struct BoardDbSearch {
+  std::string directory;
+  std::string pattern;
+  std::string extension;
+};
+
 struct Session {
   Settings settings;
   int mouseFlag = 0;  // mouse buttons found at start-up, 0 without a mouse
@@ -31,7 +39,7 @@ struct Session {
   int skipPicker = 0;  // 1 when the right button was held as a File menu choice was made
 
   // Values the utilities remember between their calls (empty until first used).
-  std::string boardDbDirectory, boardDbPattern, boardDbExtension;
+  BoardDbSearch boardDb;
   std::string importDirectory, importBaseName, importExtension;
   std::string documentName, documentExtension;
 

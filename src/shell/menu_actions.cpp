@@ -1,5 +1,9 @@
 #include "shell/menu_actions.h"
 
+#include <optional>
+
+#include "boarddb/board_editor.h"
+#include "boarddb/board_query.h"
 #include "display/screen_layout.h"
 #include "editor/edit_game.h"
 #include "editor/heading_editor.h"
@@ -39,7 +43,6 @@ void StatisticsAssembler(Pc& /*pc*/, Session& /*session*/) {}
 
 void EditDocument(Pc& /*pc*/, Session& /*session*/) {}
 
-bool BoardDatabaseQuery(Pc& /*pc*/, Session& /*session*/) { return false; }
 void ConvertAsciiFile(Pc& /*pc*/, Session& /*session*/) {}
 
 // The Edit menu has cleared the message area before each of these.
@@ -77,9 +80,11 @@ void EditAppend(Pc& pc, Session& session) {
 
 void EditHeadings(Pc& pc, Session& session) { HeadingEditor(pc, session); }
 
-// The board as it stands (set up by the board editor once there is one) may become the
-// starting position of a new game.
+// The board set up in the board editor may become the starting position of a new game;
+// otherwise it stays in memory with the game's moves unchanged.
 void EditStartingBoard(Pc& pc, Session& session) {
+  BoardEditor(pc, session.settings, session.mouseFlag, session.editor.boardTurned,
+              session.game.board);
   pc.screen().locate(kMessageBottom, 1);
   pc.screen().print("Do you wish to store this as the starting board position (Y/<N>)?");
   const std::string answer = ONEKEY2(pc, session.mouseFlag);
@@ -89,6 +94,19 @@ void EditStartingBoard(Pc& pc, Session& session) {
     StoreStartingBoard(session.game);
   }
   ClearMessageWindow(pc);
+}
+
+bool UtilityBoardDatabase(Pc& pc, Session& session) {
+  BoardDbSearch& search = session.boardDb;
+  if (search.directory.empty()) search = {session.settings.gameDirectory, "????????", "GAM"};
+  const std::optional<ChosenGame> chosen = BoardDatabaseQuery(pc, session);
+  if (!chosen) return false;
+  // The file found is read by its own name, and the game takes that name only once read.
+  ReadGameOnScreen(pc, session, chosen->path);
+  session.settings.gameDirectory = chosen->directory;
+  session.gameName = chosen->gameName;
+  session.gameFilePath = chosen->path;
+  return true;
 }
 
 }  // namespace mdx

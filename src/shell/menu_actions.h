@@ -32,9 +32,11 @@ void EditHeadings(Pc& pc, Session& session);
 void EditStartingBoard(Pc& pc, Session& session);
 void EditDocument(Pc& pc, Session& session);
 
-// Utility menu. The board database query returns true when the user chose a game; the
-// remembered Board DB directory, name and extension then name it.
-bool BoardDatabaseQuery(Pc& pc, Session& session);
+// Utility menu. Board DB runs the board database query with the remembered search (the
+// game directory, "????????" and "GAM" the first time) and reads the game the user chose
+// to load; true when it was read, and the game is then named after the file found. A
+// failed read leaves the game in memory and its name as they were.
+bool UtilityBoardDatabase(Pc& pc, Session& session);
 void ConvertAsciiFile(Pc& pc, Session& session);
 
 }  // namespace mdx

@@ -174,19 +174,7 @@ void UtilityMenu(Pc& pc, Session& session) {
         throw RestartProgram{};
       }
       case 'B':
-        if (session.boardDbDirectory.empty()) {
-          session.boardDbDirectory = session.settings.gameDirectory;
-          session.boardDbPattern = "????????";
-          session.boardDbExtension = "GAM";
-        }
-        if (BoardDatabaseQuery(pc, session)) {
-          session.settings.gameDirectory = session.boardDbDirectory;
-          session.gameName = session.boardDbPattern;
-          session.gameFilePath =
-              session.boardDbDirectory + session.boardDbPattern + "." + session.boardDbExtension;
-          ReadSessionGame(pc, session);
-          return;
-        }
+        if (UtilityBoardDatabase(pc, session)) return;
         break;
       case 'A':
         if (session.importDirectory.empty()) {
