@@ -11,8 +11,10 @@
 #include "files/file_prompt.h"
 #include "game/annotation.h"
 #include "ui/input.h"
+#include "ui/pc/cp437.h"
 #include "ui/pc/error.h"
 #include "ui/pc/text_lines.h"
+#include "ui/screen_write.h"
 #include "ui/widgets.h"
 
 namespace mdx {
@@ -72,6 +74,7 @@ class BoardQuery {
   void search(const std::string& position);
   FoundChoice showBoard(const std::string& fullName, const std::string& stored,
                         const std::string& description);
+  void showReading(const std::string& fullName);
   void editBoard();
   void putBack();
 
@@ -81,6 +84,9 @@ class BoardQuery {
   const Board saved_;
   std::string searchPosition_ = BoardToString(saved_);
   std::optional<ChosenGame> chosen_;
+  // Rows of the message area the last " Reading " line took while nothing else stood
+  // there; 0 when the area holds more.
+  int readingRows_ = 0;
 };
 
 std::optional<ChosenGame> BoardQuery::run() {
@@ -133,14 +139,18 @@ void BoardQuery::search(const std::string& position) {
   if (asked.cancelled()) return;
   spec = {asked.directory, asked.name, asked.extension};
 
+  Dos& dos = pc_.dos();
   const std::vector<FoundFile> files =
-      pc_.dos().find(spec.directory + spec.pattern + "." + spec.extension, 0);
+      dos.find(spec.directory + spec.pattern + "." + spec.extension, 0);
+  // The directory as the system names it, looked up once: each file is read under it by
+  // the name the listing gave.
+  const std::string systemDirectory = dos.resolve(spec.directory.empty() ? "." : spec.directory);
   FoundChoice choice = FoundChoice::Next;
+  readingRows_ = 0;  // the title and the picker stand in the message area
   for (const FoundFile& file : files) {
     const std::string fullName = spec.directory + file.name;
-    ClearMessageArea(pc_, mode());
-    pc_.screen().printLine(" Reading " + fullName);
-    GameFileHead head(pc_.dos().fileSystem().readFile(pc_.dos().resolve(fullName)));
+    showReading(fullName);
+    GameFileHead head(dos.fileSystem().readFile(systemDirectory + "/" + Cp437ToUtf8(file.name)));
     if (head.annotationCount() < 1) continue;
     const std::string stored = head.nextAnnotation();
     if (!IsStoredPosition(stored, 1)) continue;
@@ -149,6 +159,7 @@ void BoardQuery::search(const std::string& position) {
     const std::string description =
         second.size() > kDescriptionAt ? second.substr(kDescriptionAt) : std::string();
     choice = showBoard(fullName, stored, description);
+    readingRows_ = 0;
     if (choice == FoundChoice::Load) {
       chosen_ = ChosenGame{spec.directory, BaseName(file.name), fullName};
       spec.pattern = chosen_->gameName;
@@ -180,6 +191,23 @@ FoundChoice BoardQuery::showBoard(const std::string& fullName, const std::string
   if (choice == "Q") return FoundChoice::Quit;
   if (choice == "L") return FoundChoice::Load;
   return FoundChoice::Next;  // "Next", "Escape" and anything else
+}
+
+// " Reading " and the file's full name on a cleared message area. Between two files only
+// the rows the last name took are blanked, which leaves the area as a clear would, at a
+// small part of its cost in a directory of thousands of games.
+void BoardQuery::showReading(const std::string& fullName) {
+  const std::string line = " Reading " + fullName;
+  const int rows = (static_cast<int>(line.size()) + TextScreen::kCols - 1) / TextScreen::kCols;
+  if (readingRows_ == 0 || rows > kMessageBottom - kMessageTop) {
+    ClearMessageArea(pc_, mode());
+  } else {
+    for (int row = kMessageTop; row < kMessageTop + readingRows_; ++row)
+      WriteAt(pc_, row, 1, std::string(TextScreen::kCols, ' '));
+    pc_.screen().locate(kMessageTop, 1);
+  }
+  pc_.screen().printLine(line);
+  readingRows_ = rows;
 }
 
 void BoardQuery::editBoard() {
