@@ -15,7 +15,7 @@ namespace mdx {
 
 namespace {
 
-// The legend: row, column, text (the colour follows the first row's text).
+// The legend beside the title line, all in the message colours: row, column, text.
 struct LegendText {
   int row, col;
   std::string_view text;

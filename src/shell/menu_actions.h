@@ -9,7 +9,7 @@
 namespace mdx {
 
 // Reads the game file at session.gameFilePath into the game in memory (the command-line
-// game at start-up, the game a board database query chose).
+// game at start-up).
 void ReadSessionGame(Pc& pc, Session& session);
 
 // File menu.
