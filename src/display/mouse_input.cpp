@@ -69,7 +69,11 @@ std::string ReadMoveText(Pc& pc, const PointerContext& where, int colour, std::s
   auto shapeAt = [colour](TextCell cell) { return MoveTextPointerShape(cell, colour); };
   for (;;) {
     WriteAt(pc, row, c, "_");
-    KeyMouse key = WaitKeyOrClick(pc, where.mouseFlag, shapeAt);
+    KeyMouse key;
+    {
+      const ShownPointer shown(pc, where.mouseFlag);
+      key = WaitKeyOrClick(pc, where.mouseFlag, shapeAt);
+    }
     if (key.click()) {
       std::string square = SquareUnderMouse(pc, where);
       if (IsSquareName(square)) {
@@ -111,6 +115,18 @@ PointerShape MoveTextPointerShape(TextCell cell, int colour) {
 void SetPointerShape(Pc& pc, int mouseFlag, PointerShape shape) {
   if (mouseFlag == 0) return;
   pc.mouse().defineCursor(PointerImageOf(shape));
+}
+
+ShownPointer::ShownPointer(Pc& pc, int mouseFlag) : pc_(pc) {
+  if (mouseFlag == 0 || !pc.mouse().present()) return;
+  while (!pc.mouse().visible()) {
+    ShowMouse(pc);
+    ++shows_;
+  }
+}
+
+ShownPointer::~ShownPointer() {
+  for (int i = 0; i < shows_; ++i) HideMouse(pc_);
 }
 
 KeyMouse WaitKeyOrClick(Pc& pc, int mouseFlag,

@@ -35,7 +35,9 @@ bool IsSquareName(std::string_view text);
 
 // One-line move entry at the cursor, starting from `text`, ended by Enter. A click on a
 // square appends its name and ends the entry; a click elsewhere just ends it. colour is 0
-// for White, 1 for Black (the piece pointer shown over the board). Returns the text.
+// for White, 1 for Black (the piece pointer shown over the board). With a mouse the
+// pointer is shown while the entry waits, and the driver's show/hide count is left as it
+// was found. Returns the text.
 std::string ReadMoveText(Pc& pc, const PointerContext& where, int colour, std::string text);
 
 // The six pointer shapes: 16 screen-mask words then 16 cursor-mask words, bit 15 leftmost.
@@ -52,6 +54,20 @@ PointerShape MoveTextPointerShape(TextCell cell, int colour);
 // Hands a shape to the mouse driver (nothing when the mouse flag is 0). The text backends
 // show the terminal's own pointer in its place.
 void SetPointerShape(Pc& pc, int mouseFlag, PointerShape shape);
+
+// Shows the pointer (with a mouse) for as long as it lives, however often it had been
+// hidden, and then gives the driver's show/hide count back as it found it.
+class ShownPointer {
+ public:
+  ShownPointer(Pc& pc, int mouseFlag);
+  ~ShownPointer();
+  ShownPointer(const ShownPointer&) = delete;
+  ShownPointer& operator=(const ShownPointer&) = delete;
+
+ private:
+  Pc& pc_;
+  int shows_ = 0;  // the shows it took to make the pointer visible
+};
 
 // Waits for a key with a non-zero scan code or a button press and returns it. With a mouse
 // the pointer shape follows the cell under it while waiting (shapeAt picks it).

@@ -11,6 +11,8 @@ constexpr size_t kInitBoardAt = 13;  // square 1 is character 14
 constexpr std::string_view kInitStart = " 0  :Init  = ";
 constexpr std::string_view kBoardMark = ":Board = ";
 constexpr size_t kBoardMarkAt = 4;  // characters 5..13
+
+bool IsSquareCode(char c) { return CodeValue(c) >= 0 && CodeValue(c) <= 12; }
 }  // namespace
 
 std::string AnnotationPrefix(int ply) {
@@ -43,12 +45,25 @@ bool IsInitAnnotation(std::string_view annotation) {
          annotation.substr(kInitMarkAt, kInitMark.size()) == kInitMark;
 }
 
-Board InitAnnotationBoard(std::string_view annotation) {
+bool IsStoredPosition(std::string_view annotation, int index) {
+  return StoredPositionOf(annotation, index) != StoredPositionKind::None;
+}
+
+std::string_view StoredPositionText(std::string_view annotation) {
+  return annotation.size() > kInitBoardAt ? annotation.substr(kInitBoardAt) : std::string_view();
+}
+
+Board StoredPositionBoard(std::string_view annotation) {
+  const std::string_view text = StoredPositionText(annotation);
   Board board;
-  BoardFromString(board, annotation.size() > kInitBoardAt ? annotation.substr(kInitBoardAt)
-                                                          : std::string_view());
+  for (int i = 1; i <= 64; ++i) {
+    const size_t at = static_cast<size_t>(i - 1);
+    if (at < text.size() && IsSquareCode(text[at])) board[i] = text[at];
+  }
   return board;
 }
+
+Board InitAnnotationBoard(std::string_view annotation) { return StoredPositionBoard(annotation); }
 
 StoredPositionKind StoredPositionOf(std::string_view annotation, int index) {
   if (index == 1 && annotation.starts_with(kInitStart)) return StoredPositionKind::Start;
@@ -58,6 +73,6 @@ StoredPositionKind StoredPositionOf(std::string_view annotation, int index) {
   return StoredPositionKind::None;
 }
 
-Board StoredBoard(std::string_view annotation) { return InitAnnotationBoard(annotation); }
+Board StoredBoard(std::string_view annotation) { return StoredPositionBoard(annotation); }
 
 }  // namespace mdx

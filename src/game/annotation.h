@@ -27,8 +27,20 @@ std::string InitAnnotation(const Board& board);
 // True when characters 6 to 9 are "Init".
 bool IsInitAnnotation(std::string_view annotation);
 
-// The position an InitAnnotation carries (square i is character 13 + i); squares past the
-// end of a short annotation are empty.
+// True when an annotation carries a stored position: annotation 1 (index, counted from 1)
+// beginning " 0  :Init  = ", or any annotation with ":Board = " at characters 5 to 13. A
+// comment that merely begins "Init..." or "Board..." is text.
+bool IsStoredPosition(std::string_view annotation, int index);
+
+// The board text of a stored position as it stands: characters 14 to the end of the line,
+// of any length ("" for a shorter annotation).
+std::string_view StoredPositionText(std::string_view annotation);
+
+// The position the board text of a stored position shows: its first 64 characters, a
+// missing character or one that is no square code giving an empty square.
+Board StoredPositionBoard(std::string_view annotation);
+
+// The position an InitAnnotation carries, read as StoredPositionBoard reads it.
 Board InitAnnotationBoard(std::string_view annotation);
 
 // Which stored position an annotation is, by the one test used everywhere: annotation 1
@@ -39,8 +51,7 @@ Board InitAnnotationBoard(std::string_view annotation);
 enum class StoredPositionKind { None, Start, Board };
 StoredPositionKind StoredPositionOf(std::string_view annotation, int index);
 
-// The position a stored-position annotation carries: square i is character 13 + i; the
-// squares a short annotation lacks are empty, and nothing past its end is read.
+// The position a stored-position annotation carries, read as StoredPositionBoard reads it.
 Board StoredBoard(std::string_view annotation);
 
 }  // namespace mdx

@@ -1,5 +1,9 @@
 #include "shell/menu_actions.h"
 
+#include <optional>
+
+#include "boarddb/board_editor.h"
+#include "boarddb/board_query.h"
 #include "display/screen_layout.h"
 #include "editor/edit_game.h"
 #include "editor/heading_editor.h"
@@ -49,10 +53,6 @@ void StatisticsAssembler(Pc& /*pc*/, GameContext& /*ctx*/, const Settings& /*set
 void EditDocument(Pc& /*pc*/, GameContext& /*ctx*/, Settings& /*settings*/,
                   DocumentMemory& /*document*/, int /*mouseFlag*/) {}
 
-bool BoardDatabaseQuery(Pc& /*pc*/, BoardDbMemory& /*boardDb*/, const Settings& /*settings*/,
-                        int /*mouseFlag*/) {
-  return false;
-}
 void ConvertAsciiFile(Pc& /*pc*/, ImportMemory& /*asciiImport*/, const Settings& /*settings*/,
                       int /*mouseFlag*/) {}
 
@@ -91,9 +91,11 @@ void EditAppend(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
 
 void EditHeadings(Pc& pc, GameRecord& game) { HeadingEditor(pc, game); }
 
-// The board as it stands (set up by the board editor once there is one) may become the
-// starting position of a new game.
-void EditStartingBoard(Pc& pc, GameRecord& game, int mouseFlag) {
+// The board set up in the board editor may become the starting position of a new game;
+// otherwise it stays in memory with the game's moves unchanged.
+void EditStartingBoard(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag) {
+  GameRecord& game = ctx.game;
+  BoardEditor(pc, settings, mouseFlag, ctx.editor.boardTurned, game.board);
   pc.screen().locate(kMessageBottom, 1);
   pc.screen().print("Do you wish to store this as the starting board position (Y/<N>)?");
   const std::string answer = ONEKEY2(pc, mouseFlag);
@@ -103,6 +105,19 @@ void EditStartingBoard(Pc& pc, GameRecord& game, int mouseFlag) {
     StoreStartingBoard(game);
   }
   ClearMessageWindow(pc);
+}
+
+bool UtilityBoardDatabase(Pc& pc, GameContext& ctx, Settings& settings, BoardDbMemory& boardDb,
+                          int mouseFlag) {
+  if (boardDb.directory.empty()) boardDb = {settings.gameDirectory, "????????", "GAM"};
+  const std::optional<ChosenGame> chosen = BoardDatabaseQuery(pc, ctx, settings, boardDb, mouseFlag);
+  if (!chosen) return false;
+  // The file found is read by its own name, and the game takes that name only once read.
+  ReadGameOnScreen(pc, ctx, settings, chosen->path);
+  settings.gameDirectory = chosen->directory;
+  ctx.gameName = chosen->gameName;
+  ctx.gameFilePath = chosen->path;
+  return true;
 }
 
 }  // namespace mdx

@@ -153,7 +153,7 @@ void EditMenu(Pc& pc, Program& program, std::string choice) {
         EditHeadings(pc, ctx.game);
         break;
       case 'B':
-        EditStartingBoard(pc, ctx.game, mouseFlag);
+        EditStartingBoard(pc, ctx, settings, mouseFlag);
         break;
       case 'D':
         EditDocument(pc, ctx, settings, program.document, mouseFlag);
@@ -188,18 +188,7 @@ void UtilityMenu(Pc& pc, Program& program) {
         throw RestartProgram{};
       }
       case 'B':
-        if (boardDb.directory.empty()) {
-          boardDb.directory = settings.gameDirectory;
-          boardDb.pattern = "????????";
-          boardDb.extension = "GAM";
-        }
-        if (BoardDatabaseQuery(pc, boardDb, settings, mouseFlag)) {
-          settings.gameDirectory = boardDb.directory;
-          ctx.gameName = boardDb.pattern;
-          ctx.gameFilePath = boardDb.directory + boardDb.pattern + "." + boardDb.extension;
-          ReadSessionGame(pc, ctx, settings);
-          return;
-        }
+        if (UtilityBoardDatabase(pc, ctx, settings, boardDb, mouseFlag)) return;
         break;
       case 'A':
         if (asciiImport.directory.empty()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/display_mode_print.h"
+#include "support/recording_pc.h"
 #include "ui/backend/headless/scripted_pc.h"
 
 namespace mdx {
@@ -86,6 +87,29 @@ TEST(ReadMoveText, EndsWhenTheLineIsFull) {
   EXPECT_EQ(ReadMoveText(t->pc, {0, DisplayMode::Monochrome, 0}, 1, ""), "abcde");
   EXPECT_EQ(t->text(5, 75, 6), "abcdef");  // the key that did not fit is shown, not kept
   EXPECT_EQ(t->text(6, 1, 2), "  ");       // nothing wrapped onto the next row
+}
+
+// The pointer is shown for the wait, in the piece shape over the board, and the driver's
+// show/hide count is as it was afterwards: hidden once or twice, or shown.
+TEST(ReadMoveText, ShowsThePointerWhileItWaitsAndLeavesTheCountAsFound) {
+  for (int hides : {1, 2, 0}) {
+    SCOPED_TRACE(hides);
+    test::RecordingPc t("<Move 12,23>4<CR>");
+    Mouse& mouse = t.pc.mouse();
+    mouse.show();
+    for (int i = 0; i < hides; ++i) mouse.hide();
+    t.pc.screen().locate(21, 11);
+    EXPECT_EQ(ReadMoveText(t.pc, {2, DisplayMode::Monochrome, 0}, 1, "e"), "e4");
+    ASSERT_EQ(t.backend.seen.size(), 3u);
+    for (const test::PointerSeen& seen : t.backend.seen) EXPECT_TRUE(seen.visible);
+    EXPECT_EQ(t.backend.seen[1].shape, PointerImageOf(PointerShape::BlackPiece));
+    // The same number of shows as before makes it visible again, and no more.
+    for (int i = 0; i < hides; ++i) {
+      EXPECT_FALSE(mouse.visible());
+      mouse.show();
+    }
+    EXPECT_TRUE(mouse.visible());
+  }
 }
 
 TEST(ReadMoveText, WithoutTheMouseAClickDoesNothing) {

@@ -98,5 +98,44 @@ TEST(StoredPosition, IsRecognisedByItsWholeMark) {
   EXPECT_EQ(StoredBoard(" 105:Board = 6"), short_) << "the missing squares are empty";
 }
 
+TEST(StoredPosition, RecognisedByTheWholeMarkAndItsPlace) {
+  const std::string board = BoardToString(TwoKings());
+  struct Case {
+    std::string annotation;
+    int index;
+    bool stored;
+  };
+  const Case cases[] = {
+      {InitAnnotation(TwoKings()), 1, true},
+      {InitAnnotation(TwoKings()), 2, false},  // an Init line anywhere else is text
+      {" 1  :Board = " + board, 1, true},
+      {" 12 :Board = " + board, 3, true},
+      {" 105:Board = ", 1, true},
+      {" 0  :Initiative was with White", 1, false},
+      {" 1  :Boarding the ship", 1, false},
+      {" 1  :Board =" + board, 1, false},
+      {" 0  :Init = " + board, 1, false},
+      {"Board = " + board, 1, false},
+      {"", 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.annotation + " #" + std::to_string(c.index));
+    EXPECT_EQ(IsStoredPosition(c.annotation, c.index), c.stored);
+  }
+}
+
+TEST(StoredPosition, TheBoardTextRunsToTheLineEndAndShowsOnlySquareCodes) {
+  const std::string board = BoardToString(TwoKings());
+  EXPECT_EQ(StoredPositionText(" 1  :Board = " + board + "xyz"), board + "xyz");
+  EXPECT_EQ(StoredPositionText(" 1  :Board"), "");
+  EXPECT_EQ(StoredPositionBoard(" 1  :Board = " + board + "xyz"), TwoKings());
+  // Short, and with characters that are no square codes: those squares are empty.
+  Board expected;
+  expected[1] = '<';
+  expected[4] = '2';
+  EXPECT_EQ(StoredPositionBoard(" 1  :Board = <=x2"), expected);
+  EXPECT_EQ(StoredPositionBoard(" 1  :Board = /"), Board());
+}
+
 }  // namespace
 }  // namespace mdx

@@ -183,20 +183,20 @@ TEST_F(GameEditing, AMoveAtTheLastEntryIsRefused) {
 
 // Edit > Board asks whether the board becomes the starting position of a new game.
 TEST_F(GameEditing, StartingBoardIsStoredOnlyOnYes) {
-  run.run("EB");
+  run.run("EBq");  // the board editor first, left with q
   const std::string question = "Do you wish to store this as the starting board position (Y/<N>)?";
   EXPECT_EQ(run.row(25).substr(0, question.size()), question);
 
   GameFileText file;
   file.moves = RuyLopezGame(4);
   run.writeFile("RUY.GAM", file.bytes());
-  run.run("EBy", {"RUY.GAM"});
+  run.run("EBqy", {"RUY.GAM"});
   const std::string header = "Edit Menu:./RUY";
   EXPECT_EQ(run.row(20).substr(0, header.size()), header) << "back at the Edit menu\n"
                                                           << run.screenText();
   EXPECT_EQ(run.row(25), std::string(80, ' '));
 
-  run.run("EByQFS<CR>", {"RUY.GAM"});
+  run.run("EBqyQFS<CR>", {"RUY.GAM"});
   auto lines = Saved("RUY.GAM");
   EXPECT_EQ(lines.at(9), " 1 ") << "annotation count";
   EXPECT_EQ(lines.at(10), " 1 ") << "move count";
@@ -205,7 +205,7 @@ TEST_F(GameEditing, StartingBoardIsStoredOnlyOnYes) {
   EXPECT_EQ(lines.at(14), "");
 
   run.writeFile("RUY.GAM", LineFeedsOnly(file.bytes()));
-  run.run("EBnQFS<CR>", {"RUY.GAM"});
+  run.run("EBqnQFS<CR>", {"RUY.GAM"});
   EXPECT_EQ(run.readFile("RUY.GAM"), file.bytes()) << "any other answer changes nothing";
 }
 

@@ -68,7 +68,7 @@ TEST_F(MainMenu, SubMenusShowTheirHeaderAndBar) {
       {"U<Esc>", "Utility Menu:", "\u00abQuit\u00bb     Options"},
       // Heading and Board return to the Edit menu.
       {"EH<CR><CR><CR><CR><CR><CR><CR><CR><CR>", "Edit Menu:./*", "\u00abQuit\u00bb     New"},
-      {"EBn", "Edit Menu:./*", "\u00abQuit\u00bb     New"},
+      {"EBqn", "Edit Menu:./*", "\u00abQuit\u00bb     New"},
       // Dir., Purge and Headings return to the File menu.
       {"FD", "File Menu:./*", "\u00abQuit\u00bb     Open"},
   };

@@ -125,6 +125,8 @@ int createTemporary(const std::string& dir, const std::string& base, mode_t mode
 
 // Opens a regular file without ever waiting on it, and checks after opening that it is
 // one (the name may have changed since it was looked at). Anything else is refused (75).
+// The non-blocking flag stays: it changes nothing for a regular file, and clearing it
+// would cost two calls a file in a search over a directory of games.
 int openRegular(const std::string& path, int flags) {
   const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) raiseFor(path, errno);
@@ -133,7 +135,6 @@ int openRegular(const std::string& path, int flags) {
     ::close(fd);
     RaiseError(kErrorNoAccess);
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
 
@@ -198,6 +199,9 @@ class RealFileSystem : public FileSystem {
       }
       if (n == 0) break;
       data.append(buffer, static_cast<size_t>(n));
+      // A short read at the size looked at is the end, without one more call to see it.
+      if (static_cast<size_t>(n) < sizeof buffer && data.size() == static_cast<size_t>(st.st_size))
+        break;
       if (data.size() > kMaxFileSize) {  // grown since it was looked at
         ::close(fd);
         RaiseError(kErrorOutOfMemory);

@@ -1,0 +1,241 @@
+#include "boarddb/board_query.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "boarddb/board_editor.h"
+#include "boarddb/description_paragraph.h"
+#include "display/board_drawing.h"
+#include "display/screen_layout.h"
+#include "files/file_prompt.h"
+#include "game/annotation.h"
+#include "ui/input.h"
+#include "ui/pc/cp437.h"
+#include "ui/pc/error.h"
+#include "ui/pc/text_lines.h"
+#include "ui/screen_write.h"
+#include "ui/widgets.h"
+
+namespace mdx {
+
+namespace {
+
+constexpr std::string_view kTitle = "Board Database Query Routine: ";
+constexpr int kQueryMenuRow = 24, kQueryMenuCol = 3;
+constexpr size_t kDescriptionAt = 5;  // the description: the second annotation from character 6
+
+int ReadCounter(TextLineReader& reader) {
+  const std::string_view line = reader.next();
+  const long value = ParseNumberLine(line, reader.line());
+  if (value < -32768 || value > 32767) RaiseError(kErrorOverflow, reader.line());
+  return static_cast<int>(value);
+}
+
+// A game file read only as far as the query needs: the nine heading lines are passed
+// over and the four counters read (a file that ends early fails with 62, a counter that is
+// no number with 13); then the annotations, one at a time when asked for.
+class GameFileHead {
+ public:
+  explicit GameFileHead(std::string bytes) : bytes_(std::move(bytes)), reader_(bytes_) {
+    constexpr int kHeadingLines = 9, kCounters = 4;
+    for (int i = 0; i < kHeadingLines; ++i) reader_.next();
+    annotationCount_ = ReadCounter(reader_);
+    for (int i = 1; i < kCounters; ++i) ReadCounter(reader_);
+  }
+  int annotationCount() const { return annotationCount_; }
+  std::string nextAnnotation() { return std::string(reader_.next()); }
+
+ private:
+  std::string bytes_;
+  TextLineReader reader_;
+  int annotationCount_ = 0;
+};
+
+std::string BaseName(const std::string& name) {
+  const size_t dot = name.rfind('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+enum class FoundChoice { Quit, Next, Load };
+
+class BoardQuery {
+ public:
+  BoardQuery(Pc& pc, GameContext& ctx, const Settings& settings, BoardDbMemory& boardDb,
+             int mouseFlag)
+      : pc_(pc),
+        ctx_(ctx),
+        settings_(settings),
+        boardDb_(boardDb),
+        mouseFlag_(mouseFlag),
+        board_(ctx.game.board),
+        saved_(ctx.game.board) {}
+
+  std::optional<ChosenGame> run();
+
+ private:
+  DisplayMode mode() const { return settings_.displayMode; }
+  int turned() const { return ctx_.editor.boardTurned; }
+  void menuLoop();
+  void search(const std::string& position);
+  FoundChoice showBoard(const std::string& fullName, const std::string& stored,
+                        const std::string& description);
+  void showReading(const std::string& fullName);
+  void editBoard();
+  void putBack();
+
+  Pc& pc_;
+  GameContext& ctx_;
+  const Settings& settings_;
+  BoardDbMemory& boardDb_;
+  int mouseFlag_;
+  Board& board_;
+  const Board saved_;
+  std::string searchPosition_ = BoardToString(saved_);
+  std::optional<ChosenGame> chosen_;
+  // Rows of the message area the last " Reading " line took while nothing else stood
+  // there; 0 when the area holds more.
+  int readingRows_ = 0;
+};
+
+std::optional<ChosenGame> BoardQuery::run() {
+  try {
+    menuLoop();
+  } catch (...) {
+    putBack();
+    throw;
+  }
+  putBack();
+  return chosen_;
+}
+
+void BoardQuery::menuLoop() {
+  static const MenuItems kItems = MakeMenu({"Quit", "Browse", "Find", "Edit board"});
+  const BoardDbMemory& spec = boardDb_;
+  while (!chosen_) {
+    ClearMessageArea(pc_, mode());
+    pc_.screen().printLine(std::string(kTitle) + spec.directory + spec.pattern + "." +
+                           spec.extension);
+    pc_.screen().locate(kQueryMenuRow, kQueryMenuCol);
+    const std::string choice = MAINMENU(pc_, mouseFlag_, kItems);
+    if (choice == "Escape") continue;  // no command: the menu again
+    switch (choice.empty() ? '\0' : choice[0]) {
+      case 'Q':
+        return;
+      case 'B':
+        search("");
+        break;
+      case 'F':
+        search(searchPosition_);
+        break;
+      case 'E':
+        editBoard();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// The files matching the search in directory order, each whose first annotation stores a
+// board shown when the position is empty (Browse) or equals it to the last character.
+void BoardQuery::search(const std::string& position) {
+  BoardDbMemory& spec = boardDb_;
+  ClearMessageArea(pc_, mode());
+  pc_.screen().printLine(std::string(kTitle) + spec.directory);
+  const FileSpec asked =
+      PICKGAME(pc_, mouseFlag_, {spec.directory, spec.pattern, spec.extension});
+  if (asked.cancelled()) return;
+  spec = {asked.directory, asked.name, asked.extension};
+
+  Dos& dos = pc_.dos();
+  const std::vector<FoundFile> files =
+      dos.find(spec.directory + spec.pattern + "." + spec.extension, 0);
+  // The directory as the system names it, looked up once: each file is read under it by
+  // the name the listing gave.
+  const std::string systemDirectory = dos.resolve(spec.directory.empty() ? "." : spec.directory);
+  FoundChoice choice = FoundChoice::Next;
+  readingRows_ = 0;  // the title and the picker stand in the message area
+  for (const FoundFile& file : files) {
+    const std::string fullName = spec.directory + file.name;
+    showReading(fullName);
+    GameFileHead head(dos.fileSystem().readFile(systemDirectory + "/" + SystemName(file.name)));
+    if (head.annotationCount() < 1) continue;
+    const std::string stored = head.nextAnnotation();
+    if (!IsStoredPosition(stored, 1)) continue;
+    if (!position.empty() && StoredPositionText(stored) != position) continue;
+    const std::string second = head.annotationCount() > 1 ? head.nextAnnotation() : "";
+    const std::string description =
+        second.size() > kDescriptionAt ? second.substr(kDescriptionAt) : std::string();
+    choice = showBoard(fullName, stored, description);
+    readingRows_ = 0;
+    if (choice == FoundChoice::Load) {
+      chosen_ = ChosenGame{spec.directory, BaseName(file.name), fullName};
+      spec.pattern = chosen_->gameName;
+      return;
+    }
+    if (choice == FoundChoice::Quit) break;
+  }
+  ctx_.gameName.clear();
+  ClearMessageArea(pc_, mode());
+  pc_.screen().locate(22, 20);
+  pc_.screen().print("No more files that match search criteria!");
+  pc_.screen().locate(23, 20);
+  PAUSE2(pc_, mouseFlag_);
+}
+
+FoundChoice BoardQuery::showBoard(const std::string& fullName, const std::string& stored,
+                                  const std::string& description) {
+  static const MenuItems kItems = MakeMenu({"Quit", "Next", "Load"});
+  SelectBoardWindow(pc_, mode());
+  board_ = StoredPositionBoard(stored);
+  RedrawBoard(pc_, settings_, board_, turned());
+  ClearMessageArea(pc_, mode());
+  pc_.screen().printLine(fullName);
+  PrintDescriptionParagraph(pc_, description);
+  pc_.screen().locate(kMessageBottom, 1);
+  pc_.screen().print(std::string(20, ' '));
+  pc_.screen().locate(kMessageBottom, 1);
+  const std::string choice = MAINMENU(pc_, mouseFlag_, kItems);
+  if (choice == "Q") return FoundChoice::Quit;
+  if (choice == "L") return FoundChoice::Load;
+  return FoundChoice::Next;  // "Next", "Escape" and anything else
+}
+
+// " Reading " and the file's full name on a cleared message area. Between two files only
+// the rows the last name took are blanked, which leaves the area as a clear would, at a
+// small part of its cost in a directory of thousands of games.
+void BoardQuery::showReading(const std::string& fullName) {
+  const std::string line = " Reading " + fullName;
+  const int rows = (static_cast<int>(line.size()) + TextScreen::kCols - 1) / TextScreen::kCols;
+  if (readingRows_ == 0 || rows > kMessageBottom - kMessageTop) {
+    ClearMessageArea(pc_, mode());
+  } else {
+    for (int row = kMessageTop; row < kMessageTop + readingRows_; ++row)
+      WriteAt(pc_, row, 1, std::string(TextScreen::kCols, ' '));
+    pc_.screen().locate(kMessageTop, 1);
+  }
+  pc_.screen().printLine(line);
+  readingRows_ = rows;
+}
+
+void BoardQuery::editBoard() {
+  SelectBoardWindow(pc_, mode());
+  BoardEditor(pc_, settings_, mouseFlag_, turned(), board_);
+  searchPosition_ = BoardToString(board_);
+}
+
+void BoardQuery::putBack() {
+  SelectBoardWindow(pc_, mode());
+  board_ = saved_;
+  RedrawBoard(pc_, settings_, board_, turned());
+}
+
+}  // namespace
+
+std::optional<ChosenGame> BoardDatabaseQuery(Pc& pc, GameContext& ctx, const Settings& settings,
+                                             BoardDbMemory& boardDb, int mouseFlag) {
+  return BoardQuery(pc, ctx, settings, boardDb, mouseFlag).run();
+}
+
+}  // namespace mdx
