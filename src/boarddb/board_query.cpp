@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "boarddb/board_editor.h"
-#include "boarddb/description_paragraph.h"
 #include "display/board_drawing.h"
 #include "display/screen_layout.h"
 #include "files/file_prompt.h"
 #include "game/annotation.h"
+#include "report/paragraph.h"
 #include "ui/input.h"
 #include "ui/pc/cp437.h"
 #include "ui/pc/error.h"
@@ -143,8 +143,7 @@ void BoardQuery::search(const std::string& position) {
   BoardDbMemory& spec = boardDb_;
   ClearMessageArea(pc_, mode());
   pc_.screen().printLine(std::string(kTitle) + spec.directory);
-  const FileSpec asked =
-      PICKGAME(pc_, mouseFlag_, {spec.directory, spec.pattern, spec.extension});
+  const FileSpec asked = PICKGAME(pc_, mouseFlag_, {spec.directory, spec.pattern, spec.extension});
   if (asked.cancelled()) return;
   spec = {asked.directory, asked.name, asked.extension};
 
@@ -192,7 +191,7 @@ FoundChoice BoardQuery::showBoard(const std::string& fullName, const std::string
   RedrawBoard(pc_, settings_, board_, turned());
   ClearMessageArea(pc_, mode());
   pc_.screen().printLine(fullName);
-  PrintDescriptionParagraph(pc_, description);
+  PRTPARAG(pc_, description);
   pc_.screen().locate(kMessageBottom, 1);
   pc_.screen().print(std::string(20, ' '));
   pc_.screen().locate(kMessageBottom, 1);
