@@ -18,6 +18,11 @@ struct Settings {
   std::array<int, 7> palette{};  // EGA colours for attributes 0..6
 };
 
+// What the statistics and the directory and heading listings remember between calls.
+struct StatsMemory {
+  std::string listingPattern = "*";  // the name pattern of File > Dir. and File > Headings
+};
+
 struct Session {
   Settings settings;
   int mouseFlag = 0;  // mouse buttons found at start-up, 0 without a mouse
@@ -27,13 +32,13 @@ struct Session {
   std::string gameFilePath;
 
   std::string documentDirectory;
-  std::string listingPattern = "*";
   int skipPicker = 0;  // 1 when the right button was held as a File menu choice was made
 
   // Values the utilities remember between their calls (empty until first used).
   std::string boardDbDirectory, boardDbPattern, boardDbExtension;
   std::string importDirectory, importBaseName, importExtension;
   std::string documentName, documentExtension;
+  StatsMemory stats;
 
   GameRecord game;
   EditorState editor;

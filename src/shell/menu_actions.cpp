@@ -5,6 +5,7 @@
 #include "editor/heading_editor.h"
 #include "game/game_operations.h"
 #include "shell/game_file_screens.h"
+#include "stats/assembler.h"
 #include "ui/input.h"
 #include "ui/pc/error.h"
 
@@ -34,7 +35,9 @@ void FileDirectory(Pc& /*pc*/, Session& /*session*/) {}
 void FilePurge(Pc& /*pc*/, Session& /*session*/) {}
 void FileHeadings(Pc& /*pc*/, Session& /*session*/) {}
 
-void StatisticsAssembler(Pc& /*pc*/, Session& /*session*/) {}
+void StatisticsAssembler(Pc& pc, Session& session) {
+  AssembleStatistics(pc, session.mouseFlag, session.settings, session.game.ownerName);
+}
 
 void EditDocument(Pc& /*pc*/, Session& /*session*/) {}
 

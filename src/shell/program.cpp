@@ -90,7 +90,7 @@ void StartUp(Pc& pc, Session& session, const std::string& argument,
   }
   pc.channels().open(2, "SCRN:", OpenMode::Output);
   pc.channels().open(3, "LPT1:", OpenMode::Output);
-  session.listingPattern = "*";
+  session.stats.listingPattern = "*";
   session.gameName = "*";
   session.documentDirectory = session.settings.gameDirectory;
   // The owner is one value: the settings give it, and every game read replaces it.
