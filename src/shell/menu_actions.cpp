@@ -1,11 +1,17 @@
 #include "shell/menu_actions.h"
 
+#include <optional>
+
+#include "display/display_failure.h"
 #include "display/screen_layout.h"
 #include "editor/edit_game.h"
 #include "editor/heading_editor.h"
+#include "game/game_headings.h"
 #include "game/game_operations.h"
 #include "shell/game_file_screens.h"
+#include "shell/recovery.h"
 #include "stats/assembler.h"
+#include "stats/file_utilities.h"
 #include "ui/input.h"
 #include "ui/pc/error.h"
 
@@ -29,15 +35,44 @@ void ReadSessionGame(Pc& pc, Session& session) {
 void FileOpen(Pc& pc, Session& session) { OpenGame(pc, session); }
 void FileSave(Pc& pc, Session& session) { SaveGame(pc, session); }
 
-// Screens still to come: each returns at once, so its entry goes back to its menu.
+void FileDirectory(Pc& pc, Session& session) {
+  DirectoryUtility(pc, session.mouseFlag, session.settings, session.stats);
+}
 
-void FileDirectory(Pc& /*pc*/, Session& /*session*/) {}
-void FilePurge(Pc& /*pc*/, Session& /*session*/) {}
-void FileHeadings(Pc& /*pc*/, Session& /*session*/) {}
+void FilePurge(Pc& pc, Session& session) {
+  InStatisticsArea(session, [&] {
+    PurgeUtility(pc, session.mouseFlag, session.settings, session.gameName);
+    return false;
+  });
+}
+
+// A recalled game is read as Open reads one: it becomes the game in memory, under its own
+// name, only once the whole file was read.
+void FileHeadings(Pc& pc, Session& session) {
+  InStatisticsArea(session, [&] {
+    const std::optional<RecalledGame> recalled =
+        HeadingListing(pc, session.mouseFlag, session.settings, session.stats);
+    if (!recalled) return false;
+    try {
+      ReadGameOnScreen(pc, session, recalled->gameFilePath);
+    } catch (const DisplayFailure&) {
+      throw;
+    } catch (const GameFileError&) {
+      throw;
+    } catch (const PcError& error) {
+      throw GameFileError(error, recalled->gameFilePath);
+    }
+    session.gameName = recalled->gameName;
+    session.gameFilePath = recalled->gameFilePath;
+    return true;
+  });
+}
 
 void StatisticsAssembler(Pc& pc, Session& session) {
   AssembleStatistics(pc, session.mouseFlag, session.settings, session.game.ownerName);
 }
+
+// Screens still to come: each returns at once, so its entry goes back to its menu.
 
 void EditDocument(Pc& /*pc*/, Session& /*session*/) {}
 

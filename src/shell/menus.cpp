@@ -208,13 +208,9 @@ void DosShell(Pc& pc, Session& session) {
 }
 
 void Statistics(Pc& pc, Session& session) {
-  InStatisticsArea(pc, session, [&] {
-    // The assembler reads other games' headings into the record's heading fields.
-    const auto savedHeadings = session.game.headings;
-    const auto savedOwner = session.game.ownerName;
+  InStatisticsArea(session, [&] {
     StatisticsAssembler(pc, session);
-    session.game.headings = savedHeadings;
-    session.game.ownerName = savedOwner;
+    return false;
   });
 }
 

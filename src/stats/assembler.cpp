@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "display/display_mode.h"
 #include "display/screen_colours.h"
 #include "display/screen_layout.h"
 #include "files/file_prompt.h"
@@ -66,11 +67,11 @@ struct ScreenColours {
 };
 
 // The markers' and the prompt's colours by display mode ("CGA" leaves them).
-ScreenColours ColoursFor(const std::string& mode) {
-  if (mode == "CGA") return {};
-  if (mode == "EGA") return {{6, -1}, {5, -1}};
-  if (mode == "EGA text mode") return {{6, 2}, {5, 2}};
-  return {{14, 1}, {7, 1}};
+ScreenColours ColoursFor(std::string_view mode) {
+  if (mode == kModeNameCga) return {};
+  if (mode == kModeNameEga) return {{6, -1}, {5, -1}};
+  if (mode == kModeNameEgaText) return {{6, 2}, {5, 2}};
+  return {{14, 1}, {7, 1}};  // "Monochrome"
 }
 
 bool IsKey(const std::string& key, std::string_view keys) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "display/display_failure.h"
+#include "game/game_headings.h"
 #include "shell/recovery.h"
 #include "support/keyed_pc.h"
 
@@ -74,19 +76,41 @@ TEST(Recovery, MainRecoveryClosesTheWorkChannels) {
   EXPECT_EQ(t.text(20, 1, 17), "Disk is full.  Re");
 }
 
-TEST(Recovery, StatisticsAreaReportsAndRestartsButLeavesDisplayFailures) {
+// The statistics area puts the game's headings back, after an error too (which it passes
+// on, a display failure as it is), and keeps them when the step read a whole game.
+TEST(Recovery, StatisticsAreaPutsTheHeadingsBack) {
+  Session session;
+  session.game.headings[1] = "Mine";
+  session.game.ownerName = "Me";
+  const auto step = [&](auto then) {
+    return [&session, then] {
+      session.game.headings[1] = "Other";
+      session.game.ownerName = "Them";
+      return then();
+    };
+  };
+  EXPECT_THROW(InStatisticsArea(session, step([]() -> bool { RaiseError(62); })), PcError);
+  EXPECT_EQ(session.game.headings[1], "Mine");
+  EXPECT_THROW(InStatisticsArea(session, step([]() -> bool { throw DisplayFailure(PcError(5)); })),
+               DisplayFailure);
+  EXPECT_EQ(session.game.ownerName, "Me");
+  InStatisticsArea(session, step([] { return false; }));
+  EXPECT_EQ(session.game.headings[1], "Mine");
+  InStatisticsArea(session, step([] { return true; }));
+  EXPECT_EQ(session.game.headings[1], "Other");
+  EXPECT_EQ(session.game.ownerName, "Them");
+}
+
+// A game file that failed is named on the row below the message.
+TEST(Recovery, MainRecoveryNamesTheFailingGameFile) {
   KeyedPc t;
   Session session;
   session.settings.displayMode = "Monochrome";
   t.type("x");
-  EXPECT_THROW(InStatisticsArea(t.pc, session, [] { RaiseError(62); }), RestartProgram);
-  EXPECT_EQ(t.text(20, 1, 24), "Input past end of file. ");
-
-  EXPECT_THROW(InStatisticsArea(t.pc, session, [] { throw DisplayFailure(PcError(5)); }),
-               DisplayFailure);
-  bool ran = false;
-  InStatisticsArea(t.pc, session, [&] { ran = true; });
-  EXPECT_TRUE(ran);
+  MainRecovery(t.pc, session, GameFileError(PcError(62), "./games/SHORT.GAM"));
+  EXPECT_EQ(t.text(20, 1, 50), "Input past end of file.  Press any key to continue");
+  EXPECT_EQ(t.text(21, 1, 18), "./games/SHORT.GAM ");
+  EXPECT_EQ(t.cell(21, 1).fg, 7) << "the path in the message colours, not blinking";
 }
 
 // Remembers the message row as each delay began, as a user would have seen it.
