@@ -50,8 +50,8 @@ TEST_F(FileUtilities, DirectoryOnTheScreenPausesEveryTenNames) {
 TEST_F(FileUtilities, DirectoryInAFileAndOnThePrinter) {
   for (const char* name : {"games/AB.GAM", "games/B.GAM", "games/c.gam", "games/D.TXT"})
     run.writeFile(name, GameWith(Headings{}));
-  const std::string listing = Padded("AB.GAM") + std::string(27, ' ') + Padded("B.GAM") + "\r\n" +
-                              Padded("c.gam") + "\r\n";
+  const std::string listing =
+      Padded("AB.GAM") + std::string(27, ' ') + Padded("B.GAM") + "\r\n" + Padded("c.gam") + "\r\n";
   run.run("FDgames/<CR>F<CR>");
   EXPECT_EQ(run.readFile("games/DIRECT.LST"), listing);
   EXPECT_EQ(run.text(20, 1, 17), "File Menu:games/*") << run.screenText();
@@ -141,8 +141,7 @@ TEST_F(FileUtilities, PurgeDeletesExactlyTheConfirmedEntry) {
   ::chmod((run.dir() / "RO.GAM").c_str(), 0444);
   // Offered: target, RO, link, case, CASE, AB?, AB.
   run.run("FP<CR>nyyynyn");
-  EXPECT_EQ(gameFiles(),
-            (std::vector<std::string>{"AB.GAM", "CASE.GAM", "RO.GAM", "target.gam"}));
+  EXPECT_EQ(gameFiles(), (std::vector<std::string>{"AB.GAM", "CASE.GAM", "RO.GAM", "target.gam"}));
   EXPECT_EQ(run.text(20, 1, 10), "File Menu:") << run.screenText();
 }
 
