@@ -99,6 +99,24 @@ TEST_F(StatsProgram, RatingEntriesAndTheRatingsLine) {
   EXPECT_EQ(run.text(20, 25, 32), "Jan Owner ceiling rating =  9999");
 }
 
+// The markers and the status line in the marker colours, the prompts in the prompt
+// colours, by display mode.
+TEST_F(StatsProgram, MarkerAndPromptColours) {
+  struct Case {
+    const char* mode;
+    int marker, prompt;  // foreground + 16 x background
+  } cases[] = {{"Monochrome", 14 + 16 * 1, 7 + 16 * 1}, {"EGA text mode", 6 + 16 * 2, 5 + 16 * 2}};
+  for (const Case& c : cases) {
+    run.writeFile("mardovex.dat", SettingsBytes("./", "Jan Owner", c.mode, "English algebraic"));
+    run.run("S");
+    EXPECT_EQ(run.attr(22, 19), c.marker) << c.mode;
+    EXPECT_EQ(run.attr(20, 25), c.marker) << c.mode;
+    run.run("S2");
+    EXPECT_EQ(run.text(20, 25, 13), "Tournament = ") << c.mode;
+    EXPECT_EQ(run.attr(20, 25), c.prompt) << c.mode;
+  }
+}
+
 TEST_F(StatsProgram, LeavingAndClickingGo) {
   for (const char* keys : {"0", "X", "x", "Q", "q"}) {
     run.run(std::string("S") + keys);
