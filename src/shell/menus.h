@@ -25,6 +25,8 @@ void EditMenu(Pc& pc, Session& session, std::string choice);
 // Options ends in a restart (RestartProgram).
 void UtilityMenu(Pc& pc, Session& session);
 void DosShell(Pc& pc, Session& session);
+// The statistics assembler in the statistics area: the game keeps its headings, after an
+// error too.
 void Statistics(Pc& pc, Session& session);
 
 }  // namespace mdx

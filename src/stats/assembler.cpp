@@ -22,7 +22,8 @@ namespace {
 
 constexpr int kPromptRow = 20, kPromptColumn = 25;
 constexpr int kStatusBlanks = 55;
-constexpr int kEntryBlanks = 5;  // cleared for a typed rating
+constexpr int kEntryBlanks = 5;                            // cleared for a typed rating
+constexpr int kRatingBlanks = 15, kDifferenceBlanks = 10;  // after the shown values
 constexpr int kSmallest = -32768, kLargest = 32767;
 
 struct Item {
@@ -80,6 +81,24 @@ bool IsKey(const std::string& key, std::string_view keys) {
 
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
 
+struct KeyAnswer {
+  char key;  // upper case
+  const char* text;
+};
+constexpr std::array<KeyAnswer, 4> kScoreAnswers = {
+    {{'W', "Win"}, {'L', "Loss"}, {'D', "Draw"}, {'A', "?"}}};  // "A": active, unfinished
+constexpr std::array<KeyAnswer, 2> kDirectionAnswers = {{{'H', "Higher"}, {'L', "Lower"}}};
+
+// The text of a one-key answer, upper and lower case alike; any other key the default.
+template <size_t N>
+std::string Answer(const std::string& key, const std::array<KeyAnswer, N>& answers,
+                   const char* otherwise) {
+  for (const KeyAnswer& a : answers) {
+    if (key.size() == 1 && upperChar(key[0]) == a.key) return a.text;
+  }
+  return otherwise;
+}
+
 // Writes a prompt at the prompt's place; the cursor stays after it.
 void Prompt(Pc& pc, const std::string& text) { PrintAt(pc, kPromptRow, kPromptColumn, text); }
 
@@ -121,18 +140,18 @@ int RatingEntry(Pc& pc, const std::string& label, int value, int blanks) {
 
 void AskRatings(Pc& pc, int mouseFlag, Selection& selection, const std::string& owner) {
   RatingLimits& r = selection.ratings;
-  r.ownerBase = RatingEntry(pc, owner + " base rating = ", r.ownerBase, 15);
-  r.ownerCeiling = RatingEntry(pc, owner + " ceiling rating = ", r.ownerCeiling, 15);
-  r.opponentBase = RatingEntry(pc, "Opponent's base rating = ", r.opponentBase, 15);
-  r.opponentCeiling = RatingEntry(pc, "Opponent's ceiling rating = ", r.opponentCeiling, 15);
-  const std::string key =
-      upperCase(KeyAfter(pc, mouseFlag, "Ratings difference <(A)ll>, (H)igher, (L)ower"));
+  r.ownerBase = RatingEntry(pc, owner + " base rating = ", r.ownerBase, kRatingBlanks);
+  r.ownerCeiling = RatingEntry(pc, owner + " ceiling rating = ", r.ownerCeiling, kRatingBlanks);
+  r.opponentBase = RatingEntry(pc, "Opponent's base rating = ", r.opponentBase, kRatingBlanks);
+  r.opponentCeiling =
+      RatingEntry(pc, "Opponent's ceiling rating = ", r.opponentCeiling, kRatingBlanks);
+  const std::string key = KeyAfter(pc, mouseFlag, "Ratings difference <(A)ll>, (H)igher, (L)ower");
   std::string& direction = selection.criteria[kSlotRatings];
-  direction = key == "H" ? "Higher" : key == "L" ? "Lower" : "All";
-  r.minDifference =
-      RatingEntry(pc, direction + " : " + " Miniumum rating difference ", r.minDifference, 10);
-  r.maxDifference =
-      RatingEntry(pc, direction + " : " + " Maximum rating difference ", r.maxDifference, 10);
+  direction = Answer(key, kDirectionAnswers, "All");
+  r.minDifference = RatingEntry(pc, direction + " : " + " Miniumum rating difference ",
+                                r.minDifference, kDifferenceBlanks);
+  r.maxDifference = RatingEntry(pc, direction + " : " + " Maximum rating difference ",
+                                r.maxDifference, kDifferenceBlanks);
   OrderRatingLimits(r);
 }
 
@@ -146,12 +165,8 @@ void AskValue(Pc& pc, int mouseFlag, Selection& selection, SpecifierBit bit,
       break;
     case kSpecScore: {
       const std::string key =
-          upperCase(KeyAfter(pc, mouseFlag, "Search for Wins/Draws/Losses/Active/<Complete>"));
-      c[kSlotScore] = key == "W"   ? "Win"
-                      : key == "L" ? "Loss"
-                      : key == "D" ? "Draw"
-                      : key == "A" ? "?"
-                                   : "All";
+          KeyAfter(pc, mouseFlag, "Search for Wins/Draws/Losses/Active/<Complete>");
+      c[kSlotScore] = Answer(key, kScoreAnswers, "All");
       break;
     }
     case kSpecOpening:
