@@ -61,8 +61,9 @@ double LeadingNumber(std::string_view text) {
   }
   // from_chars, unlike strtod, takes "." whatever the locale says.
   double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error == std::errc::result_out_of_range)
+  const std::from_chars_result read =
+      std::from_chars(number.data(), number.data() + number.size(), value);
+  if (read.ec == std::errc::result_out_of_range)
     value = number.find("e-") == std::string::npos ? HUGE_VAL : 0.0;
   return negative ? -value : value;
 }
