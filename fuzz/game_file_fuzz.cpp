@@ -1,14 +1,19 @@
 // Arbitrary bytes as a game file: the reader either gives a record or fails with PcError,
-// and a record it gives is saved and read back unchanged. The five printed reports then
+// and a record it gives is saved and read back unchanged. The heading reader of the
+// statistics and listings takes the same bytes: it fails only with PcError, and on a file
+// the game reader took it gives the same headings and owner (unless a Ctrl+Z, which ends
+// its input, stands in the first nine lines). The five printed reports then
 // run on it, to a report file, to the printer and on the screen (every wait answered by a
 // key): none may crash, and the move listings must leave the game's board as it was.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/game_file.h"
+#include "game/game_headings.h"
 #include "report/report_source.h"
 #include "report/captured_pieces.h"
 #include "report/listings.h"
@@ -72,12 +77,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mdx::MemoryFileSystem fs;
   mdx::Dos dos(fs);
   fs.replaceFile("/work/GAME.GAM", std::string(reinterpret_cast<const char*>(data), size));
+  std::optional<mdx::GameHeadings> headings;
+  try {
+    headings = mdx::ReadGameHeadings(dos, "/work/game.gam");
+  } catch (const mdx::PcError&) {
+  }
   mdx::GameRecord game;
   try {
     game = mdx::ReadGameFile(dos, "/work/game.gam");
   } catch (const mdx::PcError&) {
     return 0;
   }
+  const std::string head = fs.readHead("/work/GAME.GAM", 9);
+  if (head.find('\x1A') == std::string::npos &&
+      (!headings || headings->headings != game.headings || headings->ownerName != game.ownerName))
+    std::abort();
   mdx::WriteGameFile(dos, "/work/copy.gam", game);
   if (!(mdx::ReadGameFile(dos, "/work/copy.gam") == game)) std::abort();
   RunReports(game);

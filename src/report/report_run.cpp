@@ -11,25 +11,6 @@ namespace {
 
 constexpr const char* kReportExtension = "PRT";
 
-// The printer job of one report: sent when the report returns, dropped when it fails.
-class PrinterJob {
- public:
-  explicit PrinterJob(Printer& printer) : printer_(printer) {}
-  ~PrinterJob() {
-    if (!sent_) printer_.discard();
-  }
-  PrinterJob(const PrinterJob&) = delete;
-  PrinterJob& operator=(const PrinterJob&) = delete;
-  void send() {
-    sent_ = true;
-    printer_.flush();
-  }
-
- private:
-  Printer& printer_;
-  bool sent_ = false;
-};
-
 }  // namespace
 
 void RunReport(Pc& pc, ReportSource& source, const std::string& title, const std::string& reportName,

@@ -12,6 +12,27 @@
 
 namespace mdx {
 
+// The printer job of one report: what the report wrote to the printer is sent as one job
+// by send() (when the report returns to its menu) and dropped if the job goes out of scope
+// unsent (the report failed or gave up).
+class PrinterJob {
+ public:
+  explicit PrinterJob(Printer& printer) : printer_(printer) {}
+  ~PrinterJob() {
+    if (!sent_) printer_.discard();
+  }
+  PrinterJob(const PrinterJob&) = delete;
+  PrinterJob& operator=(const PrinterJob&) = delete;
+  void send() {
+    sent_ = true;
+    printer_.flush();
+  }
+
+ private:
+  Printer& printer_;
+  bool sent_ = false;
+};
+
 using ReportBody = std::function<void(ReportWriter&, ReportSource&)>;
 
 // Prints the title at the cursor, asks for the destination (the game directory, the

@@ -6,6 +6,7 @@
 #include "display/screen_colours.h"
 #include "display/screen_layout.h"
 #include "ui/input.h"
+#include "ui/screen_write.h"
 
 namespace mdx {
 
@@ -54,11 +55,20 @@ std::string ErrorMessage(int code, int location) {
   return "Error #" + numberText(code) + " at line # " + numberText(location);
 }
 
-void ErrorReport(Pc& pc, DisplayMode displayMode, const PcError& error) {
+void ErrorReport(Pc& pc, DisplayMode displayMode, const PcError& error,
+                 std::string_view detail) {
   pc.channels().abandon(1);
   ClearMessageArea(pc, displayMode);
   ApplyColours(pc, ReportColours(displayMode));
-  pc.screen().print(ErrorMessage(error.code(), error.location()));
+  TextScreen& screen = pc.screen();
+  screen.print(ErrorMessage(error.code(), error.location()));
+  if (!detail.empty()) {
+    const int row = screen.row(), col = screen.col();
+    SelectMessageColours(pc, displayMode);
+    WriteAt(pc, row + 1, 1, detail);
+    ApplyColours(pc, ReportColours(displayMode));
+    screen.locate(row, col);
+  }
   PAUSE(pc);
 }
 

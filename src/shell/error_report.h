@@ -15,7 +15,9 @@ namespace mdx {
 std::string ErrorMessage(int code, int location);
 
 // Closes channel 1, clears the message area, prints the message in the report colours of
-// the mode and waits for a key.
-void ErrorReport(Pc& pc, DisplayMode displayMode, const PcError& error);
+// the mode and waits for a key. A detail (the path of the file whose reading failed) is
+// shown on the row below the message, in the message colours.
+void ErrorReport(Pc& pc, DisplayMode displayMode, const PcError& error,
+                 std::string_view detail = {});
 
 }  // namespace mdx

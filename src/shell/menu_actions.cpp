@@ -4,11 +4,16 @@
 
 #include "boarddb/board_editor.h"
 #include "boarddb/board_query.h"
+#include "display/display_failure.h"
 #include "display/screen_layout.h"
 #include "editor/edit_game.h"
 #include "editor/heading_editor.h"
+#include "game/game_headings.h"
 #include "game/game_operations.h"
 #include "shell/game_file_screens.h"
+#include "shell/recovery.h"
+#include "stats/assembler.h"
+#include "stats/file_utilities.h"
 #include "ui/input.h"
 #include "ui/pc/error.h"
 
@@ -38,17 +43,46 @@ void FileSave(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& 
   SaveGame(pc, ctx, settings, picker, mouseFlag);
 }
 
+void FileDirectory(Pc& pc, Settings& settings, PickerMemory& picker, int mouseFlag) {
+  DirectoryUtility(pc, mouseFlag, settings, picker);
+}
+
+void FilePurge(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& /*picker*/,
+               int mouseFlag) {
+  InStatisticsArea(ctx.game, [&] {
+    PurgeUtility(pc, mouseFlag, settings, ctx.gameName);
+    return false;
+  });
+}
+
+// A recalled game is read as Open reads one: it becomes the game in memory, under its own
+// name, only once the whole file was read.
+void FileHeadings(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& picker,
+                  int mouseFlag) {
+  InStatisticsArea(ctx.game, [&] {
+    const std::optional<RecalledGame> recalled =
+        HeadingListing(pc, mouseFlag, settings, picker);
+    if (!recalled) return false;
+    try {
+      ReadGameOnScreen(pc, ctx, settings, recalled->gameFilePath);
+    } catch (const DisplayFailure&) {
+      throw;
+    } catch (const GameFileError&) {
+      throw;
+    } catch (const PcError& error) {
+      throw GameFileError(error, recalled->gameFilePath);
+    }
+    ctx.gameName = recalled->gameName;
+    ctx.gameFilePath = recalled->gameFilePath;
+    return true;
+  });
+}
+
+void StatisticsAssembler(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
+  AssembleStatistics(pc, mouseFlag, settings, ctx.game.ownerName);
+}
+
 // Screens still to come: each returns at once, so its entry goes back to its menu.
-
-void FileDirectory(Pc& /*pc*/, Settings& /*settings*/, PickerMemory& /*picker*/,
-                   int /*mouseFlag*/) {}
-void FilePurge(Pc& /*pc*/, GameContext& /*ctx*/, Settings& /*settings*/, PickerMemory& /*picker*/,
-               int /*mouseFlag*/) {}
-void FileHeadings(Pc& /*pc*/, GameContext& /*ctx*/, Settings& /*settings*/,
-                  PickerMemory& /*picker*/, int /*mouseFlag*/) {}
-
-void StatisticsAssembler(Pc& /*pc*/, GameContext& /*ctx*/, const Settings& /*settings*/,
-                         int /*mouseFlag*/) {}
 
 void EditDocument(Pc& /*pc*/, GameContext& /*ctx*/, Settings& /*settings*/,
                   DocumentMemory& /*document*/, int /*mouseFlag*/) {}

@@ -24,7 +24,7 @@ void FileHeadings(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& pi
 
 // Main menu (the Print menu is the report layer's PrintMenu).
 // The statistics assembler; the shell saves and restores the game's headings around it.
-void StatisticsAssembler(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag);
+void StatisticsAssembler(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
 
 // Edit menu.
 void EditNew(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);

@@ -210,14 +210,10 @@ void DosShell(Pc& pc, const GameContext& ctx, Settings& settings) {
   BuildScreen(pc, ctx, settings);
 }
 
-void Statistics(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag) {
-  InStatisticsArea(pc, settings, [&] {
-    // The assembler reads other games' headings into the record's heading fields.
-    const auto savedHeadings = ctx.game.headings;
-    const auto savedOwner = ctx.game.ownerName;
+void Statistics(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
+  InStatisticsArea(ctx.game, [&] {
     StatisticsAssembler(pc, ctx, settings, mouseFlag);
-    ctx.game.headings = savedHeadings;
-    ctx.game.ownerName = savedOwner;
+    return false;
   });
 }
 

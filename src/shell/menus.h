@@ -26,6 +26,8 @@ void EditMenu(Pc& pc, Program& program, std::string choice);
 // Options ends in a restart (RestartProgram).
 void UtilityMenu(Pc& pc, Program& program);
 void DosShell(Pc& pc, const GameContext& ctx, Settings& settings);
-void Statistics(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag);
+// The statistics assembler in the statistics area: the game keeps its headings, after an
+// error too.
+void Statistics(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
 
 }  // namespace mdx

@@ -1,5 +1,6 @@
 #include "shell/recovery.h"
 
+#include "game/game_headings.h"
 #include "shell/error_report.h"
 #include "shell/settings_file.h"
 
@@ -15,7 +16,9 @@ void MainRecovery(Pc& pc, const Settings& settings, const PcError& error) {
   // What the failed operation was writing is dropped, so a half-written file never
   // replaces an old one.
   for (int channel : {8, 9, 1, 5}) pc.channels().abandon(channel);
-  ErrorReport(pc, settings.displayMode, error);
+  const auto* fileError = dynamic_cast<const GameFileError*>(&error);
+  ErrorReport(pc, settings.displayMode, error,
+              fileError != nullptr ? ShownName(fileError->path()) : std::string());
 }
 
 void DisplayFallback(Pc& pc, const Settings& settings, const PcError& error) {
@@ -37,11 +40,6 @@ void DisplayFallback(Pc& pc, const Settings& settings, const PcError& error) {
     restart.settings = fallback;
   }
   throw restart;
-}
-
-void StatisticsRecovery(Pc& pc, const Settings& settings, const PcError& error) {
-  ErrorReport(pc, settings.displayMode, error);
-  throw RestartProgram{};
 }
 
 }  // namespace mdx

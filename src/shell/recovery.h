@@ -1,13 +1,13 @@
 #pragma once
 // The three ways the program recovers from an error: the main recovery (report, then the
 // main menu), the display fallback (report, back to "Monochrome", restart) and the
-// statistics recovery (report, restart).
+// statistics area, which puts the game's headings back and leaves the rest to the main
+// recovery.
 
 #include <new>
 #include <stdexcept>
 #include <utility>
 
-#include "display/display_failure.h"
 #include "game/session.h"
 #include "shell/restart.h"
 #include "ui/pc/error.h"
@@ -15,7 +15,8 @@
 
 namespace mdx {
 
-// Closes channels 8, 9, 1 and 5 and reports the error; the caller goes on at the main menu.
+// Closes channels 8, 9, 1 and 5 and reports the error (naming the game file whose reading
+// failed, if it was one); the caller goes on at the main menu.
 void MainRecovery(Pc& pc, const Settings& settings, const PcError& error);
 
 // Reports the error, shows "Resetting mode to Monochrome." for two seconds, rewrites the
@@ -24,9 +25,6 @@ void MainRecovery(Pc& pc, const Settings& settings, const PcError& error);
 // cannot be rewritten, that is reported too and the restart carries those settings.
 [[noreturn]] void DisplayFallback(Pc& pc, const Settings& settings, const PcError& error);
 
-// Reports the error and restarts; the settings file is not touched.
-[[noreturn]] void StatisticsRecovery(Pc& pc, const Settings& settings, const PcError& error);
-
 // The error a failure of the program itself stands for: an index outside a list 9, no
 // memory left 7.
 inline PcError ErrorOfFailure(const std::exception& failure) {
@@ -34,16 +32,27 @@ inline PcError ErrorOfFailure(const std::exception& failure) {
   return PcError(kErrorSubscriptOutOfRange);
 }
 
-// Runs a step of the statistics area: an error in it is answered by the statistics
-// recovery, except a display failure, which keeps its own recovery.
+// Runs a step of the statistics area (the statistics, File > Headings, File > Purge),
+// which reads other games' headings: the game's headings and owner line are saved first
+// and put back afterwards, unless the step returns true (it read a whole game, whose
+// headings are now the game's). An error is passed on after they were put back, so the
+// main recovery reports it and the program goes on at the main menu with the game in
+// memory as it was.
 template <typename Step>
-void InStatisticsArea(Pc& pc, const Settings& settings, Step&& step) {
+void InStatisticsArea(GameRecord& game, Step&& step) {
+  const auto savedHeadings = game.headings;
+  const auto savedOwner = game.ownerName;
+  bool keep = false;
   try {
-    std::forward<Step>(step)();
-  } catch (const DisplayFailure&) {
+    keep = std::forward<Step>(step)();
+  } catch (...) {
+    game.headings = savedHeadings;
+    game.ownerName = savedOwner;
     throw;
-  } catch (const PcError& error) {
-    StatisticsRecovery(pc, settings, error);
+  }
+  if (!keep) {
+    game.headings = savedHeadings;
+    game.ownerName = savedOwner;
   }
 }
 

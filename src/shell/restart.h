@@ -1,8 +1,7 @@
 #pragma once
-// A restart of the program from the beginning of start-up: thrown by Utility > Options,
-// the display fallback and the statistics recovery, caught by the run loop in main, which
-// builds a fresh Program and starts again in the same process without the command-line
-// game.
+// A restart of the program from the beginning of start-up: thrown by Utility > Options and
+// the display fallback, caught by the run loop in main, which builds a fresh Program and
+// starts again in the same process without the command-line game.
 
 #include <optional>
 

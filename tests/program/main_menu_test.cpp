@@ -69,8 +69,10 @@ TEST_F(MainMenu, SubMenusShowTheirHeaderAndBar) {
       // Heading and Board return to the Edit menu.
       {"EH<CR><CR><CR><CR><CR><CR><CR><CR><CR>", "Edit Menu:./*", "\u00abQuit\u00bb     New"},
       {"EBqn", "Edit Menu:./*", "\u00abQuit\u00bb     New"},
-      // Dir., Purge and Headings return to the File menu.
-      {"FD", "File Menu:./*", "\u00abQuit\u00bb     Open"},
+      // Dir., Purge and Headings return to the File menu (here from their picker).
+      {"FD<Esc>", "File Menu:./*", "\u00abQuit\u00bb     Open"},
+      {"FP<Esc>", "File Menu:./*", "\u00abQuit\u00bb     Open"},
+      {"FH<Esc>", "File Menu:./*", "\u00abQuit\u00bb     Open"},
   };
   for (const auto& c : cases) {
     run.run(c.keys);
@@ -84,7 +86,7 @@ TEST_F(MainMenu, SubMenusShowTheirHeaderAndBar) {
 TEST_F(MainMenu, EntriesReturnToTheMainMenu) {
   for (const char* keys :
        {"FQ", "FO<Esc>", "FS<Esc>", "EQ", "EN<CR><CR><CR><CR><CR><CR><CR><CR><CR>Q<CR>", "EGQ<CR>",
-        "EAQ<CR>", "ED", "E<Esc>", "UQ", "PQ", "S"}) {
+        "EAQ<CR>", "ED", "E<Esc>", "UQ", "PQ", "SQ"}) {
     run.run(keys);
     // The editor entries leave the game at move 1.
     EXPECT_EQ(run.row(20).substr(0, 23), kHeader.substr(0, 23)) << keys << "\n" << run.screenText();

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "display/display_failure.h"
+#include "game/game_headings.h"
 #include "shell/recovery.h"
 #include "support/display_mode_print.h"
 #include "support/keyed_pc.h"
@@ -88,21 +90,41 @@ TEST(Recovery, MainRecoveryClosesTheWorkChannels) {
   EXPECT_EQ(t.text(20, 1, 17), "Disk is full.  Re");
 }
 
-TEST(Recovery, StatisticsAreaReportsAndRestartsButLeavesDisplayFailures) {
+// The statistics area puts the game's headings back, after an error too (which it passes
+// on, a display failure as it is), and keeps them when the step read a whole game.
+TEST(Recovery, StatisticsAreaPutsTheHeadingsBack) {
+  GameRecord game;
+  game.headings[1] = "Mine";
+  game.ownerName = "Me";
+  const auto step = [&](auto then) {
+    return [&game, then] {
+      game.headings[1] = "Other";
+      game.ownerName = "Them";
+      return then();
+    };
+  };
+  EXPECT_THROW(InStatisticsArea(game, step([]() -> bool { RaiseError(kErrorInputPastEnd); })), PcError);
+  EXPECT_EQ(game.headings[1], "Mine");
+  EXPECT_THROW(InStatisticsArea(game, step([]() -> bool { throw DisplayFailure(PcError(kErrorIllegalFunctionCall)); })),
+               DisplayFailure);
+  EXPECT_EQ(game.ownerName, "Me");
+  InStatisticsArea(game, step([] { return false; }));
+  EXPECT_EQ(game.headings[1], "Mine");
+  InStatisticsArea(game, step([] { return true; }));
+  EXPECT_EQ(game.headings[1], "Other");
+  EXPECT_EQ(game.ownerName, "Them");
+}
+
+// A game file that failed is named on the row below the message.
+TEST(Recovery, MainRecoveryNamesTheFailingGameFile) {
   KeyedPc t;
   Settings settings;
   settings.displayMode = DisplayMode::Monochrome;
   t.type("x");
-  EXPECT_THROW(InStatisticsArea(t.pc, settings, [] { RaiseError(kErrorInputPastEnd); }),
-               RestartProgram);
-  EXPECT_EQ(t.text(20, 1, 24), "Input past end of file. ");
-
-  EXPECT_THROW(InStatisticsArea(t.pc, settings,
-                                [] { throw DisplayFailure(PcError(kErrorIllegalFunctionCall)); }),
-               DisplayFailure);
-  bool ran = false;
-  InStatisticsArea(t.pc, settings, [&] { ran = true; });
-  EXPECT_TRUE(ran);
+  MainRecovery(t.pc, settings, GameFileError(PcError(kErrorInputPastEnd), "./games/SHORT.GAM"));
+  EXPECT_EQ(t.text(20, 1, 50), "Input past end of file.  Press any key to continue");
+  EXPECT_EQ(t.text(21, 1, 18), "./games/SHORT.GAM ");
+  EXPECT_EQ(t.cell(21, 1).fg, 7) << "the path in the message colours, not blinking";
 }
 
 // Remembers the message row as each delay began, as a user would have seen it.

@@ -126,7 +126,7 @@ std::vector<FoundFile> Dos::find(const std::string& pattern, int attributeMask) 
     if ((attributes & kAttrHidden) && !(attributeMask & kAttrHidden)) continue;
     std::string folded = lowerCase(name);
     if (matchFolded(namePattern, folded))
-      found.push_back({std::move(folded), {std::move(name), attributes}});
+      found.push_back({std::move(folded), {std::move(name), attributes, join(dir, e.name)}});
   }
   // Sorted as pointers: a swap moves no strings.
   std::vector<Keyed*> order;
@@ -144,8 +144,6 @@ std::vector<FoundFile> Dos::find(const std::string& pattern, int attributeMask) 
 
 std::optional<FoundFile> Dos::findFirst(const std::string& pattern, int attributeMask) {
   search_ = find(pattern, attributeMask);
-  const std::string p = slashes(pattern);
-  searchDir_ = p.substr(0, p.find_last_of('/') + 1);  // "" when there is no '/'
   searchPos_ = 0;
   return findNext();
 }
@@ -153,7 +151,7 @@ std::optional<FoundFile> Dos::findFirst(const std::string& pattern, int attribut
 std::optional<FoundFile> Dos::findNext() {
   if (searchPos_ >= search_.size()) return std::nullopt;
   FoundFile found = search_[searchPos_++];
-  if (!(found.attributes & kAttrDirectory) && fs_.isReadOnly(resolve(searchDir_ + found.name)))
+  if (!(found.attributes & kAttrDirectory) && fs_.isReadOnly(found.systemPath))
     found.attributes |= kAttrReadOnly;
   return found;
 }
@@ -163,6 +161,25 @@ bool Dos::fileExists(const std::string& path) {
   const std::string resolved = resolve(path);
   return fs_.exists(resolved) && !fs_.isDirectory(resolved);
 }
+
+std::optional<FoundFile> Dos::exactEntry(const std::string& path) {
+  const std::string p = slashes(path);
+  const size_t slash = p.find_last_of('/');
+  const std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+  if (name.empty()) return std::nullopt;
+  const std::string dir = resolve(slash == std::string::npos ? "" : p.substr(0, slash + 1));
+  FoundFile entry{name, kAttrArchive, join(dir, SystemName(name))};
+  if (!fs_.exists(entry.systemPath)) return std::nullopt;
+  if (fs_.isDirectory(entry.systemPath)) {
+    entry.attributes = kAttrDirectory;
+  } else if (fs_.isReadOnly(entry.systemPath)) {
+    entry.attributes |= kAttrReadOnly;
+  }
+  if (name.front() == '.') entry.attributes |= kAttrHidden;
+  return entry;
+}
+
+void Dos::removeEntry(const FoundFile& entry) { fs_.removeFile(entry.systemPath); }
 
 void Dos::deleteFile(const std::string& path) {
   const std::string resolved = resolve(path);

@@ -25,6 +25,8 @@ inline constexpr int kAttrArchive = 0x20;
 struct FoundFile {
   std::string name;  // held (code page 437), as spelled on disk
   int attributes = 0;
+  // The entry as the system names it (its directory resolved): reading it needs no lookup.
+  std::string systemPath;
 };
 
 class Dos {
@@ -46,6 +48,13 @@ class Dos {
   bool fileExists(const std::string& path);
   void deleteFile(const std::string& path);
 
+  // The entry of exactly the path's last name in its directory (the directory found
+  // case-blind, the name neither matched as a pattern nor in another letter case), with its
+  // whole attribute byte; nothing when there is none. A link counts as what it points to.
+  std::optional<FoundFile> exactEntry(const std::string& path);
+  // Removes exactly that entry: a link is removed, never what it points to.
+  void removeEntry(const FoundFile& entry);
+
   // The working directory as the program holds it: "./".
   std::string currentDirectory() const { return "./"; }
   // This system has no drive letters; the old calls that asked for one get "".
@@ -66,7 +75,6 @@ class Dos {
 
   FileSystem& fs_;
   std::vector<FoundFile> search_;
-  std::string searchDir_;  // the directory part of the search's pattern, as given
   size_t searchPos_ = 0;
 };
 

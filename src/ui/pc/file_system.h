@@ -39,6 +39,10 @@ class FileSystem {
   virtual bool isReadOnly(const std::string& path) = 0;
   // The whole file; longer than kMaxFileSize is refused.
   virtual std::string readFile(const std::string& path) = 0;
+  // The start of a file, for readers that need only its first lines: its bytes up to and
+  // including the n-th line feed, or all of it when it has fewer. As with readFile, only a
+  // regular file is read, and a start longer than kMaxFileSize is refused.
+  virtual std::string readHead(const std::string& path, int lineFeeds) = 0;
   // Replaces or creates the file as a whole: written to a hidden temporary file created
   // afresh under an unpredictable name in the target's directory and renamed over the
   // target when complete, so two saves at once never share one. The old file's mode is
@@ -69,6 +73,7 @@ class MemoryFileSystem : public FileSystem {
   bool isDirectory(const std::string& path) override;
   bool isReadOnly(const std::string& path) override;
   std::string readFile(const std::string& path) override;
+  std::string readHead(const std::string& path, int lineFeeds) override;
   void replaceFile(const std::string& path, const std::string& data) override;
   void appendFile(const std::string& path, const std::string& data) override;
   void removeFile(const std::string& path) override;
@@ -87,6 +92,8 @@ class MemoryFileSystem : public FileSystem {
   // goes into.
   std::shared_ptr<Node> findNode(const std::vector<std::string>& parts, size_t count) const;
   std::shared_ptr<Node> parentDir(const std::vector<std::string>& parts) const;
+  // The bytes of the file under the name: 53 / 76 when missing, 75 for a directory.
+  const std::string& fileData(const std::string& path) const;
   std::string& writableFile(const std::string& path);
   std::shared_ptr<Node> root_;
   int writeFailure_ = 0;

@@ -80,7 +80,7 @@ bool MemoryFileSystem::isReadOnly(const std::string& path) {
   return node && node->readOnly;
 }
 
-std::string MemoryFileSystem::readFile(const std::string& path) {
+const std::string& MemoryFileSystem::fileData(const std::string& path) const {
   const auto parts = components(path);
   auto node = findNode(parts, parts.size());
   if (!node) {
@@ -88,8 +88,24 @@ std::string MemoryFileSystem::readFile(const std::string& path) {
     RaiseError(parent && parent->directory ? kErrorFileNotFound : kErrorPathNotFound);
   }
   if (node->directory) RaiseError(kErrorNoAccess);
-  if (node->data.size() > kMaxFileSize) RaiseError(kErrorOutOfMemory);
   return node->data;
+}
+
+std::string MemoryFileSystem::readFile(const std::string& path) {
+  const std::string& data = fileData(path);
+  if (data.size() > kMaxFileSize) RaiseError(kErrorOutOfMemory);
+  return data;
+}
+
+std::string MemoryFileSystem::readHead(const std::string& path, int lineFeeds) {
+  const std::string& data = fileData(path);
+  size_t end = 0;
+  for (int n = 0; n < lineFeeds && end < data.size(); ++n) {
+    const size_t feed = data.find('\n', end);
+    end = feed == std::string::npos ? data.size() : feed + 1;
+  }
+  if (end > kMaxFileSize) RaiseError(kErrorOutOfMemory);
+  return data.substr(0, end);
 }
 
 std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::parentDir(

@@ -211,6 +211,43 @@ class RealFileSystem : public FileSystem {
     return data;
   }
 
+  // What head does: open, one read of the first block (more only for long lines), close.
+  // The type is checked on the open file, so nothing but a regular file is ever read, and
+  // the open never waits (a FIFO put in place since the directory was listed).
+  std::string readHead(const std::string& path, int lineFeeds) override {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) raiseFor(path, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      RaiseError(kErrorNoAccess);
+    }
+    std::string data;
+    char buffer[4096];
+    int feeds = 0;
+    while (feeds < lineFeeds) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        const int err = errno;
+        ::close(fd);
+        RaiseError(ErrorCodeFromErrno(err));
+      }
+      if (n == 0) break;
+      size_t take = static_cast<size_t>(n);
+      for (size_t i = 0; i < take; ++i) {
+        if (buffer[i] == '\n' && ++feeds == lineFeeds) take = i + 1;
+      }
+      data.append(buffer, take);
+      if (data.size() > kMaxFileSize) {
+        ::close(fd);
+        RaiseError(kErrorOutOfMemory);
+      }
+    }
+    ::close(fd);
+    return data;
+  }
+
   void replaceFile(const std::string& path, const std::string& data) override {
     const std::string target = followLinks(path);
     const std::string dir = parentOf(target);

@@ -249,6 +249,7 @@ TEST_F(RealFileSystemTest, OnlyRegularFilesAndDirectoriesAreSeen) {
     EXPECT_FALSE(fs->exists(path(name))) << name;
     EXPECT_TRUE(fs->isReadOnly(path(name))) << name;
     EXPECT_EQ(ErrorCodeOf([&] { fs->readFile(path(name)); }), kErrorNoAccess) << name;
+    EXPECT_EQ(ErrorCodeOf([&] { fs->readHead(path(name), 9); }), kErrorNoAccess) << name;
     EXPECT_EQ(ErrorCodeOf([&] { fs->appendFile(path(name), "x"); }), kErrorNoAccess) << name;
     EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(path(name), "x"); }), kErrorNoAccess) << name;
   }
@@ -270,6 +271,8 @@ TEST_F(RealFileSystemTest, FilesPastTheSizeLimitAreRefused) {
     const std::string base = f == fs.get() ? dir.string() : "/work";
     EXPECT_EQ(ErrorCodeOf([&] { f->readFile(base + "/big.gam"); }), kErrorOutOfMemory);
     EXPECT_EQ(f->readFile(base + "/max.gam").size(), kMaxFileSize);
+    EXPECT_EQ(ErrorCodeOf([&] { f->readHead(base + "/big.gam", 9); }), kErrorOutOfMemory);
+    EXPECT_EQ(f->readHead(base + "/max.gam", 9).size(), kMaxFileSize);
   }
 }
 
@@ -286,6 +289,74 @@ TEST_F(RealFileSystemTest, FileSizeLimitIsADiskFull) {
             kErrorDiskFull);
   EXPECT_EQ(ReadBytes(dir / "g.gam"), "old");
   EXPECT_TRUE(Hidden(dir).empty());
+}
+
+// The start of a file up to its n-th line feed, on disk and in memory alike: a CR alone
+// ends no line, a long first line is read across blocks, a short file is read whole.
+TEST_F(RealFileSystemTest, HeadReadsUpToTheNthLineFeed) {
+  const std::string longLine(5000, 'x');
+  struct Case {
+    std::string bytes;
+    int feeds;
+    std::string head;
+  } cases[] = {
+      {"a\r\nb\nc\r\nd\r\n", 2, "a\r\nb\n"},
+      {"a\rb\nc\n", 1, "a\rb\n"},
+      {"a\nb", 9, "a\nb"},
+      {"", 9, ""},
+      {longLine + "\n" + longLine + "\nrest\n", 2, longLine + "\n" + longLine + "\n"},
+  };
+  MemoryFileSystem memory;
+  for (const Case& c : cases) {
+    WriteBytes(dir / "h.gam", c.bytes);
+    memory.replaceFile("/work/h.gam", c.bytes);
+    EXPECT_EQ(fs->readHead(path("h.gam"), c.feeds), c.head) << c.bytes.substr(0, 20);
+    EXPECT_EQ(memory.readHead("/work/h.gam", c.feeds), c.head) << c.bytes.substr(0, 20);
+  }
+  EXPECT_EQ(ErrorCodeOf([&] { fs->readHead(path("none.gam"), 9); }), 53);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->readHead(path("nodir/none.gam"), 9); }), 76);
+  EXPECT_EQ(ErrorCodeOf([&] { fs->readHead(dir.string(), 9); }), 75);
+}
+
+// The exact entry of a name: neither a pattern nor a case twin stands in for it, a link is
+// removed without its target, and the attributes say what may not be deleted.
+TEST_F(RealFileSystemTest, ExactEntriesAreFoundAndRemovedAsThemselves) {
+  for (const char* name : {"AB.GAM", "AB?.GAM", "case.gam", "CASE.GAM", "target.gam"})
+    WriteBytes(dir / name, name);
+  fsys::create_symlink("target.gam", dir / "link.gam");
+  fsys::create_directory(dir / "sub.gam");
+  WriteBytes(dir / ".hidden.gam", "h");
+  WriteBytes(dir / "ro.gam", "r");
+  fsys::permissions(dir / "ro.gam", fsys::perms::owner_read);
+  Dos dos(*fs);
+  const std::string d = dir.string() + "/";
+  EXPECT_FALSE(dos.exactEntry(d + "ab.gam")) << "another letter case is another entry";
+  EXPECT_FALSE(dos.exactEntry(d + "A?.GAM")) << "no pattern";
+  struct Case {
+    const char* name;
+    int attributes;
+  } cases[] = {
+      {"AB?.GAM", kAttrArchive},
+      {"CASE.GAM", kAttrArchive},
+      {"link.gam", kAttrArchive},
+      {"sub.gam", kAttrDirectory},
+      {".hidden.gam", kAttrArchive | kAttrHidden},
+      {"ro.gam", kAttrArchive | kAttrReadOnly},
+  };
+  for (const Case& c : cases) {
+    const auto entry = dos.exactEntry(d + c.name);
+    ASSERT_TRUE(entry) << c.name;
+    EXPECT_EQ(entry->name, c.name);
+    EXPECT_EQ(entry->attributes, c.attributes) << c.name;
+  }
+  for (const char* name : {"AB?.GAM", "CASE.GAM", "link.gam"})
+    dos.removeEntry(*dos.exactEntry(d + name));
+  std::vector<std::string> left;
+  for (const auto& e : fsys::directory_iterator(dir)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".hidden.gam", "AB.GAM", "case.gam", "ro.gam",
+                                            "sub.gam", "target.gam"}));
+  EXPECT_EQ(ReadBytes(dir / "target.gam"), "target.gam");
 }
 
 TEST_F(RealFileSystemTest, DosFindsCaseBlindOnDisk) {
