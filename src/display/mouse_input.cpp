@@ -19,7 +19,8 @@ struct BoardGeometry {
 
 BoardGeometry GeometryOf(std::string_view displayMode) {
   if (displayMode == "CGA") return {150, 5, 4, 32, 16};
-  if (displayMode == "EGA") return {270, 5, 6, 32, 28};
+  // EGA text row 20 (the message area) starts at y 266.
+  if (displayMode == "EGA") return {265, 5, 6, 32, 28};
   return {150, 1, 1, 32, 16};  // the text modes: the driver's 640 x 200 virtual screen
 }
 
