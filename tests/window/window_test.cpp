@@ -159,7 +159,7 @@ TEST_F(WindowUnderXvfb, QuitChimeReachesTheAudioDevice) {
   run.writeFile(".script", "Q<CR>Y");
   const std::string audio = (run.dir() / "audio.raw").string();
   WindowRun program(run, x.name(), {"-s", ".script", "--no-mouse"},
-                    {"SDL_AUDIODRIVER=disk", "SDL_DISK_FILE=" + audio});
+                    {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + audio});
   const int status = program.waitEnd(30000);
   ASSERT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0)
       << status << " " << run.readFile(".stderr");

@@ -14,6 +14,9 @@ namespace mdx::test {
 
 namespace {
 
+// An X error (a window that went away, say) fails the comparison, not the test program.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 bool Exists(const std::string& path) {
@@ -40,7 +43,7 @@ XSession::XSession() {
     name_ = ":" + std::to_string(n);
     server_ = fork();
     if (server_ == 0) {
-      execlp("Xvfb", "Xvfb", name_.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
+      execlp("Xvfb", "Xvfb", name_.c_str(), "-screen", "0", "2048x1536x24", "-nolisten", "tcp",
              "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -53,7 +56,10 @@ XSession::XSession() {
       if (Exists(socket)) display_ = XOpenDisplay(name_.c_str());
       if (display_ == nullptr) Sleep(50);
     }
-    if (display_ != nullptr) return;
+    if (display_ != nullptr) {
+      XSetErrorHandler(IgnoreError);
+      return;
+    }
     if (server_ > 0) {
       kill(server_, SIGTERM);
       waitpid(server_, nullptr, 0);
@@ -122,7 +128,9 @@ Image XSession::capture(Window w) {
 }
 
 void XSession::resize(Window w, int width, int height) {
-  XResizeWindow(display_, w, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  // To the screen's corner, so that the larger sizes stay on the screen (XGetImage reads
+  // only what is on it).
+  XMoveResizeWindow(display_, w, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
   XSync(display_, False);
 }
 

@@ -14,7 +14,7 @@ namespace mdx::test {
 
 class XSession {
  public:
-  // Starts Xvfb with a 1600 x 1200 screen; ok() says whether it runs.
+  // Starts Xvfb with a 2048 x 1536 screen; ok() says whether it runs.
   XSession();
   ~XSession();
   XSession(const XSession&) = delete;
