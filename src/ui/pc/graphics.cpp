@@ -123,29 +123,47 @@ void Graphics::paint(int x, int y, const PaintFill& fill, int border) {
   if (fill.tile.empty()) checkColour(fill.colour);
   penX_ = x, penY_ = y;
   if (!inClip(x, y) || at(x, y) == border) return;
-  // The area first, then the fill: what is painted never bounds the area.
-  std::vector<bool> inside(pixels_.size(), false);
-  std::vector<std::pair<int, int>> todo = {{x, y}};
-  std::vector<std::pair<int, int>> area;
-  inside[static_cast<size_t>(y * width_ + x)] = true;
-  while (!todo.empty()) {
-    const auto [px, py] = todo.back();
-    todo.pop_back();
-    area.emplace_back(px, py);
-    const std::pair<int, int> next[4] = {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}};
-    for (const auto& [nx, ny] : next) {
-      if (!inClip(nx, ny) || at(nx, ny) == border) continue;
-      const auto i = static_cast<size_t>(ny * width_ + nx);
-      if (inside[i]) continue;
-      inside[i] = true;
-      todo.emplace_back(nx, ny);
+  // The area first, as spans of rows, then the fill: what is painted never bounds the area.
+  // A pixel belongs to the area found so far when its stamp is this fill's.
+  if (stamps_.size() != pixels_.size()) stamps_.assign(pixels_.size(), 0);
+  if (++stamp_ == 0) {
+    std::fill(stamps_.begin(), stamps_.end(), 0);
+    stamp_ = 1;
+  }
+  const auto index = [this](int px, int py) { return static_cast<size_t>(py * width_ + px); };
+  const auto open = [&](int px, int py) {
+    const size_t i = index(px, py);
+    return stamps_[i] != stamp_ && pixels_[i] != border;
+  };
+  spans_.clear();
+  todo_.assign(1, {x, y});
+  while (!todo_.empty()) {
+    const auto [sx, sy] = todo_.back();
+    todo_.pop_back();
+    if (!open(sx, sy)) continue;
+    int left = sx, right = sx;
+    while (left > clipX0_ && open(left - 1, sy)) --left;
+    while (right < clipX1_ && open(right + 1, sy)) ++right;
+    for (int px = left; px <= right; ++px) stamps_[index(px, sy)] = stamp_;
+    spans_.push_back({sy, left, right});
+    // Each run of open pixels above and below the span is a start.
+    for (const int ny : {sy - 1, sy + 1}) {
+      if (ny < clipY0_ || ny > clipY1_) continue;
+      bool inRun = false;
+      for (int px = left; px <= right; ++px) {
+        const bool isOpen = open(px, ny);
+        if (isOpen && !inRun) todo_.emplace_back(px, ny);
+        inRun = isOpen;
+      }
     }
   }
   const auto rows = fill.tile.size();
-  for (const auto& [px, py] : area) {
-    int colour = fill.colour;
-    if (rows > 0) colour = (fill.tile[static_cast<size_t>(py) % rows] >> (7 - px % 8)) & 1;
-    setPixel(px, py, colour);
+  for (const auto& [py, left, right] : spans_) {
+    for (int px = left; px <= right; ++px) {
+      int colour = fill.colour;
+      if (rows > 0) colour = (fill.tile[static_cast<size_t>(py) % rows] >> (7 - px % 8)) & 1;
+      setPixel(px, py, colour);
+    }
   }
 }
 

@@ -5,8 +5,10 @@
 // in its cell, so text overwrites drawing and drawing overwrites text, as on the old screen.
 // In the text modes there are no pixels, and every drawing call fails with error 5.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/pc/text_screen.h"
@@ -83,6 +85,11 @@ class Graphics : public CellObserver {
   int clipX0_ = 0, clipY0_ = 0, clipX1_ = -1, clipY1_ = -1;
   int penX_ = 0, penY_ = 0, penColour_ = 0;
   uint64_t version_ = 0;
+  // Scratch of paint, kept to save allocations.
+  std::vector<uint32_t> stamps_;
+  uint32_t stamp_ = 0;
+  std::vector<std::pair<int, int>> todo_;
+  std::vector<std::array<int, 3>> spans_;  // row, first and last pixel
 };
 
 }  // namespace mdx
