@@ -15,61 +15,13 @@
 
 #include "program/game_fixture.h"
 #include "support/png_read.h"
+#include "window/window_run.h"
 #include "window/x_session.h"
 
 namespace mdx::test {
 namespace {
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// The program in a window: started in the run's directory with the display and the extra
-// environment given; stopped (SIGKILL) if still running when the object goes.
-class WindowRun {
- public:
-  WindowRun(const ProgramRun& run, const std::string& display,
-            const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      if (chdir(run.dir().c_str()) != 0) _exit(126);
-      setenv("DISPLAY", display.c_str(), 1);
-      setenv("MARDOVEX_PRINTER", (run.dir() / ".printer").c_str(), 1);
-      if (getenv("SDL_AUDIODRIVER") == nullptr) setenv("SDL_AUDIODRIVER", "dummy", 1);
-      for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
-      std::vector<std::string> all = {MDX_BINARY, "--ui", "window"};
-      all.insert(all.end(), args.begin(), args.end());
-      std::vector<char*> argv;
-      for (auto& a : all) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      freopen("/dev/null", "r", stdin);
-      freopen((run.dir() / ".stdout").c_str(), "w", stdout);
-      freopen((run.dir() / ".stderr").c_str(), "w", stderr);
-      execv(MDX_BINARY, argv.data());
-      _exit(127);
-    }
-  }
-  ~WindowRun() {
-    if (pid_ > 0 && !done_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  // The wait status once the program ended, or -1 when it still runs after the time.
-  int waitEnd(int timeoutMs) {
-    for (int waited = 0; waited <= timeoutMs; waited += 20) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        done_ = true;
-        return status;
-      }
-      Sleep(20);
-    }
-    return -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  bool done_ = false;
-};
 
 // The frame as the window should show it: each pixel a factor x factor block (rows twice
 // as tall for a 200-row frame), centred in the window, black around.

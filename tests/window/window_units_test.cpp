@@ -19,16 +19,24 @@ TEST(WindowKeys, PressesGiveThePcCodes) {
     uint16_t mod;
     std::optional<KeyEvent> pc;
   } cases[] = {
-      {SDLK_RETURN, 0, KeyEvent{13, 28}},     {SDLK_KP_ENTER, 0, KeyEvent{13, 28}},
-      {SDLK_ESCAPE, 0, KeyEvent{27, 1}},      {SDLK_BACKSPACE, 0, KeyEvent{8, 14}},
-      {SDLK_TAB, 0, KeyEvent{9, 15}},         {SDLK_TAB, KMOD_LSHIFT, KeyEvent{0, 15}},
-      {SDLK_LEFT, 0, KeyEvent{0, 75}},        {SDLK_LEFT, KMOD_RCTRL, KeyEvent{0, 115}},
-      {SDLK_F1, 0, KeyEvent{0, 59}},          {SDLK_F10, KMOD_LSHIFT, KeyEvent{0, 93}},
-      {SDLK_DELETE, 0, KeyEvent{0, 83}},      {SDLK_PAGEDOWN, KMOD_LALT, KeyEvent{0, 161}},
-      {SDLK_c, KMOD_LCTRL, KeyEvent{3, 46}},  {SDLK_s, KMOD_LCTRL, KeyEvent{19, 31}},
-      {SDLK_q, KMOD_RCTRL, KeyEvent{17, 16}}, {SDLK_z, KMOD_LCTRL, KeyEvent{26, 44}},
+      {SDLK_RETURN, 0, KeyEvent{13, 28}},
+      {SDLK_KP_ENTER, 0, KeyEvent{13, 28}},
+      {SDLK_ESCAPE, 0, KeyEvent{27, 1}},
+      {SDLK_BACKSPACE, 0, KeyEvent{8, 14}},
+      {SDLK_TAB, 0, KeyEvent{9, 15}},
+      {SDLK_TAB, KMOD_LSHIFT, KeyEvent{0, 15}},
+      {SDLK_LEFT, 0, KeyEvent{0, 75}},
+      {SDLK_LEFT, KMOD_RCTRL, KeyEvent{0, 115}},
+      {SDLK_F1, 0, KeyEvent{0, 59}},
+      {SDLK_F10, KMOD_LSHIFT, KeyEvent{0, 93}},
+      {SDLK_DELETE, 0, KeyEvent{0, 83}},
+      {SDLK_PAGEDOWN, KMOD_LALT, KeyEvent{0, 161}},
+      {SDLK_c, KMOD_LCTRL, KeyEvent{3, 46}},
+      {SDLK_s, KMOD_LCTRL, KeyEvent{19, 31}},
+      {SDLK_q, KMOD_RCTRL, KeyEvent{17, 16}},
+      {SDLK_z, KMOD_LCTRL, KeyEvent{26, 44}},
       {SDLK_m, KMOD_LCTRL, KeyEvent{13, 50}},  // Ctrl+M is not Enter
-      {SDLK_a, 0, std::nullopt},              // typed as text
+      {SDLK_a, 0, std::nullopt},               // typed as text
       {SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -41,7 +49,10 @@ TEST(WindowKeys, TextGivesCodePage437Keys) {
   EXPECT_EQ(PcKeysForText("aZ<"), (std::vector<KeyEvent>{{'a', 30}, {'Z', 44}, {'<', 51}}));
   // é is 130 in code page 437 and has no key of its own; € has no byte and is dropped.
   EXPECT_EQ(PcKeysForText("\xC3\xA9\xE2\x82\xAC"), (std::vector<KeyEvent>{{130, 0}}));
-  EXPECT_EQ(PcKeysForText("\xFF" "a"), (std::vector<KeyEvent>{{'a', 30}})) << "a broken byte";
+  EXPECT_EQ(PcKeysForText("\xFF"
+                          "a"),
+            (std::vector<KeyEvent>{{'a', 30}}))
+      << "a broken byte";
 }
 
 TEST(CanvasLayout, LargestWholeFactorCentredOnBlack) {
@@ -49,7 +60,7 @@ TEST(CanvasLayout, LargestWholeFactorCentredOnBlack) {
     int frameHeight, w, h;
     int factor, left, top, rowRepeat;
   } cases[] = {
-      {350, 1280, 700, 2, 0, 0, 1},  {350, 700, 400, 1, 30, 25, 1},
+      {350, 1280, 700, 2, 0, 0, 1},    {350, 700, 400, 1, 30, 25, 1},
       {350, 1950, 1100, 3, 15, 25, 1}, {200, 1280, 700, 1, 320, 150, 2},  // CGA: 640 x 400
       {200, 1300, 820, 2, 10, 10, 2},  {350, 300, 200, 1, -170, -75, 1},  // at least 1
   };

@@ -20,7 +20,7 @@ int IgnoreError(Display*, XErrorEvent*) { return 0; }
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 bool Exists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return stat(path.c_str(), &st) == 0;
 }
 
@@ -106,9 +106,34 @@ void XSession::size(Window w, int& width, int& height) {
 }
 
 Image XSession::capture(Window w) {
+  int width = 0, height = 0;
+  size(w, width, height);
+  return capture(w, 0, 0, width, height);
+}
+
+void XSession::sendKey(Window w, unsigned long keysym, bool shift) {
+  XKeyEvent e{};
+  e.display = display_;
+  e.window = w;
+  e.root = DefaultRootWindow(display_);
+  e.subwindow = None;
+  e.time = CurrentTime;
+  e.same_screen = True;
+  e.state = shift ? ShiftMask : 0;
+  e.keycode = XKeysymToKeycode(display_, keysym);
+  for (const int type : {KeyPress, KeyRelease}) {
+    e.type = type;
+    XSendEvent(display_, w, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
+               reinterpret_cast<XEvent*>(&e));
+  }
+  XFlush(display_);
+}
+
+Image XSession::capture(Window w, int left, int top, int width, int height) {
   Image image;
-  size(w, image.width, image.height);
-  XImage* x = XGetImage(display_, w, 0, 0, static_cast<unsigned>(image.width),
+  image.width = width;
+  image.height = height;
+  XImage* x = XGetImage(display_, w, left, top, static_cast<unsigned>(image.width),
                         static_cast<unsigned>(image.height), AllPlanes, ZPixmap);
   if (x == nullptr) {
     image.error = "XGetImage failed";

@@ -30,6 +30,11 @@ class XSession {
   // The window's size and its pixels.
   void size(Window w, int& width, int& height);
   Image capture(Window w);
+  // The pixels of a rectangle of the window.
+  Image capture(Window w, int x, int y, int width, int height);
+  // A key press and release as the X server would send them (a keysym such as XK_Return,
+  // or a character's: 'N', 'f', '3').
+  void sendKey(Window w, unsigned long keysym, bool shift = false);
   void resize(Window w, int width, int height);
   // Moves the pointer to a point of the window.
   void warpPointer(Window w, int x, int y);

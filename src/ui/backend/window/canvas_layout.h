@@ -10,9 +10,9 @@ namespace mdx {
 
 struct CanvasLayout {
   int factor = 1;
-  int rowRepeat = 1;       // 2 in CGA: frame rows shown twice
+  int rowRepeat = 1;              // 2 in CGA: frame rows shown twice
   int width = 640, height = 350;  // the canvas, before the factor
-  int left = 0, top = 0;   // the canvas's top-left corner in the window
+  int left = 0, top = 0;          // the canvas's top-left corner in the window
 };
 
 // The layout of the frame (640 x 200 or 640 x 350 pixels) in a window of the given size.

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/backend/window/canvas_layout.h"
 #include "ui/backend/window/window_keys.h"
@@ -59,11 +61,35 @@ class WindowBackend : public Backend {
     SDL_Quit();
   }
 
+  // Sends only the bands of rows that changed since the last frame (the whole window after
+  // a resize, an exposure or a change of mode or palette).
   void present(const Pc& pc) override {
     Frame frame = ShownFrame(pc);
-    if (frame == frame_ && !stale_) return;
+    const bool whole = stale_ || frame.width != frame_.width || frame.height != frame_.height ||
+                       frame.palette != frame_.palette;
+    std::vector<std::pair<int, int>> bands;
+    if (!whole) {
+      const auto width = static_cast<size_t>(frame.width);
+      for (int y = 0; y < frame.height; ++y) {
+        const size_t at = static_cast<size_t>(y) * width;
+        if (std::equal(frame.pixels.begin() + static_cast<ptrdiff_t>(at),
+                       frame.pixels.begin() + static_cast<ptrdiff_t>(at + width),
+                       frame_.pixels.begin() + static_cast<ptrdiff_t>(at)))
+          continue;
+        if (!bands.empty() && bands.back().second == y - 1) {
+          bands.back().second = y;
+        } else {
+          bands.emplace_back(y, y);
+        }
+      }
+      if (bands.empty()) return;
+    }
     frame_ = std::move(frame);
-    draw();
+    if (whole) {
+      draw();
+    } else {
+      drawBands(bands);
+    }
   }
 
   bool deliverInput(Pc& pc, bool wait) override {
@@ -228,14 +254,38 @@ class WindowBackend : public Backend {
     return LayoutFor(frame_.height > 0 ? frame_.height : 350, w, h);
   }
 
-  // The frame into the window: each pixel a factor x factor block (rows twice as tall in
-  // CGA), centred on black.
+  // The whole frame into the window: each pixel a factor x factor block (rows twice as
+  // tall in CGA), centred on black.
   void draw() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr || frame_.pixels.empty()) return;
     stale_ = false;
-    const CanvasLayout l = LayoutFor(frame_.height, surface->w, surface->h);
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    drawRows(surface, 0, frame_.height - 1);
+    SDL_UpdateWindowSurface(window_);
+  }
+
+  // Rows first..last of each band, and only those parts of the window sent.
+  void drawBands(const std::vector<std::pair<int, int>>& bands) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    const CanvasLayout l = LayoutFor(frame_.height, surface->w, surface->h);
+    const int blockH = l.factor * l.rowRepeat;
+    std::vector<SDL_Rect> rects;
+    for (const auto& [first, last] : bands) {
+      drawRows(surface, first, last);
+      SDL_Rect r{l.left, l.top + first * blockH, frame_.width * l.factor,
+                 (last - first + 1) * blockH};
+      SDL_Rect visible{};
+      const SDL_Rect all{0, 0, surface->w, surface->h};
+      if (SDL_IntersectRect(&r, &all, &visible)) rects.push_back(visible);
+    }
+    if (!rects.empty())
+      SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  }
+
+  void drawRows(SDL_Surface* surface, int first, int last) {
+    const CanvasLayout l = LayoutFor(frame_.height, surface->w, surface->h);
     Uint32 colours[16];
     for (int i = 0; i < 16; ++i) {
       const Rgb& c = frame_.palette[static_cast<size_t>(i)];
@@ -243,7 +293,7 @@ class WindowBackend : public Backend {
     }
     const int blockH = l.factor * l.rowRepeat;
     if (surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface) == 0) {
-      for (int y = 0; y < frame_.height; ++y) {
+      for (int y = first; y <= last; ++y) {
         for (int sy = 0; sy < blockH; ++sy) {
           const int wy = l.top + y * blockH + sy;
           if (wy < 0 || wy >= surface->h) continue;
@@ -259,15 +309,14 @@ class WindowBackend : public Backend {
         }
       }
       SDL_UnlockSurface(surface);
-    } else {
-      for (int y = 0; y < frame_.height; ++y) {
-        for (int x = 0; x < frame_.width; ++x) {
-          SDL_Rect block{l.left + x * l.factor, l.top + y * blockH, l.factor, blockH};
-          SDL_FillRect(surface, &block, colours[frame_.at(x, y) & 15]);
-        }
+      return;
+    }
+    for (int y = first; y <= last; ++y) {
+      for (int x = 0; x < frame_.width; ++x) {
+        SDL_Rect block{l.left + x * l.factor, l.top + y * blockH, l.factor, blockH};
+        SDL_FillRect(surface, &block, colours[frame_.at(x, y) & 15]);
       }
     }
-    SDL_UpdateWindowSurface(window_);
   }
 
   WindowOptions options_;

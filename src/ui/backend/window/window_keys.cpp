@@ -17,17 +17,17 @@ struct ExtendedKey {
 };
 
 constexpr std::array<ExtendedKey, 22> kExtended = {{
-    {SDLK_UP, 72, 72, 141, 152},        {SDLK_DOWN, 80, 80, 145, 160},
-    {SDLK_RIGHT, 77, 77, 116, 157},     {SDLK_LEFT, 75, 75, 115, 155},
-    {SDLK_HOME, 71, 71, 119, 151},      {SDLK_END, 79, 79, 117, 159},
-    {SDLK_PAGEUP, 73, 73, 132, 153},    {SDLK_PAGEDOWN, 81, 81, 118, 161},
-    {SDLK_INSERT, 82, 82, 146, 162},    {SDLK_DELETE, 83, 83, 147, 163},
-    {SDLK_F1, 59, 84, 94, 104},         {SDLK_F2, 60, 85, 95, 105},
-    {SDLK_F3, 61, 86, 96, 106},         {SDLK_F4, 62, 87, 97, 107},
-    {SDLK_F5, 63, 88, 98, 108},         {SDLK_F6, 64, 89, 99, 109},
-    {SDLK_F7, 65, 90, 100, 110},        {SDLK_F8, 66, 91, 101, 111},
-    {SDLK_F9, 67, 92, 102, 112},        {SDLK_F10, 68, 93, 103, 113},
-    {SDLK_F11, 133, 135, 137, 139},     {SDLK_F12, 134, 136, 138, 140},
+    {SDLK_UP, 72, 72, 141, 152},     {SDLK_DOWN, 80, 80, 145, 160},
+    {SDLK_RIGHT, 77, 77, 116, 157},  {SDLK_LEFT, 75, 75, 115, 155},
+    {SDLK_HOME, 71, 71, 119, 151},   {SDLK_END, 79, 79, 117, 159},
+    {SDLK_PAGEUP, 73, 73, 132, 153}, {SDLK_PAGEDOWN, 81, 81, 118, 161},
+    {SDLK_INSERT, 82, 82, 146, 162}, {SDLK_DELETE, 83, 83, 147, 163},
+    {SDLK_F1, 59, 84, 94, 104},      {SDLK_F2, 60, 85, 95, 105},
+    {SDLK_F3, 61, 86, 96, 106},      {SDLK_F4, 62, 87, 97, 107},
+    {SDLK_F5, 63, 88, 98, 108},      {SDLK_F6, 64, 89, 99, 109},
+    {SDLK_F7, 65, 90, 100, 110},     {SDLK_F8, 66, 91, 101, 111},
+    {SDLK_F9, 67, 92, 102, 112},     {SDLK_F10, 68, 93, 103, 113},
+    {SDLK_F11, 133, 135, 137, 139},  {SDLK_F12, 134, 136, 138, 140},
 }};
 
 // Keys that are one control character.
@@ -71,7 +71,10 @@ std::vector<KeyEvent> PcKeysForText(std::string_view utf8) {
   size_t i = 0;
   while (i < utf8.size()) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    const size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
+    const size_t length = lead < 0x80             ? 1
+                          : (lead & 0xE0) == 0xC0 ? 2
+                          : (lead & 0xF0) == 0xE0 ? 3
+                                                  : 4;
     char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
     bool valid = i + length <= utf8.size() && (length == 1 || (lead & 0xC0) == 0xC0);
     for (size_t k = 1; valid && k < length; ++k) {

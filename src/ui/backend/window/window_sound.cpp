@@ -20,7 +20,8 @@ std::vector<int16_t> SquareWave(int frequency, double seconds, int rate) {
   if (frequency < 20 || 2 * frequency > rate) return samples;
   for (size_t i = 0; i < count; ++i) {
     // The half period the sample falls in: high first, then low.
-    const auto half = static_cast<long>(std::floor(2.0 * frequency * static_cast<double>(i) / rate));
+    const auto half =
+        static_cast<long>(std::floor(2.0 * frequency * static_cast<double>(i) / rate));
     samples[i] = half % 2 == 0 ? kAmplitude : static_cast<int16_t>(-kAmplitude);
   }
   return samples;
