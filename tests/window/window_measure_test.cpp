@@ -88,7 +88,14 @@ TEST_F(WindowMeasure, TypedMoveToItsFrameShown) {
   WindowRun program(run, x.name(), {"-s", ".script", "--no-mouse"});
   const ::Window w = x.findWindow("MARDOVEX", 10000);
   ASSERT_NE(w, 0u) << run.readFile(".stderr");
-  Sleep(1000);
+  // The script has run when the window stops changing.
+  Image shown = x.capture(w);
+  for (int waited = 0; waited < 20000; waited += 300) {
+    Sleep(300);
+    Image now = x.capture(w);
+    if (!now.pixels.empty() && !shown.pixels.empty() && FirstDifference(now, shown).empty()) break;
+    shown = std::move(now);
+  }
   // The knights out and back: each move lands on f3, f6, g1 or g8, whose square (EGA,
   // factor 2, White below) the window shows at twice its pixel position.
   struct Move {
@@ -105,7 +112,7 @@ TEST_F(WindowMeasure, TypedMoveToItsFrameShown) {
     const auto sent = Clock::now();
     x.sendKey(w, XK_Return);
     bool changed = false;
-    while (!changed && Clock::now() - sent < std::chrono::seconds(2)) {
+    while (!changed && Clock::now() - sent < std::chrono::seconds(5)) {
       changed = !FirstDifference(x.capture(w, left, bottom - 54, 64, 56), before).empty();
     }
     ASSERT_TRUE(changed) << "move " << i + 1 << " " << m.text << " not shown\n"

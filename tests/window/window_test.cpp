@@ -49,7 +49,9 @@ std::string AwaitShown(XSession& x, Window w, const Image& frame, int timeoutMs)
   for (int waited = 0; waited <= timeoutMs; waited += 100) {
     int width = 0, height = 0;
     x.size(w, width, height);
-    difference = FirstDifference(x.capture(w), Scaled(frame, width, height));
+    const Image shown = x.capture(w);
+    difference = shown.pixels.empty() ? "nothing captured: " + shown.error
+                                      : FirstDifference(shown, Scaled(frame, width, height));
     if (difference.empty()) return "";
     Sleep(100);
   }

@@ -84,9 +84,11 @@ Window XSession::findWindow(const std::string& title, int timeoutMs) {
     Window found = 0;
     if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
       for (unsigned int i = 0; i < count && found == 0; ++i) {
+        // The program's window once it is shown at its size (not a window of the
+        // library's own, nor one still being set up).
         XWindowAttributes a{};
         if (XGetWindowAttributes(display_, children[i], &a) && a.map_state == IsViewable &&
-            NameOf(display_, children[i]) == title) {
+            a.width >= 640 && a.height >= 350 && NameOf(display_, children[i]) == title) {
           found = children[i];
         }
       }
@@ -136,6 +138,7 @@ Image XSession::capture(Window w, int left, int top, int width, int height) {
   XImage* x = XGetImage(display_, w, left, top, static_cast<unsigned>(image.width),
                         static_cast<unsigned>(image.height), AllPlanes, ZPixmap);
   if (x == nullptr) {
+    image.width = image.height = 0;
     image.error = "XGetImage failed";
     return image;
   }

@@ -30,6 +30,9 @@ class WindowBackend : public Backend {
   explicit WindowBackend(const WindowOptions& options) : options_(options) {
     // SIGTERM and SIGINT keep their usual meaning; SDL would turn them into a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The frame goes to the window as plain pixels: no GPU renderer behind the window's
+    // surface (which would also make SDL re-create the window once it is shown).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
       throw WindowError(std::string("cannot open the window: ") + SDL_GetError());
     // Without a display SDL falls back to drivers that show nothing; a window nobody can
