@@ -81,6 +81,30 @@ TEST(GraphicsScreens, StartPositionMatchesTheReferenceFrames) {
   }
 }
 
+// Chosen on the options screen of a first start, "EGA" and "CGA" restart into the graphics
+// board (no fallback to "Monochrome").
+TEST(GraphicsScreens, ChosenOnTheOptionsScreen) {
+  struct Case {
+    const char* keys;
+    const char* mode;
+    int height;
+  } cases[] = {
+      {"<CR><CR><Down><CR><CR><CR><CR><CR><CR><CR><CR><CR>", "EGA", 350},
+      {"<CR><CR><Up><Up><CR><CR>", "CGA", 200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ProgramRun run;
+    EXPECT_EQ(run.run(c.keys, {"--png", "frame.png"}), 3);
+    EXPECT_EQ(FileLines(run.readFile("mardovex.dat")).at(2), c.mode);
+    EXPECT_EQ(run.row(20).substr(0, kHeader.size()), kHeader) << run.screenText();
+    const Image shown = ReadPng((run.dir() / "frame.png").string());
+    ASSERT_EQ(shown.error, "");
+    EXPECT_EQ(shown.height, c.height);
+    ExpectText(shown, 20, 1, "MARDOVEX Version 6.00");
+  }
+}
+
 // Text in pixels stays the text of the cells: a menu bar and an error report.
 TEST(GraphicsScreens, MenuBarAndErrorReportInBothModes) {
   for (const char* mode : {"CGA", "EGA"}) {
