@@ -21,7 +21,11 @@
 #include "shell/restart.h"
 #include "ui/backend/headless/headless_backend.h"
 #include "ui/backend/headless/key_script.h"
+#include "ui/backend/headless/png_file.h"
 #include "ui/backend/terminal/terminal_backend.h"
+#ifdef MDX_HAVE_WINDOW
+#include "ui/backend/window/window_backend.h"
+#endif
 #include "ui/pc/error.h"
 #include "ui/pc/pc.h"
 
@@ -33,7 +37,7 @@ constexpr int kExitQuit = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitScriptEnded = 3;
 
-// The keys of a script first, then the terminal.
+// The keys of a script first, then the terminal (or the window).
 class ScriptThenTerminal : public Backend {
  public:
   ScriptThenTerminal(HeadlessBackend script, std::unique_ptr<Backend> terminal)
@@ -58,6 +62,7 @@ class ScriptThenTerminal : public Backend {
   void tone(int frequency, int ticks) override { terminal_->tone(frequency, ticks); }
   void delaySeconds(int seconds) override { terminal_->delaySeconds(seconds); }
   void runShell() override { terminal_->runShell(); }
+  const Frame* shownFrame() const override { return terminal_->shownFrame(); }
 
  private:
   HeadlessBackend script_;
@@ -101,6 +106,27 @@ std::vector<std::string> WriteDumps(const CommandLine& cl, const Pc& pc) {
   write(cl.screenDump, "screen dump", ScreenDump(pc.screen()));
   write(cl.attrDump, "attribute dump", AttrDump(pc.screen()));
   return failures;
+}
+
+// The PNG asked for on the command line, of the frame the user last saw.
+void WritePng(const CommandLine& cl, const Backend& backend) {
+  if (cl.png.empty()) return;
+  const Frame* frame = backend.shownFrame();
+  if (frame == nullptr) return;
+  if (const std::string error = WritePngFile(cl.png, *frame); !error.empty()) {
+    std::cerr << "mardovex: cannot write " << cl.png << ": " << error << "\n";
+  }
+}
+
+// The window (or its absence in this build) as the backend of the run.
+std::unique_ptr<Backend> MakeWindow(const CommandLine& cl) {
+#ifdef MDX_HAVE_WINDOW
+  return MakeWindowBackend(WindowOptions{cl.mouse});
+#else
+  (void)cl;
+  throw std::runtime_error(
+      "--ui window is not available: this build has no SDL2 (use --ui terminal)");
+#endif
 }
 
 // Rows 10 to 12 of the screen (where Quit leaves its farewell frame), as UTF-8 lines.
@@ -151,16 +177,18 @@ int Run(const CommandLine& cl) {
 
   std::unique_ptr<Backend> backend;
   if (cl.headless) {
+    if (!cl.png.empty()) script->showGraphics();
     backend = std::move(script);
   } else {
     try {
-      auto terminal = MakeTerminalBackend(TerminalOptions{cl.mouse});
+      auto terminal =
+          cl.ui == "window" ? MakeWindow(cl) : MakeTerminalBackend(TerminalOptions{cl.mouse});
       if (script) {
         backend = std::make_unique<ScriptThenTerminal>(std::move(*script), std::move(terminal));
       } else {
         backend = std::move(terminal);
       }
-    } catch (const TerminalError& error) {
+    } catch (const std::runtime_error& error) {
       std::cerr << "mardovex: " << error.what() << "\n";
       return kExitFailure;
     }
@@ -192,9 +220,19 @@ int Run(const CommandLine& cl) {
     status = RunUntilQuit(*pc, cl.gameFile);
   } catch (const InputExhausted&) {
     status = kExitScriptEnded;
+#ifdef MDX_HAVE_WINDOW
+  } catch (const WindowClosed&) {
+    // Closing the window ends the run as SIGTERM ends it in the terminal.
+    pc.reset();
+    backend.reset();
+    std::signal(SIGTERM, SIG_DFL);
+    std::raise(SIGTERM);
+    return kExitFailure;
+#endif
   } catch (const std::exception& failure) {
     pc->present();
     std::vector<std::string> outputFailures = WriteDumps(cl, *pc);
+    WritePng(cl, *backend);
     const std::string soundLogFailure = pc->closeSoundLog();
     if (!soundLogFailure.empty()) outputFailures.push_back(soundLogFailure);
     backend.reset();
@@ -209,9 +247,10 @@ int Run(const CommandLine& cl) {
     std::cerr << "mardovex: printer: " << ErrorMessage(error.code(), error.location()) << "\n";
   }
   std::vector<std::string> outputFailures = WriteDumps(cl, *pc);
+  WritePng(cl, *backend);
   const std::string soundLogFailure = pc->closeSoundLog();
   if (!soundLogFailure.empty()) outputFailures.push_back(soundLogFailure);
-  if (!cl.headless && status == kExitQuit) {
+  if (!cl.headless && cl.ui != "window" && status == kExitQuit) {
     // Leaving the terminal wipes the farewell frame with the program's screen; it is
     // printed again on the normal screen so that the user still sees it.
     const std::string farewell = FarewellLines(pc->screen());

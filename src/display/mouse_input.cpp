@@ -22,7 +22,8 @@ struct BoardGeometry {
 
 BoardGeometry GeometryOf(DisplayMode displayMode) {
   if (displayMode == DisplayMode::Cga) return {150, 5, 4, 32, 16};
-  if (displayMode == DisplayMode::Ega) return {270, 5, 6, 32, 28};
+  // EGA text row 20 (the message area) starts at y 266.
+  if (displayMode == DisplayMode::Ega) return {265, 5, 6, 32, 28};
   return {150, 1, 1, 32, 16};  // the text modes: the driver's 640 x 200 virtual screen
 }
 

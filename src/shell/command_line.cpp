@@ -15,12 +15,13 @@ struct ValueOption {
   std::string CommandLine::*field;
 };
 
-const std::array<ValueOption, 5> kValueOptions = {{
+const std::array<ValueOption, 6> kValueOptions = {{
     {"-s", &CommandLine::scriptFile},
     {"--screen-dump", &CommandLine::screenDump},
     {"--attr-dump", &CommandLine::attrDump},
     {"--sound-log", &CommandLine::soundLog},
     {"--ui", &CommandLine::ui},
+    {"--png", &CommandLine::png},
 }};
 
 struct FlagOption {
@@ -37,10 +38,8 @@ const std::array<FlagOption, 4> kFlagOptions = {{
 }};
 
 std::string CheckUi(const std::string& ui) {
-  if (ui == "terminal") return "";
-  if (ui == "window")
-    return "--ui window is not available yet: it comes with the graphics modes; use --ui terminal";
-  return "unknown user interface '" + ui + "' (use --ui terminal)";
+  if (ui == "terminal" || ui == "window") return "";
+  return "unknown user interface '" + ui + "' (use --ui terminal or --ui window)";
 }
 
 }  // namespace
@@ -85,6 +84,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
     return result;
   }
   result.error = CheckUi(cl.ui);
+  if (result.error.empty() && !cl.png.empty() && !cl.headless && cl.ui != "window")
+    result.error = "--png needs --headless or --ui window (the terminal shows no pixels)";
   return result;
 }
 
@@ -97,7 +98,9 @@ std::string UsageText() {
          "  --attr-dump FILE       write the colours: 25 lines of 80 two-digit hex cells\n"
          "  --sound-log FILE       one line a sound: \"beep\" or \"tone FREQUENCY TICKS\"\n"
          "  --no-mouse             run as if no mouse were present\n"
-         "  --ui terminal          the user interface (window comes later)\n"
+         "  --ui terminal|window   the user interface: the terminal (text modes only) or\n"
+         "                         a window (every display mode, CGA and EGA included)\n"
+         "  --png FILE             headless or window: write the last frame shown as a PNG\n"
          "  --help, --version\n"
          "MARDOVEX_PRINTER says where printed output goes: a path (appended to) or\n"
          "\"|command\"; the default is \"|lp\".\n";

@@ -13,6 +13,7 @@ struct CommandLine {
   bool headless = false;
   std::string scriptFile;  // -s
   std::string screenDump, attrDump, soundLog;
+  std::string png;  // --png: the last frame shown (headless or window)
   bool mouse = true;
   std::string ui = "terminal";
   bool help = false;

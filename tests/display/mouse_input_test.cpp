@@ -56,6 +56,26 @@ TEST(SquareUnderMouse, BelowTheBoardGivesTheLegendLetterCode) {
   }
 }
 
+// In EGA text row 20 starts at y 266: from there on the pointer is below the board, so a
+// click on the top pixel rows of the message area names a legend letter, never a square.
+TEST(SquareUnderMouse, EgaMessageAreaStartsAtRow20) {
+  auto t = MakeScriptedPc("");
+  t->backend.showGraphics();
+  t->pc.setVideoMode(kModeEga);
+  t->pc.screen().locate(20, 1);
+  t->pc.screen().print("(Q)uit");
+  struct Case {
+    int y;
+    std::string expected;
+  };
+  const Case cases[] = {{265, "a1"}, {266, "\x11"}, {279, "\x11"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.y);
+    t->pc.mouse().moveTo(8 + 4, c.y);  // column 2, the Q
+    EXPECT_EQ(SquareUnderMouse(t->pc, {2, DisplayMode::Ega, 0}), c.expected);
+  }
+}
+
 TEST(ReadMoveText, TypingAndClicking) {
   struct Case {
     std::string start;

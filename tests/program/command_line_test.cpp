@@ -15,7 +15,7 @@ TEST(CommandLine, RefusedWithAMessageAndStatus1) {
       {{"--bogus"}, "--bogus"},
       {{"--headless"}, "-s"},
       {{"--headless", "-s"}, "-s"},
-      {{"--ui", "window"}, "window"},
+      {{"--png", "frame.png"}, "--png"},  // the terminal shows no pixels
       {{"--ui", "paper", "--headless", "-s", "x"}, "paper"},
       {{"a.gam", "b.gam"}, "b.gam"},
       {{"--headless", "-s", "missing-script"}, "missing-script"},

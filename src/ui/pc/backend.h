@@ -5,6 +5,7 @@
 namespace mdx {
 
 class Pc;
+struct Frame;
 
 class Backend {
  public:
@@ -31,6 +32,10 @@ class Backend {
   virtual void beep() {}
   virtual void tone(int /*frequency*/, int /*ticks*/) {}
   virtual void delaySeconds(int /*seconds*/) {}
+
+  // The frame the user last saw, pointer included, where the backend keeps one (a window,
+  // a headless run asked for a PNG); nullptr otherwise.
+  virtual const Frame* shownFrame() const { return nullptr; }
 
   // Steps aside for the user's shell ($SHELL, interactive) and comes back; the caller
   // rebuilds the screen afterwards. Headless runs nothing.

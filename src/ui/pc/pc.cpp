@@ -21,6 +21,7 @@ Pc::Pc(Backend& backend, std::unique_ptr<FileSystem> fs, PcOptions options)
       printer_(options.printer, options.printerTimeoutMs),
       channels_(dos_, screen_, printer_) {
   mouse_.setPresent(options.mouse, 2);
+  screen_.setObserver(&graphics_);
   resetPalette();
   if (!options.soundLog.empty()) {
     soundLogPath_ = options.soundLog;
@@ -74,6 +75,7 @@ void Pc::setVideoMode(int mode) {
   if (mode == videoMode_) return;
   // Changing the mode clears the screen and loads the default palette, as the BIOS did.
   videoMode_ = mode;
+  graphics_.setMode(mode);
   screen_.clearAll();
   resetPalette();
 }

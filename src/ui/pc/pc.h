@@ -13,17 +13,14 @@
 #include "ui/pc/channels.h"
 #include "ui/pc/dos.h"
 #include "ui/pc/file_system.h"
+#include "ui/pc/graphics.h"
 #include "ui/pc/keyboard.h"
 #include "ui/pc/mouse.h"
 #include "ui/pc/printer.h"
 #include "ui/pc/text_screen.h"
+#include "ui/pc/video_mode.h"
 
 namespace mdx {
-
-// Video modes as the old BIOS numbered them.
-inline constexpr int kModeText = 3;  // 80 x 25 colour text
-inline constexpr int kModeCga = 6;   // 640 x 200, two colours, 8 x 8 cells
-inline constexpr int kModeEga = 16;  // 640 x 350, 16 attributes, 8 x 14 cells
 
 struct PcOptions {
   bool mouse = true;            // false: no mouse driver (--no-mouse)
@@ -48,6 +45,9 @@ class Pc {
 
   TextScreen& screen() { return screen_; }
   const TextScreen& screen() const { return screen_; }
+  // The pixels of the graphics modes (none in the text modes).
+  Graphics& graphics() { return graphics_; }
+  const Graphics& graphics() const { return graphics_; }
   Keyboard& keyboard() { return keyboard_; }
   Mouse& mouse() { return mouse_; }
   const Mouse& mouse() const { return mouse_; }
@@ -104,6 +104,7 @@ class Pc {
   Backend& backend_;
   std::unique_ptr<FileSystem> fs_;
   TextScreen screen_;
+  Graphics graphics_;
   Keyboard keyboard_;
   Mouse mouse_;
   Dos dos_;

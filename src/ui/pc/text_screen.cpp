@@ -73,6 +73,10 @@ void TextScreen::scrollUp() {
       ++version_;
     }
   }
+  if (observer_.p != nullptr) {
+    for (int r = top_; r <= bottom_; ++r)
+      for (int c = 1; c <= kCols; ++c) observer_.p->cellWritten(r, c, cell(r, c));
+  }
 }
 
 // A line end: column 1 of the next row, scrolling the window when the cursor stands on
@@ -100,6 +104,7 @@ void TextScreen::put(int row, int col, uint8_t ch) {
     target = value;
     ++version_;
   }
+  if (observer_.p != nullptr) observer_.p->cellWritten(row, col, value);
 }
 
 void TextScreen::print(std::string_view text) {

@@ -17,6 +17,16 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
+// Told of every cell the screen writes, clears or scrolls, changed or not (the graphics
+// screens draw each one as a glyph over whatever was drawn there).
+class CellObserver {
+ public:
+  virtual void cellWritten(int row, int col, const Cell& cell) = 0;
+
+ protected:
+  ~CellObserver() = default;
+};
+
 class TextScreen {
  public:
   static constexpr int kRows = 25;
@@ -76,6 +86,9 @@ class TextScreen {
   // Counts every change of a cell, so a backend can skip an unchanged frame cheaply.
   uint64_t version() const { return version_; }
 
+  // The observer of the writes (nullptr for none). A copy of the screen has none.
+  void setObserver(CellObserver* observer) { observer_.p = observer; }
+
  private:
   Cell& cell(int row, int col);
   void putChar(uint8_t ch);
@@ -88,6 +101,12 @@ class TextScreen {
   int fg_ = 7, bg_ = 0;
   bool cursorVisible_ = false;
   uint64_t version_ = 0;
+  struct ObserverSlot {
+    CellObserver* p = nullptr;
+    ObserverSlot() = default;
+    ObserverSlot(const ObserverSlot&) {}
+    ObserverSlot& operator=(const ObserverSlot&) { return *this; }
+  } observer_;
 };
 
 }  // namespace mdx

@@ -86,6 +86,25 @@ TEST(Headless, VideoModesAndPalette) {
   EXPECT_THROW(pc.setPaletteEntry(1, 64), PcError);
 }
 
+// With the graphics modes shown, the frame kept is that of the wait the script ran out in:
+// what is drawn while the run unwinds afterwards is not what the user saw.
+TEST(Headless, FrameOfTheWaitTheScriptRanOutIn) {
+  auto t = MakeScriptedPc("x");
+  EXPECT_EQ(t->backend.shownFrame(), nullptr) << "text only unless asked";
+  t->backend.showGraphics();
+  Pc& pc = t->pc;
+  pc.setVideoMode(kModeEga);
+  pc.waitInput();
+  pc.keyboard().pop();
+  pc.graphics().fillBox(0, 0, 9, 9, 3);
+  EXPECT_THROW(pc.waitInput(), InputExhausted);
+  pc.graphics().fillBox(0, 0, 9, 9, 5);
+  pc.present();
+  ASSERT_NE(t->backend.shownFrame(), nullptr);
+  EXPECT_EQ(t->backend.shownFrame()->at(0, 0), 3);
+  EXPECT_EQ(t->backend.shownFrame()->height, 350);
+}
+
 TEST(Headless, SoundLog) {
   TempDir dir;
   const auto log = dir.path / "sound.log";

@@ -55,7 +55,18 @@ void HeadlessBackend::append(std::vector<ScriptEvent> events) {
   events_.insert(events_.end(), events.begin(), events.end());
 }
 
-void HeadlessBackend::present(const Pc& pc) { shown_ = pc.screen(); }
+bool HeadlessBackend::supportsVideoMode(int mode) const {
+  return mode == kModeText || (graphics_ && (mode == kModeCga || mode == kModeEga));
+}
+
+void HeadlessBackend::keepFrame(const Pc& pc) {
+  if (graphics_ && !ranOut_) frame_ = ShownFrame(pc);
+}
+
+void HeadlessBackend::present(const Pc& pc) {
+  shown_ = pc.screen();
+  keepFrame(pc);
+}
 
 void HeadlessBackend::deliver(Pc& pc, const ScriptEvent& e) {
   using Kind = ScriptEvent::Kind;
@@ -87,8 +98,9 @@ void HeadlessBackend::deliver(Pc& pc, const ScriptEvent& e) {
   }
 }
 
-bool HeadlessBackend::deliverInput(Pc& pc, bool /*wait*/) {
+bool HeadlessBackend::deliverInput(Pc& pc, bool wait) {
   shown_ = pc.screen();
+  keepFrame(pc);
   if (pc.inputPending()) return true;
   if (next_ < events_.size()) {
     deliver(pc, events_[next_++]);
@@ -100,6 +112,7 @@ bool HeadlessBackend::deliverInput(Pc& pc, bool /*wait*/) {
     mouse.releaseAll();
     return true;
   }
+  if (wait) ranOut_ = true;
   return false;
 }
 

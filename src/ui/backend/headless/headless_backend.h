@@ -7,6 +7,7 @@
 
 #include "ui/backend/headless/key_script.h"
 #include "ui/pc/backend.h"
+#include "ui/pc/frame.h"
 #include "ui/pc/text_screen.h"
 
 namespace mdx {
@@ -22,7 +23,12 @@ class HeadlessBackend : public Backend {
   // Delivers one script event whenever no key is buffered and no press is counted; once
   // the script is used up all buttons are released and it returns false.
   bool deliverInput(Pc& pc, bool wait) override;
-  bool supportsVideoMode(int mode) const override { return mode == 3; }
+  // The text mode only, unless the graphics modes are shown (a run that writes a PNG).
+  bool supportsVideoMode(int mode) const override;
+  // From now on the graphics modes can be set, and each frame shown is kept in pixels
+  // until the script runs out: the frame of the wait it ran out in stays the last one.
+  void showGraphics() { graphics_ = true; }
+  const Frame* shownFrame() const override { return graphics_ ? &frame_ : nullptr; }
 
   // The screen as it was last shown or last looked for input.
   void writeScreenDump(const std::string& path) const;
@@ -38,7 +44,12 @@ class HeadlessBackend : public Backend {
 
   std::vector<ScriptEvent> events_;
   size_t next_ = 0;
+  void keepFrame(const Pc& pc);
+
   TextScreen shown_;
+  bool graphics_ = false;
+  bool ranOut_ = false;
+  Frame frame_;
 };
 
 // 25 lines of exactly 80 characters, UTF-8, each ending in "\n".

@@ -37,13 +37,6 @@ constexpr std::array<int, 6> kCubeLevels = {0, 95, 135, 175, 215, 255};
 
 }  // namespace
 
-Rgb EgaRgb(int egaColour) {
-  const auto channel = [egaColour](int high, int low) {
-    return static_cast<uint8_t>(((egaColour >> high) & 1) * 0xAA + ((egaColour >> low) & 1) * 0x55);
-  };
-  return Rgb{channel(2, 5), channel(1, 4), channel(0, 3)};
-}
-
 int Nearest256(int egaColour) {
   const Rgb want = EgaRgb(egaColour);
   int best = 16;

@@ -2,20 +2,12 @@
 // How the PC's colours show on a terminal: the EGA colour (0-63) a palette entry names, as
 // red, green and blue, and the nearest colour of a 256- or 16-colour terminal.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "ui/pc/ega_colour.h"
+
 namespace mdx {
-
-struct Rgb {
-  uint8_t r = 0, g = 0, b = 0;
-  bool operator==(const Rgb&) const = default;
-};
-
-// An EGA colour number is six bits rgbRGB: the capitals weigh two thirds of full intensity,
-// the small letters one third. Bits above the sixth are ignored.
-Rgb EgaRgb(int egaColour);
 
 // The xterm 256-colour index (from the 6 x 6 x 6 cube or the grey ramp, never the 16
 // theme-dependent colours) nearest to the EGA colour.

@@ -1,0 +1,24 @@
+#pragma once
+// SDL's keys as the PC's character and scan codes: the keys that type no text (Enter,
+// Escape, Backspace, Tab, the arrows and the keys around them, F1 to F12, Ctrl with a
+// letter) from the key press, everything else from the text it types.
+
+#include <SDL2/SDL_keycode.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "ui/pc/keyboard.h"
+
+namespace mdx {
+
+// The PC key of a key press, or nothing when the press only types text (which comes as
+// text input) or has no PC key.
+std::optional<KeyEvent> PcKeyForPress(SDL_Keycode key, uint16_t modifiers);
+
+// The PC keys of typed text (UTF-8): each character as its code-page-437 byte with the
+// scan code a US keyboard gives it; characters code page 437 lacks are dropped.
+std::vector<KeyEvent> PcKeysForText(std::string_view utf8);
+
+}  // namespace mdx
