@@ -36,6 +36,7 @@ const std::map<std::string, std::set<std::string>>& Allowed() {
     a["ui/backend/headless"] = {"base", "ui/pc"};
     a["ui/backend/terminal"] = {"base", "ui/pc"};
     a["game"] = {"base", "rules", "ui/pc"};
+    a["pgn"] = {"base", "rules", "ui/pc", "game"};
     std::set<std::string> low = {"base", "rules", "ui/pc", "ui", "game"};
     a["display"] = low;
     a["files"] = low;
@@ -55,7 +56,7 @@ const std::map<std::string, std::set<std::string>>& Allowed() {
     shell.insert({"boarddb", "stats", "import"});
     a["shell"] = shell;
     auto all = shell;
-    all.insert({"shell", "ui/backend/headless", "ui/backend/terminal"});
+    all.insert({"shell", "pgn", "ui/backend/headless", "ui/backend/terminal"});
     a["main"] = all;
     return a;
   }();

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mdx {
@@ -16,6 +17,16 @@ struct DirEntry {
   std::string name;  // exact spelling, UTF-8
   bool directory = false;
   bool readOnly = false;  // not writable by the user
+};
+
+// A file written piece by piece that replaces its target only when committed, by the
+// rules of FileSystem::replaceFile. Dropped without a commit (or after a failed write), it
+// leaves the old file as it was.
+class PendingFile {
+ public:
+  virtual ~PendingFile() = default;
+  virtual void write(std::string_view data) = 0;
+  virtual void commit() = 0;
 };
 
 class FileSystem {
@@ -30,6 +41,12 @@ class FileSystem {
   // same directory and renamed over the target when complete; the old file's mode is kept,
   // a read-only target is refused (75), and a failure never loses the old file.
   virtual void replaceFile(const std::string& path, const std::string& data) = 0;
+  // replaceFile for output too large to hold: the same checks, the data given in pieces.
+  // This default holds the pieces and replaces the file at the commit.
+  virtual std::unique_ptr<PendingFile> startReplace(const std::string& path);
+  // Creates the file complete with data unless a file of exactly that name exists; false
+  // (and nothing touched) when one does. This default tests, then replaces.
+  virtual bool createFile(const std::string& path, const std::string& data);
   // Appends to the file, creating it when missing.
   virtual void appendFile(const std::string& path, const std::string& data) = 0;
   virtual void removeFile(const std::string& path) = 0;

@@ -1,0 +1,81 @@
+#include "pgn/command_paths.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/text.h"
+#include "ui/pc/cp437.h"
+#include "ui/pc/dos.h"
+#include "ui/pc/file_system.h"
+
+namespace mdx {
+
+namespace {
+
+std::string Join(const std::string& directory, const std::string& name) {
+  return directory.empty() || directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
+struct ErrorName {
+  int code;
+  const char* text;
+};
+constexpr std::array<ErrorName, 13> kErrorNames{{
+    {6, "a number is too large"},
+    {9, "a count is out of range"},
+    {13, "a number line holds no number"},
+    {52, "bad file number"},
+    {53, "file not found"},
+    {61, "disk full"},
+    {62, "the file ends early"},
+    {64, "bad file name"},
+    {67, "too many files"},
+    {68, "device unavailable"},
+    {72, "disk media error"},
+    {75, "access denied"},
+    {76, "path not found"},
+}};
+
+}  // namespace
+
+std::string ArgumentPath(Dos& dos, const std::string& argument) {
+  if (dos.fileSystem().exists(argument)) return argument;
+  const std::string found = dos.resolve(Utf8ToCp437(argument));
+  return dos.fileSystem().exists(found) ? found : argument;
+}
+
+std::string SettingsPath(Dos& dos, const std::string& path) { return dos.resolve(path); }
+
+std::vector<std::string> NamesIn(Dos& dos, const std::string& directory) {
+  std::vector<std::string> names;
+  for (const DirEntry& entry : dos.fileSystem().list(directory))
+    names.push_back(Utf8ToCp437(entry.name));
+  return names;
+}
+
+std::vector<std::string> GameFilesOf(Dos& dos, const std::string& directory) {
+  struct Found {
+    std::string folded, name, path;
+  };
+  std::vector<Found> found;
+  for (const DirEntry& entry : dos.fileSystem().list(directory)) {
+    const std::string name = Utf8ToCp437(entry.name);
+    if (entry.directory || name.empty() || name.front() == '.') continue;
+    if (!MatchesPattern("*.GAM", name)) continue;
+    found.push_back({lowerCase(name), name, Join(directory, entry.name)});
+  }
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return a.folded != b.folded ? a.folded < b.folded : a.name < b.name;
+  });
+  std::vector<std::string> paths;
+  for (Found& f : found) paths.push_back(std::move(f.path));
+  return paths;
+}
+
+std::string ErrorText(int code) {
+  for (const ErrorName& e : kErrorNames)
+    if (e.code == code) return "error " + std::to_string(code) + ", " + e.text;
+  return "error " + std::to_string(code);
+}
+
+}  // namespace mdx

@@ -1,0 +1,410 @@
+#include "pgn/pgn_reader.h"
+
+#include <cstdio>
+
+namespace mdx {
+
+namespace {
+
+constexpr int kCtrlZ = 0x1A;
+constexpr size_t kChunk = 1 << 16;
+// Enough of a line to see whether it is a whole tag pair.
+constexpr size_t kTagLineLookahead = PgnReader::kMaxTagBytes + 64;
+constexpr size_t kMaxSymbol = 64;
+constexpr size_t kJunkExcerpt = 40;
+
+bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool IsLineEnd(int c) { return c == '\n' || c == '\r'; }
+// A byte no text file holds: a control character other than tab, line ends and form feed.
+bool IsControl(int c) { return (c >= 0 && c < 32 && !IsBlank(c) && !IsLineEnd(c)) || c == 127; }
+bool IsLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+bool IsSymbolStart(int c) { return IsLetter(c) || IsDigit(c); }
+bool IsSymbolChar(int c) {
+  return IsSymbolStart(c) || c == '_' || c == '+' || c == '#' || c == '=' || c == ':' || c == '-' ||
+         c == '/';
+}
+bool IsTagNameChar(int c) { return IsSymbolStart(c) || c == '_'; }
+
+bool AllDigits(std::string_view text) {
+  for (char c : text)
+    if (!IsDigit(c)) return false;
+  return !text.empty();
+}
+
+bool IsTermination(std::string_view text) {
+  return text == "1-0" || text == "0-1" || text == "1/2-1/2";
+}
+
+// Whether a word can begin a game's moves: castling, a piece letter with a square, a
+// pawn's file with a rank or a capture.
+bool IsMoveShaped(std::string_view word) {
+  if (word.starts_with("O-O") || word.starts_with("0-0")) return true;
+  if (word.size() < 2) return false;
+  const char c = word[0];
+  if (c >= 'a' && c <= 'h') return (word[1] >= '1' && word[1] <= '8') || word[1] == 'x';
+  if (std::string_view("KQRBNP").find(c) == std::string_view::npos) return false;
+  bool file = false, rank = false;
+  for (char d : word.substr(1)) {
+    file = file || (d >= 'a' && d <= 'h');
+    rank = rank || (d >= '1' && d <= '8');
+  }
+  return file && rank;
+}
+
+std::string ByteName(int c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(c));
+  return text;
+}
+
+}  // namespace
+
+const std::string* PgnGame::tag(std::string_view name) const {
+  const std::string* found = nullptr;
+  for (const PgnTag& t : tags)
+    if (t.name == name) found = &t.value;
+  return found;
+}
+
+PgnReader::PgnReader(std::istream& in) : in_(in) {
+  fill(3);
+  if (buffer_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
+}
+
+void PgnReader::fill(size_t wanted) {
+  if (eof_ || buffer_.size() - pos_ >= wanted) return;
+  if (pos_ > 0) {
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+  }
+  while (!eof_ && buffer_.size() < wanted) {
+    const size_t old = buffer_.size();
+    buffer_.resize(old + kChunk);
+    in_.read(buffer_.data() + old, static_cast<std::streamsize>(kChunk));
+    const auto got = static_cast<size_t>(in_.gcount());
+    buffer_.resize(old + got);
+    if (got == 0) eof_ = true;
+  }
+}
+
+int PgnReader::peek(size_t ahead) {
+  if (pos_ + ahead >= buffer_.size()) fill(ahead + 1);
+  return pos_ + ahead < buffer_.size() ? static_cast<unsigned char>(buffer_[pos_ + ahead]) : -1;
+}
+
+int PgnReader::get() {
+  const int c = peek();
+  if (c < 0) return c;
+  ++pos_;
+  if (c == '\n') {
+    ++line_;
+    lineStart_ = true;
+  } else if (c == '\r') {
+    // CR LF counts once, at its LF; a lone CR ends a line by itself.
+    lineStart_ = peek() != '\n';
+    if (lineStart_) ++line_;
+  } else {
+    lineStart_ = false;
+  }
+  return c;
+}
+
+void PgnReader::skipLine() {
+  for (int c = peek(); c >= 0 && !IsLineEnd(c); c = peek()) get();
+  if (peek() == '\r') get();
+  if (peek() == '\n') get();
+}
+
+bool PgnReader::lineIsTagPair() {
+  fill(kTagLineLookahead);
+  size_t i = pos_;
+  const auto at = [&](size_t k) {
+    return k < buffer_.size() ? static_cast<unsigned char>(buffer_[k]) : -1;
+  };
+  if (at(i++) != '[') return false;
+  const size_t nameStart = i;
+  while (IsTagNameChar(at(i))) ++i;
+  if (i == nameStart || !IsBlank(at(i))) return false;
+  while (IsBlank(at(i))) ++i;
+  if (at(i++) != '"') return false;
+  for (;;) {
+    const int c = at(i++);
+    if (c < 0 || IsLineEnd(c)) return false;
+    if (c == '\\' && (at(i) == '"' || at(i) == '\\'))
+      ++i;
+    else if (c == '"')
+      break;
+  }
+  while (IsBlank(at(i))) ++i;
+  if (at(i++) != ']') return false;
+  while (IsBlank(at(i))) ++i;
+  return at(i) < 0 || IsLineEnd(at(i));
+}
+
+void PgnReader::setFault(PgnGame& game, std::string text, int line) {
+  if (!game.fault.empty()) return;
+  game.fault = std::move(text);
+  game.faultLine = line;
+}
+
+void PgnReader::readTag(PgnGame& game) {
+  const int line = line_;
+  get();  // [
+  while (IsBlank(peek())) get();
+  std::string name;
+  while (IsTagNameChar(peek())) name += static_cast<char>(get());
+  if (name.empty()) {
+    setFault(game, "a tag without a name", line);
+    skipLine();
+    return;
+  }
+  while (IsBlank(peek())) get();
+  if (peek() != '"') {
+    setFault(game, "the tag " + name + " has no value", line);
+    for (int c = peek(); c >= 0 && !IsLineEnd(c) && c != ']'; c = peek()) get();
+    if (peek() == ']') get();
+    return;
+  }
+  get();
+  std::string value;
+  for (;;) {
+    int c = peek();
+    if (c < 0 || IsLineEnd(c)) {
+      setFault(game, "the value of the tag " + name + " is not closed on its line", line);
+      return;
+    }
+    if (IsControl(c) && c != kCtrlZ) {
+      setFault(game, "the file is not text from here on (a byte " + ByteName(c) + ")", line_);
+      stopped_ = true;
+      return;
+    }
+    get();
+    if (c == '"') break;
+    if (c == '\\' && (peek() == '"' || peek() == '\\')) c = get();
+    if (value.size() < kMaxTagBytes) value += static_cast<char>(c);
+  }
+  while (IsBlank(peek())) get();
+  if (peek() != ']') {
+    setFault(game, "the tag " + name + " is not closed by ]", line);
+    skipLine();
+    return;
+  }
+  get();
+  if (game.tags.size() < kMaxTags) game.tags.push_back({std::move(name), std::move(value)});
+}
+
+bool PgnReader::readComment(PgnGame& game, bool keep) {
+  const int line = line_;
+  get();  // {
+  std::string text;
+  for (;;) {
+    const int c = peek();
+    if (c < 0 || c == kCtrlZ) {
+      setFault(game, "the comment from line " + std::to_string(line) + " is not closed", line);
+      return true;
+    }
+    if (IsControl(c)) {
+      setFault(game, "the file is not text from here on (a byte " + ByteName(c) + ")", line_);
+      stopped_ = true;
+      return true;
+    }
+    if (c == '}') {
+      get();
+      break;
+    }
+    if (c == '[' && atLineStart() && lineIsTagPair()) {
+      setFault(game, "the comment from line " + std::to_string(line) + " is not closed", line);
+      return false;
+    }
+    get();
+    if (text.size() < kMaxCommentBytes) text += static_cast<char>(c);
+  }
+  if (keep) {
+    ++game.comments;
+    if (game.comments <= kMaxComments)
+      game.movetext.push_back({PgnElement::Kind::kComment, std::move(text), line});
+  }
+  return true;
+}
+
+void PgnReader::readLineComment(PgnGame& game, bool keep) {
+  const int line = line_;
+  get();  // ;
+  std::string text;
+  for (int c = peek(); c >= 0 && !IsLineEnd(c); c = peek()) {
+    if (IsControl(c)) {
+      if (c != kCtrlZ)
+        setFault(game, "the file is not text from here on (a byte " + ByteName(c) + ")", line_);
+      stopped_ = true;
+      return;
+    }
+    get();
+    if (text.size() < kMaxCommentBytes) text += static_cast<char>(c);
+  }
+  if (keep) {
+    ++game.comments;
+    if (game.comments <= kMaxComments)
+      game.movetext.push_back({PgnElement::Kind::kComment, std::move(text), line});
+  }
+}
+
+std::string PgnReader::readSymbol() {
+  std::string symbol;
+  while (IsSymbolChar(peek())) {
+    const int c = get();
+    if (symbol.size() < kMaxSymbol) symbol += static_cast<char>(c);
+  }
+  return symbol;
+}
+
+void PgnReader::skipJunk(PgnGame& game, std::string excerpt) {
+  for (int c = peek(); c >= 0 && !IsLineEnd(c) && excerpt.size() < kJunkExcerpt; c = peek()) {
+    if (IsControl(c)) break;
+    excerpt += static_cast<char>(get());
+  }
+  game.junk = true;
+  setFault(game, "text between games that is not PGN: \"" + excerpt + "\"", game.firstLine);
+  // Up to the next line that starts with "[".
+  for (;;) {
+    const int c = peek();
+    if (c < 0) return;
+    if (c == '[' && atLineStart()) return;
+    if (IsControl(c)) {
+      stopped_ = true;
+      return;
+    }
+    get();
+  }
+}
+
+bool PgnReader::next(PgnGame& game) {
+  game = PgnGame{};
+  bool started = false, inMovetext = false;
+  int depth = 0;
+  const auto start = [&] {
+    if (!started) game.firstLine = line_;
+    started = true;
+  };
+  const auto beginsGame = [&] {
+    return game.tags.empty() && game.moves == 0 && game.comments == 0 && !inMovetext;
+  };
+  while (!stopped_) {
+    const int c = peek();
+    if (c < 0) break;
+    if (IsBlank(c) || IsLineEnd(c)) {
+      get();
+      continue;
+    }
+    if (c == kCtrlZ) {
+      stopped_ = true;
+      break;
+    }
+    if (IsControl(c)) {
+      start();
+      setFault(game, "the file is not text from here on (a byte " + ByteName(c) + ")", line_);
+      stopped_ = true;
+      break;
+    }
+    if (c == '%' && atLineStart()) {
+      skipLine();
+      ++game.escapes;
+      continue;
+    }
+    start();
+    const int line = line_;
+    if (c == '[') {
+      if (inMovetext) break;  // the next game's tags: this one had no termination
+      readTag(game);
+      continue;
+    }
+    if (c == '{') {
+      if (!readComment(game, depth == 0)) break;
+      continue;
+    }
+    if (c == ';') {
+      readLineComment(game, depth == 0);
+      continue;
+    }
+    if (c == '(') {
+      get();
+      ++depth;
+      ++game.variations;
+      inMovetext = true;
+      continue;
+    }
+    if (c == ')') {
+      get();
+      if (depth == 0)
+        setFault(game, "a \")\" that closes no variation", line);
+      else
+        --depth;
+      continue;
+    }
+    if (c == '$') {
+      get();
+      while (IsDigit(peek())) get();
+      ++game.nags;
+      continue;
+    }
+    if (c == '!' || c == '?') {
+      while (peek() == '!' || peek() == '?') get();
+      ++game.nags;
+      continue;
+    }
+    if (c == '.' && inMovetext) {
+      get();
+      continue;
+    }
+    if (c == '*') {
+      get();
+      if (depth > 0) setFault(game, "the game ends inside a variation", line);
+      game.termination = "*";
+      depth = 0;
+      break;
+    }
+    if (IsSymbolStart(c)) {
+      std::string symbol = readSymbol();
+      if (AllDigits(symbol)) {  // a move number
+        inMovetext = true;
+        continue;
+      }
+      if (IsTermination(symbol)) {
+        if (depth > 0) setFault(game, "the game ends inside a variation", line);
+        game.termination = std::move(symbol);
+        depth = 0;
+        break;
+      }
+      if (beginsGame() && !IsMoveShaped(symbol)) {
+        game.firstLine = line;
+        skipJunk(game, std::move(symbol));
+        return true;
+      }
+      inMovetext = true;
+      if (depth == 0) {
+        if (game.moves < kMaxMoves)
+          game.movetext.push_back({PgnElement::Kind::kMove, std::move(symbol), line});
+        ++game.moves;
+      }
+      continue;
+    }
+    if (beginsGame()) {
+      game.firstLine = line;
+      skipJunk(game, "");
+      return true;
+    }
+    get();
+    setFault(game,
+             std::string("a character that PGN does not use: \"") + static_cast<char>(c) + "\"",
+             line);
+  }
+  if (!started) return false;
+  if (depth > 0) setFault(game, "a variation is not closed", game.firstLine);
+  // Comments alone after the last game (or escape lines) make no game.
+  if (game.tags.empty() && game.moves == 0 && game.termination.empty() && game.fault.empty())
+    return false;
+  game.number = ++games_;
+  return true;
+}
+
+}  // namespace mdx

@@ -1,0 +1,62 @@
+#include "pgn/stored_game.h"
+
+#include <array>
+
+#include "base/text.h"
+#include "game/annotation.h"
+#include "rules/process_move.h"
+#include "rules/san.h"
+
+namespace mdx {
+
+namespace {
+
+// The editor's words that leave a game or end it with a result.
+constexpr std::array<std::string_view, 11> kEndWords{
+    "STOP", "EXIT", "QUIT", "DRAW", "RESIGN", "FORFEIT", "TIME", "MATE", "1-0", "0-1", "1/2-1/2"};
+
+}  // namespace
+
+bool HasInitAnnotation(const GameRecord& game) {
+  return game.annotationCount >= 1 && IsInitAnnotation(game.annotations[1]);
+}
+
+Position StartingPosition(const GameRecord& game) {
+  return PositionOfBoard(HasInitAnnotation(game) ? InitAnnotationBoard(game.annotations[1])
+                                                 : StartPositionBoard());
+}
+
+bool EndsMoves(std::string_view entry) {
+  const std::string word = upperCase(trimRight(trimLeft(entry)));
+  if (word.empty() || entry.back() == '~') return true;
+  for (std::string_view end : kEndWords)
+    if (word == end) return true;
+  return false;
+}
+
+StoredGameReplay::StoredGameReplay(const GameRecord& game)
+    : game_(game), position_(StartingPosition(game)) {}
+
+StoredGameReplay::Result StoredGameReplay::next(bool wantSan) {
+  Result result;
+  if (ply_ > kMoveCapacity || ply_ > game_.moveCount) return result;
+  const std::string& entry = game_.moves[static_cast<size_t>(ply_)];
+  if (EndsMoves(entry)) return result;
+  Board board = position_.board;
+  std::string text = entry;
+  const MoveState move = ProcessMove(board, text, ply_, kNone, nullptr, /*silent=*/true);
+  if (!move.ok()) {
+    result.step = Step::kUnreadable;
+    return result;
+  }
+  ApplyMove(board, move);
+  const ChessMove chess = ChessMoveOf(move, position_.board);
+  result.step = Step::kMoved;
+  result.standardChess = IsLegal(position_, chess);
+  if (result.standardChess && wantSan) result.san = SanOf(position_, chess);
+  RecordMove(position_, chess, board);
+  ++ply_;
+  return result;
+}
+
+}  // namespace mdx

@@ -1,0 +1,84 @@
+#include "rules/san.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace mdx {
+
+namespace {
+
+constexpr std::string_view kPieceLetters = " PRNBQK";
+
+char PieceLetter(int kind) { return kPieceLetters[static_cast<size_t>(kind)]; }
+char FileLetter(int square) { return static_cast<char>('a' + FileOf(square) - 1); }
+char RankDigit(int square) { return static_cast<char>('0' + RankOf(square)); }
+
+// The from-square hint SAN needs: none, the file, the rank or both, by the other pieces of
+// the same kind that could also move to the destination.
+std::string Disambiguation(const Position& before, const ChessMove& move) {
+  const SquareCode code = before.board[move.from];
+  bool other = false, sameFile = false, sameRank = false;
+  for (int square = 1; square <= 64; ++square) {
+    if (square == move.from || before.board[square] != code) continue;
+    if (!IsLegal(before, ChessMove{square, move.to, 0})) continue;
+    other = true;
+    sameFile = sameFile || FileOf(square) == FileOf(move.from);
+    sameRank = sameRank || RankOf(square) == RankOf(move.from);
+  }
+  if (!other) return "";
+  if (!sameFile) return std::string(1, FileLetter(move.from));
+  if (!sameRank) return std::string(1, RankDigit(move.from));
+  return {FileLetter(move.from), RankDigit(move.from)};
+}
+
+}  // namespace
+
+std::string SanOf(const Position& before, const ChessMove& move) {
+  const SquareCode code = before.board[move.from];
+  const int kind = KindOf(code);
+  std::string san;
+  if (kind == kKing && std::abs(FileOf(move.to) - FileOf(move.from)) == 2) {
+    san = FileOf(move.to) == 7 ? "O-O" : "O-O-O";
+  } else {
+    const bool capture =
+        before.board[move.to] != kEmpty || (kind == kPawn && FileOf(move.from) != FileOf(move.to));
+    if (kind == kPawn) {
+      if (capture) san += FileLetter(move.from);
+    } else {
+      san += PieceLetter(kind);
+      if (kind != kKing) san += Disambiguation(before, move);
+    }
+    if (capture) san += 'x';
+    san += FileLetter(move.to);
+    san += RankDigit(move.to);
+    if (move.promotion != 0) {
+      san += '=';
+      san += PieceLetter(move.promotion);
+    }
+  }
+  Position after = before;
+  PlayMove(after, move);
+  if (InCheck(after)) san += HasLegalMove(after) ? '+' : '#';
+  return san;
+}
+
+ChessMove ChessMoveOf(const MoveState& move, const Board& before) {
+  const int side = move.sideToMove;
+  const int home = side == 0 ? 1 : 8;
+  if (!move.moveText.empty() && (move.moveText[0] == 'O' || move.moveText[0] == '0')) {
+    // The rules leave the rook's move in the squares: from the a-file for the queen side.
+    const bool queenSide = FileOf(move.fromSquare) == 1;
+    return ChessMove{SquareIndex(home, 5), SquareIndex(home, queenSide ? 3 : 7), 0};
+  }
+  ChessMove chess{move.fromSquare, move.toSquare, 0};
+  const bool onBoard = chess.from >= 1 && chess.from <= 64 && chess.to >= 1 && chess.to <= 64;
+  if (onBoard && before[chess.from] == PieceCode(side, kPawn) &&
+      RankOf(chess.to) == (side == 0 ? 8 : 1) && move.promotionSuffix.size() == 3) {
+    const size_t kind = kPieceLetters.find(move.promotionSuffix[1]);
+    if (kind != std::string_view::npos && kind >= kRook && kind <= kQueen)
+      chess.promotion = static_cast<int>(kind);
+  }
+  return chess;
+}
+
+}  // namespace mdx

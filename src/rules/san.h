@@ -1,0 +1,24 @@
+#pragma once
+// Standard algebraic notation as other chess programs write it (Nbd2, exd5, e8=Q+, O-O-O#),
+// and the move a checked entry names.
+
+#include <string>
+
+#include "rules/board.h"
+#include "rules/chess_position.h"
+#include "rules/move_state.h"
+
+namespace mdx {
+
+// The SAN of a legal move: the piece letter (none for a pawn), the from-file, from-rank or
+// both when another piece of the kind could also move there, "x" for a capture (a pawn's
+// from-file before it), the destination, "=" and the new piece, and "+" for check or "#"
+// for checkmate. Castling is "O-O" / "O-O-O".
+std::string SanOf(const Position& before, const ChessMove& move);
+
+// The move the rules found for an entry they accepted (move.ok()), read from the board as
+// it stood before the entry was processed: castling as the king's move, a promotion with
+// its new piece.
+ChessMove ChessMoveOf(const MoveState& move, const Board& before);
+
+}  // namespace mdx
