@@ -59,7 +59,6 @@ void writeAll(int fd, const std::string& data) {
   }
 }
 
-
 // A hidden temporary file in dir under an unpredictable name, created exclusively (never
 // through a link); its name is left in temp.
 int openTemporary(const std::string& dir, const std::string& base, std::string& temp) {
