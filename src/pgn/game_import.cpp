@@ -123,7 +123,7 @@ ImportedGame ImportGame(const PgnGame& pgn, const ImportSettings& settings) {
     bool legal = move.ok();
     if (legal) {
       ApplyMove(board, move);
-      chess = ChessMoveOf(move, position.board);
+      chess = ChessMoveOf(move, position.board, board);
       legal = IsLegal(position, chess);
     }
     if (!legal) return Refused("move " + label + " is not a legal move", element.line);
@@ -132,7 +132,8 @@ ImportedGame ImportGame(const PgnGame& pgn, const ImportSettings& settings) {
       Board again = position.board;
       std::string text = entry;
       const MoveState replayed = ProcessMove(again, text, ply, kNone, nullptr, true);
-      if (!replayed.ok() || !(ChessMoveOf(replayed, position.board) == chess))
+      if (replayed.ok()) ApplyMove(again, replayed);
+      if (!replayed.ok() || !(again == board))
         return Refused("move " + label + " cannot be stored in " + settings.translation + " as \"" +
                            entry + "\"",
                        element.line);

@@ -358,9 +358,11 @@ bool PgnReader::next(PgnGame& game) {
     }
     if (c == '*') {
       get();
-      if (depth > 0) setFault(game, "the game ends inside a variation", line);
+      if (depth > 0) {
+        setFault(game, "the game ends inside a variation", line);
+        continue;
+      }
       game.termination = "*";
-      depth = 0;
       break;
     }
     if (IsSymbolStart(c)) {
@@ -370,9 +372,11 @@ bool PgnReader::next(PgnGame& game) {
         continue;
       }
       if (IsTermination(symbol)) {
-        if (depth > 0) setFault(game, "the game ends inside a variation", line);
+        if (depth > 0) {
+          setFault(game, "the game ends inside a variation", line);
+          continue;
+        }
         game.termination = std::move(symbol);
-        depth = 0;
         break;
       }
       if (beginsGame() && !IsMoveShaped(symbol)) {

@@ -50,7 +50,7 @@ StoredGameReplay::Result StoredGameReplay::next(bool wantSan) {
     return result;
   }
   ApplyMove(board, move);
-  const ChessMove chess = ChessMoveOf(move, position_.board);
+  const ChessMove chess = ChessMoveOf(move, position_.board, board);
   result.step = Step::kMoved;
   result.standardChess = IsLegal(position_, chess);
   if (result.standardChess && wantSan) result.san = SanOf(position_, chess);

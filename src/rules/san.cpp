@@ -62,22 +62,21 @@ std::string SanOf(const Position& before, const ChessMove& move) {
   return san;
 }
 
-ChessMove ChessMoveOf(const MoveState& move, const Board& before) {
+ChessMove ChessMoveOf(const MoveState& move, const Board& before, const Board& after) {
   const int side = move.sideToMove;
   const int home = side == 0 ? 1 : 8;
-  if (!move.moveText.empty() && (move.moveText[0] == 'O' || move.moveText[0] == '0')) {
-    // The rules leave the rook's move in the squares: from the a-file for the queen side.
-    const bool queenSide = FileOf(move.fromSquare) == 1;
-    return ChessMove{SquareIndex(home, 5), SquareIndex(home, queenSide ? 3 : 7), 0};
+  const SquareCode king = PieceCode(side, kKing);
+  // The king can go two files only by castling.
+  if (before.at(home, 5) == king && after.at(home, 5) != king) {
+    for (int file : {7, 3})
+      if (after.at(home, file) == king && before.at(home, file) != king)
+        return ChessMove{SquareIndex(home, 5), SquareIndex(home, file), 0};
   }
   ChessMove chess{move.fromSquare, move.toSquare, 0};
   const bool onBoard = chess.from >= 1 && chess.from <= 64 && chess.to >= 1 && chess.to <= 64;
   if (onBoard && before[chess.from] == PieceCode(side, kPawn) &&
-      RankOf(chess.to) == (side == 0 ? 8 : 1) && move.promotionSuffix.size() == 3) {
-    const size_t kind = kPieceLetters.find(move.promotionSuffix[1]);
-    if (kind != std::string_view::npos && kind >= kRook && kind <= kQueen)
-      chess.promotion = static_cast<int>(kind);
-  }
+      RankOf(chess.to) == (side == 0 ? 8 : 1) && SideOf(after[chess.to]) == side)
+    chess.promotion = KindOf(after[chess.to]);
   return chess;
 }
 

@@ -16,9 +16,10 @@ namespace mdx {
 // for checkmate. Castling is "O-O" / "O-O-O".
 std::string SanOf(const Position& before, const ChessMove& move);
 
-// The move the rules found for an entry they accepted (move.ok()), read from the board as
-// it stood before the entry was processed: castling as the king's move, a promotion with
-// its new piece.
-ChessMove ChessMoveOf(const MoveState& move, const Board& before);
+// The move the rules found for an entry they accepted (move.ok()), from the board before
+// the entry was processed and after the rules played it (ProcessMove, then ApplyMove):
+// castling as the king's move (the rules leave the rook's move in the squares), a
+// promotion with its new piece.
+ChessMove ChessMoveOf(const MoveState& move, const Board& before, const Board& after);
 
 }  // namespace mdx
