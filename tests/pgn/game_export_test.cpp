@@ -43,11 +43,11 @@ std::string Movetext(const std::string& pgn, size_t* longest = nullptr) {
 Board BoardOf(const char* fen) { return ParseFen(fen).position->board; }
 
 TEST(GameExport, TagsMovesInEveryNotationAndAnnotations) {
-  GameRecord game = Game(
-      {"e2e4", "P-K4", "7163", "Nb8c6", "Bb5", "a6", "Bxc6", "d7c6", "O-O", "Stop"},
-      {" 1  :Before the first move",
-       " 3  :" + BoardAnnotation(BoardOf("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w")),
-       " 4  :A quote } and a \xF1 sign", " 10 :After the last move"});
+  GameRecord game =
+      Game({"e2e4", "P-K4", "7163", "Nb8c6", "Bb5", "a6", "Bxc6", "d7c6", "O-O", "Stop"},
+           {" 1  :Before the first move",
+            " 3  :" + BoardAnnotation(BoardOf("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w")),
+            " 4  :A quote } and a \xF1 sign", " 10 :After the last move"});
   game.headings = {"", "Club", "1989-12-31", "Smith", "2105", "Ruy Lopez", "Black", "Loss", "1900"};
   game.ownerName = "Anna";
   const ExportedGame exported = ExportGame(game);

@@ -53,9 +53,11 @@ TEST(GameImport, TheGameFileOfAGame) {
   const ImportedGame imported = Import(kRuyLopez, "None", "anna");
   ASSERT_TRUE(imported.ok) << imported.reason;
   const std::string expected =
-      Lines({"Club", "1989-12", "Smith", "", "Not defined", "White", "Win", "2230", "Anna", " 2 ",
-             " 10 ", " 3 ", " 10 ", " 1  :Start", " 4  :A knight on f3", "e4", "e5", "Nf3", "Nc6",
-             "Bb5", "a6", "Bxc6", "dxc6", "O-O", "Stop"}) +
+      Lines({"Club",  "1989-12", "Smith", "",           "Not defined",
+             "White", "Win",     "2230",  "Anna",       " 2 ",
+             " 10 ",  " 3 ",     " 10 ",  " 1  :Start", " 4  :A knight on f3",
+             "e4",    "e5",      "Nf3",   "Nc6",        "Bb5",
+             "a6",    "Bxc6",    "dxc6",  "O-O",        "Stop"}) +
       BoardLines("r1bqkbnr/1pp2ppp/p1p5/4p3/4P3/5N2/PPPP1PPP/RNBQ1RK1 b");
   EXPECT_EQ(FormatGameFile(imported.game), expected);
 }
@@ -65,7 +67,8 @@ TEST(GameImport, MovesAreStoredInTheTranslationAndReplayAsTheSameMoves) {
     std::string translation;
     std::vector<std::string> entries;  // empty: only replayed
   } cases[] = {
-      {"Computer algebraic", {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5", "a7a6", "b5c6", "d7c6", "e1g1"}},
+      {"Computer algebraic",
+       {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5", "a7a6", "b5c6", "d7c6", "e1g1"}},
       {"International numeric",
        {"5254", "5755", "7163", "2836", "6125", "1716", "2536", "4736", "5171"}},
       {"Long algebraic",
@@ -124,9 +127,8 @@ TEST(GameImport, AStartingPositionBecomesTheInitAnnotation) {
   EXPECT_EQ(game.moves[1], "O-O");
 
   // The standard position needs none; SetUp "0" says the FEN does not count.
-  for (const char* tags :
-       {"[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\n",
-        "[SetUp \"0\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K2R w K - 0 30\"]\n"}) {
+  for (const char* tags : {"[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\n",
+                           "[SetUp \"0\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K2R w K - 0 30\"]\n"}) {
     const ImportedGame plain = Import(std::string(tags) + "\n1. e4 *\n");
     ASSERT_TRUE(plain.ok) << plain.reason;
     EXPECT_EQ(plain.game.annotationCount, 0) << tags;
@@ -151,7 +153,8 @@ TEST(GameImport, TheLimitsOfAGameFile) {
   ASSERT_TRUE(longest.ok) << longest.reason;
   EXPECT_EQ(longest.game.moveCount, 200);
   EXPECT_NO_THROW(FormatGameFile(longest.game));
-  EXPECT_EQ(Import(Shuffle(200)).reason, "it has 200 half-moves, more than the 199 a game file holds");
+  EXPECT_EQ(Import(Shuffle(200)).reason,
+            "it has 200 half-moves, more than the 199 a game file holds");
   EXPECT_TRUE(Import(Commented(100, false)).ok);
   EXPECT_EQ(Import(Commented(101, false)).reason,
             "it has 101 comments, more than the 100 a game file holds");

@@ -26,8 +26,8 @@ GameRecord Headed(std::array<std::string, 9> headings, std::string owner) {
 TEST(HeadingTags, DatesReadFromTheHeadingAndBack) {
   const struct {
     const char* heading;
-    const char* pgn;      // "" when the heading is no date
-    const char* back;     // the heading of that PGN date
+    const char* pgn;   // "" when the heading is no date
+    const char* back;  // the heading of that PGN date
   } cases[] = {
       {"1989-12-31", "1989.12.31", "1989-12-31"},
       {" 1989.12.31 ", "1989.12.31", "1989-12-31"},
@@ -71,16 +71,21 @@ TEST(HeadingTags, TagsOfHeadings) {
 }
 
 TEST(HeadingTags, HeadingsOfTagsByTheOwnersColour) {
-  const std::vector<PgnTag> tags{{"Event", "Open"},   {"Date", "2001.05.??"}, {"Round", "3"},
-                                 {"White", "Kasparov"}, {"Black", "Anna Li"}, {"WhiteElo", "2851"},
-                                 {"BlackElo", "?"},     {"Result", "0-1"},    {"Opening", "Najdorf"}};
+  const std::vector<PgnTag> tags{
+      {"Event", "Open"},     {"Date", "2001.05.??"}, {"Round", "3"},
+      {"White", "Kasparov"}, {"Black", "Anna Li"},   {"WhiteElo", "2851"},
+      {"BlackElo", "?"},     {"Result", "0-1"},      {"Opening", "Najdorf"}};
   struct Case {
     const char* owner;
     std::array<std::string, 9> headings;
     const char* ownerLine;
   } cases[] = {
-      {"anna li", {"", "Open", "2001-05", "Kasparov", "2851", "Najdorf", "Black", "Win", ""}, "Anna Li"},
-      {"KASPAROV", {"", "Open", "2001-05", "Anna Li", "", "Najdorf", "White", "Loss", "2851"}, "Kasparov"},
+      {"anna li",
+       {"", "Open", "2001-05", "Kasparov", "2851", "Najdorf", "Black", "Win", ""},
+       "Anna Li"},
+      {"KASPAROV",
+       {"", "Open", "2001-05", "Anna Li", "", "Najdorf", "White", "Loss", "2851"},
+       "Kasparov"},
       {"", {"", "Open", "2001-05", "Anna Li", "", "Najdorf", "White", "Loss", "2851"}, "Kasparov"},
   };
   for (const Case& c : cases) {
@@ -93,8 +98,8 @@ TEST(HeadingTags, HeadingsOfTagsByTheOwnersColour) {
   GameRecord game;
   HeadingsOfTags({{"White", "?"}, {"Black", "-"}, {"Round", "12"}, {"Date", "????.??.??"}}, "x",
                  "1/2-1/2", game);
-  EXPECT_EQ(game.headings, (std::array<std::string, 9>{"", "", "12", "", "", "Not defined",
-                                                       "White", "Draw", ""}));
+  EXPECT_EQ(game.headings,
+            (std::array<std::string, 9>{"", "", "12", "", "", "Not defined", "White", "Draw", ""}));
   EXPECT_EQ(game.ownerName, "");
 }
 

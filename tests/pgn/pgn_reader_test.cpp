@@ -59,7 +59,8 @@ TEST(PgnReader, LineEndsByteOrderMarkAndCtrlZ) {
   const std::string game = "[Event \"x\"]\n\n1. e4 e5\n2. Nf3 *\n";
   for (const std::string& eol : {std::string("\n"), std::string("\r\n"), std::string("\r")}) {
     std::string text = "\xEF\xBB\xBF" + game + game + "\x1A" + "garbage \x01";
-    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + eol.size()))
+    for (size_t at = text.find('\n'); at != std::string::npos;
+         at = text.find('\n', at + eol.size()))
       text.replace(at, 1, eol);
     const std::vector<PgnGame> games = ReadAll(text);
     ASSERT_EQ(games.size(), 2u) << eol.size();
@@ -106,7 +107,8 @@ TEST(PgnReader, AFaultSpoilsOnlyItsGame) {
 
 TEST(PgnReader, JunkBetweenGamesIsAnItemOfItsOwn) {
   const std::vector<PgnGame> games = ReadAll(
-      "[Event \"a\"]\n\n1. e4 *\n\nThis is not PGN, 1. e4\nnor this line\n[Event \"b\"]\n\n1. d4 *\n"
+      "[Event \"a\"]\n\n1. e4 *\n\nThis is not PGN, 1. e4\nnor this line\n[Event \"b\"]\n\n1. d4 "
+      "*\n"
       "-- trailer --\n");
   ASSERT_EQ(games.size(), 4u);
   EXPECT_TRUE(games[1].junk);
@@ -119,8 +121,8 @@ TEST(PgnReader, JunkBetweenGamesIsAnItemOfItsOwn) {
 }
 
 TEST(PgnReader, BytesThatAreNotTextEndTheInput) {
-  const std::vector<PgnGame> games =
-      ReadAll("[Event \"a\"]\n\n1. e4 *\n\n[Event \"b\"]\n\n1. d4\x00\x01\x02 *\n[Event \"c\"]\n\n*\n"s);
+  const std::vector<PgnGame> games = ReadAll(
+      "[Event \"a\"]\n\n1. e4 *\n\n[Event \"b\"]\n\n1. d4\x00\x01\x02 *\n[Event \"c\"]\n\n*\n"s);
   ASSERT_EQ(games.size(), 2u);
   EXPECT_EQ(games[0].fault, "");
   EXPECT_EQ(games[1].fault, "the file is not text from here on (a byte 0x00)");
@@ -128,8 +130,8 @@ TEST(PgnReader, BytesThatAreNotTextEndTheInput) {
 }
 
 TEST(PgnReader, AWholeTagLineEndsAnUnclosedComment) {
-  const std::vector<PgnGame> games =
-      ReadAll("[Event \"a\"]\n\n1. e4 {a note that runs on\n[and on] \"x\"\n[Event \"b\"]\n\n1. d4 *\n");
+  const std::vector<PgnGame> games = ReadAll(
+      "[Event \"a\"]\n\n1. e4 {a note that runs on\n[and on] \"x\"\n[Event \"b\"]\n\n1. d4 *\n");
   ASSERT_EQ(games.size(), 2u);
   EXPECT_EQ(games[0].fault, "the comment from line 3 is not closed");
   EXPECT_EQ(Moves(games[1]), "d4");

@@ -1,11 +1,12 @@
 // The full rules of chess beside the editor's: move generation counted against the known
 // perft figures, the legality cases where the two sets of rules differ, mate and stalemate.
 
+#include "rules/chess_position.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "rules/chess_position.h"
 #include "rules/fen.h"
 
 namespace mdx {

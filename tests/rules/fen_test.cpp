@@ -1,8 +1,8 @@
 // FEN in and out.
 
-#include <gtest/gtest.h>
-
 #include "rules/fen.h"
+
+#include <gtest/gtest.h>
 
 namespace mdx {
 namespace {

@@ -1,12 +1,13 @@
 // SAN of the move the editor's rules find for an entry typed in any notation.
 
+#include "rules/san.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "rules/fen.h"
 #include "rules/process_move.h"
-#include "rules/san.h"
 
 namespace mdx {
 namespace {
@@ -61,7 +62,8 @@ TEST(San, OfEntriesInEveryNotation) {
       {"4k3/8/8/8/8/8/8/4K2R w K - 0 1", "h1f1", "Rf1"},
       {"4k3/P7/8/8/8/8/8/4K3 w - - 0 1", "P-QR8(R)", "a8=R+"},
   };
-  for (const Case& c : cases) EXPECT_EQ(SanOfEntry(c.fen, c.typed), c.san) << c.fen << " " << c.typed;
+  for (const Case& c : cases)
+    EXPECT_EQ(SanOfEntry(c.fen, c.typed), c.san) << c.fen << " " << c.typed;
 }
 
 }  // namespace
