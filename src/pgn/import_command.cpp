@@ -21,7 +21,6 @@ namespace mdx {
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr auto kProgressEvery = std::chrono::milliseconds(250);
 
 struct ImportOptions {
   std::string directory;  // "" for the settings' game directory
@@ -65,14 +64,15 @@ struct Totals {
   long variations = 0, nags = 0, escapes = 0;
 };
 
-// The progress line on a terminal, at most four times a second, once the import is long.
+// The progress line on a terminal, every progressEvery (a quarter of a second) once the
+// import has run that long, looked at every 64 games.
 class Progress {
  public:
-  explicit Progress(CommandIo& io) : io_(io), start_(Clock::now()), last_(start_) {}
+  explicit Progress(CommandIo& io) : io_(io), last_(Clock::now()) {}
   void update(long games) {
     if (!io_.errIsTerminal || (games & 63) != 0) return;
     const auto now = Clock::now();
-    if (now - last_ < kProgressEvery) return;
+    if (now - last_ < io_.progressEvery) return;
     last_ = now;
     io_.err << "\rimport: " << games << " games read" << std::flush;
     shown_ = true;
@@ -85,7 +85,7 @@ class Progress {
  private:
   using Clock = std::chrono::steady_clock;
   CommandIo& io_;
-  Clock::time_point start_, last_;
+  Clock::time_point last_;
   bool shown_ = false;
 };
 
@@ -141,9 +141,6 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
     PgnGame pgn;
     while (!stopped && reader.next(pgn)) {
       progress.update(++read);
-      totals.variations += pgn.variations;
-      totals.nags += pgn.nags;
-      totals.escapes += pgn.escapes;
       const std::string where = file + ":" + std::to_string(pgn.firstLine) + ": ";
       if (pgn.junk) {
         progress.clear();
@@ -184,6 +181,9 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
         stopped = true;
       }
     }
+    totals.variations += reader.variations();
+    totals.nags += reader.nags();
+    totals.escapes += reader.escapes();
   }
   progress.clear();
 

@@ -6,6 +6,7 @@
 //   import [-d DIR] [-n] FILE.pgn...  game files of PGN games (see import_command.h)
 //   fen [GAMEFILE] [PLY]              the FEN of a game's position (see fen_command.h)
 
+#include <chrono>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -26,6 +27,7 @@ struct CommandIo {
   // read. "-" is standard input.
   std::function<std::unique_ptr<std::istream>(const std::string& path, std::string& error)> open;
   bool errIsTerminal = false;  // progress is shown only on a terminal
+  std::chrono::milliseconds progressEvery{250};
 };
 
 // Whether the first argument names one of the commands.

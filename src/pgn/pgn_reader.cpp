@@ -263,14 +263,19 @@ void PgnReader::skipJunk(PgnGame& game, std::string excerpt) {
     if (IsControl(c)) break;
     excerpt += static_cast<char>(get());
   }
+  // Shown on a terminal: only printable ASCII.
+  for (char& c : excerpt)
+    if (c < 32 || c > 126) c = '?';
   game.junk = true;
   setFault(game, "text between games that is not PGN: \"" + excerpt + "\"", game.firstLine);
   // Up to the next line that starts with "[".
   for (;;) {
     const int c = peek();
-    if (c < 0) return;
+    if (c < 0 || c == kCtrlZ) return;
     if (c == '[' && atLineStart()) return;
     if (IsControl(c)) {
+      game.fault += "; the rest of the file is not text (a byte " + ByteName(c) + " at line " +
+                    std::to_string(line_) + ")";
       stopped_ = true;
       return;
     }
@@ -309,6 +314,7 @@ bool PgnReader::next(PgnGame& game) {
     if (c == '%' && atLineStart()) {
       skipLine();
       ++game.escapes;
+      ++escapes_;
       continue;
     }
     start();
@@ -330,6 +336,7 @@ bool PgnReader::next(PgnGame& game) {
       get();
       ++depth;
       ++game.variations;
+      ++variations_;
       inMovetext = true;
       continue;
     }
@@ -345,11 +352,13 @@ bool PgnReader::next(PgnGame& game) {
       get();
       while (IsDigit(peek())) get();
       ++game.nags;
+      ++nags_;
       continue;
     }
     if (c == '!' || c == '?') {
       while (peek() == '!' || peek() == '?') get();
       ++game.nags;
+      ++nags_;
       continue;
     }
     if (c == '.' && inMovetext) {

@@ -65,6 +65,10 @@ class PgnReader {
   bool next(PgnGame& game);
   // Lines read so far.
   int line() const { return line_; }
+  // What was dropped in the whole input, outside games too.
+  long variations() const { return variations_; }
+  long nags() const { return nags_; }
+  long escapes() const { return escapes_; }
 
  private:
   int peek(size_t ahead = 0);
@@ -91,6 +95,7 @@ class PgnReader {
   int line_ = 1;
   bool lineStart_ = true;
   int games_ = 0;
+  long variations_ = 0, nags_ = 0, escapes_ = 0;
 };
 
 }  // namespace mdx
