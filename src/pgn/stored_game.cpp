@@ -22,8 +22,19 @@ bool HasInitAnnotation(const GameRecord& game) {
 }
 
 Position StartingPosition(const GameRecord& game) {
-  return PositionOfBoard(HasInitAnnotation(game) ? InitAnnotationBoard(game.annotations[1])
-                                                 : StartPositionBoard());
+  if (!HasInitAnnotation(game)) return PositionOfBoard(StartPositionBoard());
+  Position position = PositionOfBoard(InitAnnotationBoard(game.annotations[1]));
+  // The InitAnnotation keeps no en passant square: a first move that takes en passant
+  // shows that the position had one.
+  if (game.moveCount >= 1 && !EndsMoves(game.moves[1])) {
+    Board board = position.board;
+    std::string text = game.moves[1];
+    const MoveState first = ProcessMove(board, text, 1, kNone, nullptr, /*silent=*/true);
+    if (first.ok() && first.captureKind == 2 &&
+        PlausibleEnPassant(position.board, first.toSquare, 0))
+      position.enPassant = first.toSquare;
+  }
+  return position;
 }
 
 bool EndsMoves(std::string_view entry) {

@@ -12,7 +12,8 @@
 namespace mdx {
 
 // The starting position of a game: its InitAnnotation's board or the standard one, with
-// White to move and the castling rights of the kings and rooks at home.
+// White to move, the castling rights of the kings and rooks at home, and the en passant
+// square of a first move that takes en passant.
 Position StartingPosition(const GameRecord& game);
 // Whether annotation 1 is the game's InitAnnotation.
 bool HasInitAnnotation(const GameRecord& game);

@@ -231,6 +231,15 @@ Position PositionOfBoard(const Board& board, int sideToMove) {
   return position;
 }
 
+bool PlausibleEnPassant(const Board& board, int square, int sideToMove) {
+  if (!ValidSquare(square)) return false;
+  const int rank = RankOf(square), file = FileOf(square);
+  if (rank != (sideToMove == 0 ? 6 : 3)) return false;
+  const int pawnRank = sideToMove == 0 ? 5 : 4, startRank = sideToMove == 0 ? 7 : 2;
+  return board[square] == kEmpty && board.at(startRank, file) == kEmpty &&
+         board.at(pawnRank, file) == PieceCode(1 - sideToMove, kPawn);
+}
+
 bool SquareAttacked(const Board& board, int square, int bySide) {
   const int rank = RankOf(square), file = FileOf(square);
   for (Step s : kKnightSteps)

@@ -58,6 +58,11 @@ struct ChessMove {
   bool operator==(const ChessMove&) const = default;
 };
 
+// Whether a double step just made can have left square as the en passant square, with
+// sideToMove to move next: the square and the one the pawn came from empty, the pawn
+// beyond it.
+bool PlausibleEnPassant(const Board& board, int square, int sideToMove);
+
 // Whether a piece of bySide attacks square (the king included).
 bool SquareAttacked(const Board& board, int square, int bySide);
 // The first square holding side's king, 0 for none.

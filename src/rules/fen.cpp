@@ -57,16 +57,6 @@ bool ReadCounter(std::string_view field, int& value) {
   return error == std::errc() && end == field.data() + field.size() && value >= 0;
 }
 
-// Whether a double step just made can have left square as the en passant square, with
-// side to move next.
-bool PlausibleEnPassant(const Board& board, int square, int side) {
-  const int rank = RankOf(square), file = FileOf(square);
-  if (rank != (side == 0 ? 6 : 3)) return false;
-  const int pawnRank = side == 0 ? 5 : 4, startRank = side == 0 ? 7 : 2;
-  return board[square] == kEmpty && board.at(startRank, file) == kEmpty &&
-         board.at(pawnRank, file) == PieceCode(1 - side, kPawn);
-}
-
 }  // namespace
 
 std::string FenPlacement(const Board& board) {

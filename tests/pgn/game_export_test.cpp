@@ -81,6 +81,14 @@ TEST(GameExport, AGameFromItsStartingPosition) {
             std::string::npos)
       << text;
   EXPECT_EQ(Movetext(text), "1. O-O Kd7 *");
+
+  // A first move en passant: the position had the square.
+  const ExportedGame passing =
+      ExportGame(Game({"exd6", ""}, {InitAnnotation(BoardOf("4k3/8/8/3pP3/8/8/8/4K3 w"))}));
+  EXPECT_EQ(passing.faultPly, 0) << passing.reason;
+  EXPECT_NE(passing.text.find("[FEN \"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1\"]"), std::string::npos)
+      << passing.text;
+  EXPECT_EQ(Movetext(passing.text), "1. exd6 *");
 }
 
 TEST(GameExport, WhereTheMovesStop) {
