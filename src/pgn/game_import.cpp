@@ -115,7 +115,7 @@ ImportedGame ImportGame(const PgnGame& pgn, const ImportSettings& settings) {
       annotations.push_back(AnnotationPrefix(ply) + text);
       continue;
     }
-    const std::string label = MoveLabel(ply, start.position.fullmoveNumber, element.text);
+    const auto label = [&] { return MoveLabel(ply, start.position.fullmoveNumber, element.text); };
     std::string entry = element.text;
     Board board = position.board;
     const MoveState move = ProcessMove(board, entry, ply, settings.translation, nullptr);
@@ -126,16 +126,27 @@ ImportedGame ImportGame(const PgnGame& pgn, const ImportSettings& settings) {
       chess = ChessMoveOf(move, position.board, board);
       legal = IsLegal(position, chess);
     }
-    if (!legal) return Refused("move " + label + " is not a legal move", element.line);
-    if (entry != element.text) {
+    if (!legal) return Refused("move " + label() + " is not a legal move", element.line);
+    // What is stored is the move as SAN writes it (without marks, hints or check signs
+    // that are not the SAN's), in the translation.
+    const std::string san = SanOf(position, chess);
+    if (san != element.text) {
+      entry = san;
+      Board again = position.board;
+      const MoveState stored = ProcessMove(again, entry, ply, settings.translation, nullptr);
+      if (stored.ok()) ApplyMove(again, stored);
+      if (!stored.ok() || !(again == board))
+        return Refused("move " + label() + " cannot be stored as \"" + san + "\"", element.line);
+    }
+    if (entry != san) {
       // The text stored in the translation must name the same move when it is replayed.
       Board again = position.board;
       std::string text = entry;
       const MoveState replayed = ProcessMove(again, text, ply, kNone, nullptr, true);
       if (replayed.ok()) ApplyMove(again, replayed);
       if (!replayed.ok() || !(again == board))
-        return Refused("move " + label + " cannot be stored in " + settings.translation + " as \"" +
-                           entry + "\"",
+        return Refused("move " + label() + " cannot be stored in " + settings.translation +
+                           " as \"" + entry + "\"",
                        element.line);
     }
     RecordMove(position, chess, board);

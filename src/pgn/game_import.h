@@ -1,7 +1,9 @@
 #pragma once
 // One PGN game as a stored game, each move checked: by the editor's rules, which store it
-// in the translation notation, and by the rules of chess, so that it goes out again as the
-// same PGN. A game that cannot be stored whole is refused with the reason.
+// in the translation notation (or, for "None", as SAN), and by the rules of chess, so that
+// it goes out again as the same PGN. A move is stored as SAN writes it, whatever extra
+// marks the PGN gave it ("Ng1f3", "Nf3+" without a check, "e8Q"). A game that cannot be
+// stored whole is refused with the reason.
 
 #include <string>
 

@@ -90,6 +90,18 @@ TEST(GameImport, MovesAreStoredInTheTranslationAndReplayAsTheSameMoves) {
   }
 }
 
+TEST(GameImport, MovesAreStoredAsSanWritesThem) {
+  for (const char* translation : {"None", "English algebraic"}) {
+    const ImportedGame imported =
+        Import("[Event \"x\"]\n\n1. Ng1f3 Nf6+ 2. e2e4 Nc6### 3. Bf1-b5 a6 *\n", translation);
+    ASSERT_TRUE(imported.ok) << imported.reason;
+    const auto& m = imported.game.moves;
+    EXPECT_EQ(std::vector<std::string>(m.begin() + 1, m.begin() + 7),
+              (std::vector<std::string>{"Nf3", "Nf6", "e4", "Nc6", "Bb5", "a6"}))
+        << translation;
+  }
+}
+
 TEST(GameImport, CommentsAsAnnotations) {
   const ImportedGame imported = Import(
       "[Event \"x\"]\n\n"
