@@ -1,5 +1,6 @@
 #include "pgn/game_import.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/text.h"
@@ -18,11 +19,25 @@ namespace {
 constexpr std::string_view kInitMark = "Init";
 constexpr std::string_view kBoardText = "Board = ";
 
-ImportedGame Refused(std::string reason, int line) {
-  ImportedGame refused;
-  refused.reason = std::move(reason);
-  refused.line = line;
-  return refused;
+ImportVerdict Refused(std::string reason, int line) { return {false, std::move(reason), line}; }
+
+// The record emptied for the next game: the entries its counts say are in use (the others
+// are empty in a fresh record and in one this file filled).
+void Empty(GameRecord& game) {
+  for (std::string& text : game.headings) text.clear();
+  game.ownerName.clear();
+  for (int i = 1; i <= std::min(game.moveCount, kMoveCapacity); ++i)
+    game.moves[static_cast<size_t>(i)].clear();
+  for (int i = 1; i <= std::min(game.annotationCount, kAnnotationCapacity); ++i)
+    game.annotations[static_cast<size_t>(i)].clear();
+  game.moveCount = game.annotationCount = 0;
+}
+
+bool AllAscii(const std::vector<PgnTag>& tags) {
+  for (const PgnTag& tag : tags)
+    for (char c : tag.value)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
 }
 
 // "12. Nf3" or "12... Nf6" for the half-move at ply of a game whose first move has the
@@ -83,6 +98,16 @@ std::string AnnotationTextOfComment(std::string_view comment) {
 }
 
 ImportedGame ImportGame(const PgnGame& pgn, const ImportSettings& settings) {
+  ImportedGame imported;
+  const ImportVerdict verdict = ImportGameInto(pgn, settings, imported.game);
+  imported.ok = verdict.ok;
+  imported.reason = verdict.reason;
+  imported.line = verdict.line;
+  return imported;
+}
+
+ImportVerdict ImportGameInto(const PgnGame& pgn, const ImportSettings& settings, GameRecord& game) {
+  Empty(game);
   if (!pgn.fault.empty()) return Refused(pgn.fault, pgn.faultLine);
   if (pgn.moves > kImportedMoveLimit)
     return Refused("it has " + std::to_string(pgn.moves) + " half-moves, more than the " +
@@ -91,11 +116,13 @@ ImportedGame ImportGame(const PgnGame& pgn, const ImportSettings& settings) {
   const Start start = StartOfTags(pgn);
   if (!start.error.empty()) return Refused(start.error, pgn.firstLine);
 
-  ImportedGame imported;
-  GameRecord& game = imported.game;
-  std::vector<PgnTag> tags = pgn.tags;
-  for (PgnTag& tag : tags) tag.value = PgnToCp437(tag.value);
-  HeadingsOfTags(tags, settings.owner, pgn.termination, game);
+  if (AllAscii(pgn.tags)) {
+    HeadingsOfTags(pgn.tags, settings.owner, pgn.termination, game);
+  } else {
+    std::vector<PgnTag> tags = pgn.tags;
+    for (PgnTag& tag : tags) tag.value = PgnToCp437(tag.value);
+    HeadingsOfTags(tags, settings.owner, pgn.termination, game);
+  }
 
   std::vector<std::string> annotations;
   if (start.setUp) annotations.push_back(InitAnnotation(start.position.board));
@@ -124,7 +151,7 @@ ImportedGame ImportGame(const PgnGame& pgn, const ImportSettings& settings) {
     if (legal) {
       ApplyMove(board, move);
       chess = ChessMoveOf(move, position.board, board);
-      legal = IsLegal(position, chess);
+      legal = ChessAllowsRulesMove(position, chess);
     }
     if (!legal) return Refused("move " + label() + " is not a legal move", element.line);
     // What is stored is the move as SAN writes it (without marks, hints or check signs
@@ -167,8 +194,7 @@ ImportedGame ImportGame(const PgnGame& pgn, const ImportSettings& settings) {
   for (size_t i = 0; i < annotations.size(); ++i) game.annotations[i + 1] = annotations[i];
   game.annotationPointer = game.annotationCount + 1;
   game.board = position.board;
-  imported.ok = true;
-  return imported;
+  return {true, "", 0};
 }
 
 }  // namespace mdx

@@ -22,11 +22,17 @@ struct ImportSettings {
   std::string translation;  // a notation name, or "None" to keep the SAN
 };
 
-struct ImportedGame {
+struct ImportVerdict {
   bool ok = false;
-  GameRecord game;     // ok: the record to write, saved at the end of its moves
   std::string reason;  // not ok: why the game is refused
   int line = 0;        // and the line of the input the reason points at
+};
+
+struct ImportedGame {
+  bool ok = false;
+  GameRecord game;  // ok: the record to write, saved at the end of its moves
+  std::string reason;
+  int line = 0;
 };
 
 // Tags map to headings (see heading_tags.h); FEN (unless SetUp is "0") gives the
@@ -35,6 +41,10 @@ struct ImportedGame {
 // a comment that is a FEN becomes a BoardAnnotation. The last entry is "Stop" for a game
 // with a result and empty for one that goes on.
 ImportedGame ImportGame(const PgnGame& pgn, const ImportSettings& settings);
+// The same into a record the caller keeps from game to game: a fresh record, or one this
+// function filled before, whose game is replaced. What a record of 300 texts costs to
+// make is then paid once.
+ImportVerdict ImportGameInto(const PgnGame& pgn, const ImportSettings& settings, GameRecord& game);
 
 // A comment's text as an annotation's: line ends (with the blanks around them) and tabs
 // become one blank, the ends are trimmed, code page 437, cut to the limit.

@@ -52,7 +52,13 @@ std::vector<std::string_view> DateParts(std::string_view text) {
   return parts;
 }
 
-std::string Stripped(std::string_view text) { return trimRight(trimLeft(text)); }
+std::string_view StrippedView(std::string_view text) {
+  const size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
+std::string Stripped(std::string_view text) { return std::string(StrippedView(text)); }
 
 }  // namespace
 
@@ -120,30 +126,33 @@ std::vector<PgnTag> TagsOfHeadings(const GameRecord& game) {
 
 void HeadingsOfTags(const std::vector<PgnTag>& tags, std::string_view owner,
                     std::string_view termination, GameRecord& game) {
-  const auto value = [&](std::string_view name) {
-    std::string found;
-    for (const PgnTag& tag : tags)
-      if (tag.name == name) found = Stripped(tag.value);
-    return Unknown(found) ? std::string() : found;
-  };
-  const std::string white = value("White"), black = value("Black");
-  const std::string ownerName = lowerCase(Stripped(owner));
+  // One pass over the tags: the last value of each name that maps, blanks stripped.
+  enum Name { kEvent, kDate, kRound, kWhite, kBlack, kWhiteElo, kBlackElo, kOpening, kResult };
+  static constexpr std::array<std::string_view, 9> kNames{
+      "Event", "Date", "Round", "White", "Black", "WhiteElo", "BlackElo", "Opening", "Result"};
+  std::array<std::string_view, 9> values{};
+  for (const PgnTag& tag : tags)
+    for (size_t i = 0; i < kNames.size(); ++i)
+      if (tag.name == kNames[i]) values[i] = StrippedView(tag.value);
+  for (std::string_view& v : values)
+    if (Unknown(v)) v = {};
+  const std::string_view white = values[kWhite], black = values[kBlack];
+  const std::string ownerName = lowerCase(StrippedView(owner));
   const bool ownerBlack =
       !ownerName.empty() && lowerCase(black) == ownerName && lowerCase(white) != ownerName;
   auto& h = game.headings;
-  h[1] = value("Event");
-  h[2] = HeadingOfPgnDate(value("Date"));
-  if (h[2].empty()) h[2] = value("Round");
+  h[1] = values[kEvent];
+  h[2] = HeadingOfPgnDate(values[kDate]);
+  if (h[2].empty()) h[2] = values[kRound];
   h[3] = ownerBlack ? white : black;
-  const std::string whiteElo = value("WhiteElo"), blackElo = value("BlackElo");
-  h[4] = IsNumber(ownerBlack ? whiteElo : blackElo) ? (ownerBlack ? whiteElo : blackElo) : "";
-  h[5] = value("Opening");
-  if (h[5].empty()) h[5] = kNotDefined;
+  const std::string_view ownerElo = ownerBlack ? values[kBlackElo] : values[kWhiteElo];
+  const std::string_view opponentElo = ownerBlack ? values[kWhiteElo] : values[kBlackElo];
+  h[4] = IsNumber(opponentElo) ? opponentElo : std::string_view();
+  h[5] = values[kOpening].empty() ? kNotDefined : values[kOpening];
   h[6] = ownerBlack ? "Black" : "White";
-  std::string result = value("Result");
-  if (!IsResult(result)) result = std::string(termination);
+  const std::string_view result = IsResult(values[kResult]) ? values[kResult] : termination;
   h[7] = OwnerResult(result, !ownerBlack);
-  h[8] = IsNumber(ownerBlack ? blackElo : whiteElo) ? (ownerBlack ? blackElo : whiteElo) : "";
+  h[8] = IsNumber(ownerElo) ? ownerElo : std::string_view();
   game.ownerName = ownerBlack ? black : white;
 }
 

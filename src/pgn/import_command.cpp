@@ -125,6 +125,7 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
 
   Totals totals;
   Progress progress(io);
+  GameRecord record;  // one for every game: a record is 300 texts
   long read = 0;
   bool stopped = false;
   for (const std::string& file : options.files) {
@@ -148,7 +149,7 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
         ++totals.refused;
         continue;
       }
-      const ImportedGame imported = ImportGame(pgn, importSettings);
+      const ImportVerdict imported = ImportGameInto(pgn, importSettings, record);
       if (!imported.ok) {
         progress.clear();
         io.err << where << "game " << pgn.number << " refused: " << imported.reason;
@@ -163,8 +164,8 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
         continue;
       }
       try {
-        const std::string bytes = FormatGameFile(imported.game);
-        const std::string proposal = ProposedGameName(imported.game);
+        const std::string bytes = FormatGameFile(record);
+        const std::string proposal = ProposedGameName(record);
         for (;;) {
           const std::string name = names->take(proposal);
           const std::string path =

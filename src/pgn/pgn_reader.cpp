@@ -1,5 +1,7 @@
 #include "pgn/pgn_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace mdx {
@@ -17,13 +19,17 @@ bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 bool IsLineEnd(int c) { return c == '\n' || c == '\r'; }
 // A byte no text file holds: a control character other than tab, line ends and form feed.
 bool IsControl(int c) { return (c >= 0 && c < 32 && !IsBlank(c) && !IsLineEnd(c)) || c == 127; }
-bool IsLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-bool IsSymbolStart(int c) { return IsLetter(c) || IsDigit(c); }
-bool IsSymbolChar(int c) {
-  return IsSymbolStart(c) || c == '_' || c == '+' || c == '#' || c == '=' || c == ':' || c == '-' ||
-         c == '/';
-}
+constexpr bool IsLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+constexpr bool IsSymbolStart(int c) { return IsLetter(c) || IsDigit(c); }
+constexpr std::array<bool, 256> kSymbolChars = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[static_cast<size_t>(c)] = IsSymbolStart(c) || c == '_' || c == '+' || c == '#' ||
+                                    c == '=' || c == ':' || c == '-' || c == '/';
+  return table;
+}();
+bool IsSymbolChar(int c) { return c >= 0 && kSymbolChars[static_cast<size_t>(c)]; }
 bool IsTagNameChar(int c) { return IsSymbolStart(c) || c == '_'; }
 
 bool AllDigits(std::string_view text) {
@@ -79,35 +85,47 @@ void PgnReader::fill(size_t wanted) {
     pos_ = 0;
   }
   while (!eof_ && buffer_.size() < wanted) {
-    const size_t old = buffer_.size();
-    buffer_.resize(old + kChunk);
-    in_.read(buffer_.data() + old, static_cast<std::streamsize>(kChunk));
+    char chunk[kChunk];
+    in_.read(chunk, static_cast<std::streamsize>(kChunk));
     const auto got = static_cast<size_t>(in_.gcount());
-    buffer_.resize(old + got);
+    buffer_.append(chunk, got);
     if (got == 0) eof_ = true;
   }
 }
 
-int PgnReader::peek(size_t ahead) {
-  if (pos_ + ahead >= buffer_.size()) fill(ahead + 1);
+int PgnReader::peekSlow(size_t ahead) {
+  fill(ahead + 1);
   return pos_ + ahead < buffer_.size() ? static_cast<unsigned char>(buffer_[pos_ + ahead]) : -1;
 }
 
-int PgnReader::get() {
-  const int c = peek();
-  if (c < 0) return c;
-  ++pos_;
+void PgnReader::lineEnd(int c) {
   if (c == '\n') {
     ++line_;
     lineStart_ = true;
-  } else if (c == '\r') {
+  } else {
     // CR LF counts once, at its LF; a lone CR ends a line by itself.
     lineStart_ = peek() != '\n';
     if (lineStart_) ++line_;
-  } else {
-    lineStart_ = false;
   }
-  return c;
+}
+
+void PgnReader::skipSpace() {
+  for (;;) {
+    const char* const data = buffer_.data();
+    const size_t size = buffer_.size();
+    while (pos_ < size) {
+      const char c = data[pos_];
+      if (c == ' ' || c == '\t') {
+        ++pos_;
+        lineStart_ = false;
+      } else if (c == '\n' || c == '\r' || c == '\v' || c == '\f') {
+        get();
+      } else {
+        return;
+      }
+    }
+    if (peek() < 0) return;
+  }
 }
 
 void PgnReader::skipLine() {
@@ -167,14 +185,28 @@ void PgnReader::readTag(PgnGame& game) {
     return;
   }
   get();
+  // The value lies on this line, within the lookahead: scanned in the buffer.
+  fill(kTagLineLookahead);
   std::string value;
   for (;;) {
+    size_t end = pos_;
+    while (end < buffer_.size()) {
+      const auto b = static_cast<unsigned char>(buffer_[end]);
+      if (b == '"' || b == '\\' || b < 32 || b == 127) break;
+      ++end;
+    }
+    if (end > pos_) {
+      const size_t room = kMaxTagBytes > value.size() ? kMaxTagBytes - value.size() : 0;
+      value.append(buffer_, pos_, std::min(room, end - pos_));
+      pos_ = end;
+      lineStart_ = false;
+    }
     int c = peek();
     if (c < 0 || IsLineEnd(c)) {
       setFault(game, "the value of the tag " + name + " is not closed on its line", line);
       return;
     }
-    if (IsControl(c) && c != kCtrlZ) {
+    if (IsControl(c) && c != kCtrlZ && !IsBlank(c)) {
       setFault(game, "the file is not text from here on (a byte " + ByteName(c) + ")", line_);
       stopped_ = true;
       return;
@@ -250,11 +282,17 @@ void PgnReader::readLineComment(PgnGame& game, bool keep) {
 }
 
 std::string PgnReader::readSymbol() {
-  std::string symbol;
-  while (IsSymbolChar(peek())) {
-    const int c = get();
-    if (symbol.size() < kMaxSymbol) symbol += static_cast<char>(c);
-  }
+  // A symbol holds no line end, so it is taken from the buffer in one piece.
+  if (buffer_.size() - pos_ <= kMaxSymbol) fill(kMaxSymbol + 1);
+  const char* const data = buffer_.data();
+  const size_t limit = std::min(buffer_.size(), pos_ + kMaxSymbol);
+  size_t end = pos_;
+  while (end < limit && kSymbolChars[static_cast<unsigned char>(data[end])]) ++end;
+  std::string symbol(data + pos_, end - pos_);
+  pos_ = end;
+  lineStart_ = false;
+  if (end == limit)
+    while (IsSymbolChar(peek())) get();  // past the part that is not kept
   return symbol;
 }
 
@@ -284,7 +322,14 @@ void PgnReader::skipJunk(PgnGame& game, std::string excerpt) {
 }
 
 bool PgnReader::next(PgnGame& game) {
-  game = PgnGame{};
+  // Emptied, keeping what its lists hold room for.
+  game.tags.clear();
+  game.movetext.clear();
+  game.number = game.firstLine = game.faultLine = 0;
+  game.junk = false;
+  game.moves = game.comments = game.variations = game.nags = game.escapes = 0;
+  game.termination.clear();
+  game.fault.clear();
   bool started = false, inMovetext = false;
   int depth = 0;
   const auto start = [&] {
@@ -298,7 +343,7 @@ bool PgnReader::next(PgnGame& game) {
     const int c = peek();
     if (c < 0) break;
     if (IsBlank(c) || IsLineEnd(c)) {
-      get();
+      skipSpace();
       continue;
     }
     if (c == kCtrlZ) {

@@ -71,11 +71,29 @@ class PgnReader {
   long escapes() const { return escapes_; }
 
  private:
-  int peek(size_t ahead = 0);
-  int get();
+  // The byte ahead of the read position, -1 past the end.
+  int peek(size_t ahead = 0) {
+    return pos_ + ahead < buffer_.size() ? static_cast<unsigned char>(buffer_[pos_ + ahead])
+                                         : peekSlow(ahead);
+  }
+  // The next byte, counting lines.
+  int get() {
+    const int c = peek();
+    if (c < 0) return c;
+    ++pos_;
+    if (c == '\n' || c == '\r')
+      lineEnd(c);
+    else
+      lineStart_ = false;
+    return c;
+  }
+  int peekSlow(size_t ahead);
+  void lineEnd(int c);
   void fill(size_t wanted);
   bool atLineStart() const { return lineStart_; }
   void skipLine();
+  // Past blanks and line ends.
+  void skipSpace();
   bool lineIsTagPair();
   void setFault(PgnGame& game, std::string text, int line);
   void readTag(PgnGame& game);

@@ -1,6 +1,9 @@
 #include "rules/chess_position.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 
 namespace mdx {
 
@@ -23,6 +26,39 @@ constexpr bool ValidSquare(int square) { return square >= 1 && square <= 64; }
 
 constexpr int HomeRank(int side) { return side == 0 ? 1 : 8; }
 
+// For each square: the squares a knight or a king reaches from it, and the squares of the
+// eight rays (the four diagonals first, then the four lines), nearest first.
+struct AttackTables {
+  std::array<std::array<int, 8>, 65> knight{}, king{};
+  std::array<int, 65> knights{}, kings{};
+  std::array<std::array<std::array<int, 7>, 8>, 65> ray{};
+  std::array<std::array<int, 8>, 65> rayLength{};
+};
+
+constexpr AttackTables MakeAttackTables() {
+  AttackTables t;
+  for (int square = 1; square <= 64; ++square) {
+    const auto at = static_cast<size_t>(square);
+    const int rank = RankOf(square), file = FileOf(square);
+    for (Step s : kKnightSteps)
+      if (OnBoard(rank + s.ranks, file + s.files))
+        t.knight[at][static_cast<size_t>(t.knights[at]++)] =
+            SquareIndex(rank + s.ranks, file + s.files);
+    for (Step s : kKingSteps)
+      if (OnBoard(rank + s.ranks, file + s.files))
+        t.king[at][static_cast<size_t>(t.kings[at]++)] =
+            SquareIndex(rank + s.ranks, file + s.files);
+    for (size_t dir = 0; dir < 8; ++dir) {
+      const Step s = dir < 4 ? kDiagonals[dir] : kLines[dir - 4];
+      for (int r = rank + s.ranks, f = file + s.files; OnBoard(r, f); r += s.ranks, f += s.files)
+        t.ray[at][dir][static_cast<size_t>(t.rayLength[at][dir]++)] = SquareIndex(r, f);
+    }
+  }
+  return t;
+}
+
+constexpr AttackTables kAttacks = MakeAttackTables();
+
 // The rights a king or rook standing on square gives up when it moves or is taken there.
 unsigned RightsOfSquare(int square) {
   switch (square) {
@@ -41,16 +77,6 @@ unsigned RightsOfSquare(int square) {
     default:
       return 0;
   }
-}
-
-// The first piece met from square along step, or 0 (empty code) off the board.
-SquareCode FirstAlong(const Board& board, int rank, int file, Step step) {
-  for (int r = rank + step.ranks, f = file + step.files; OnBoard(r, f);
-       r += step.ranks, f += step.files) {
-    const SquareCode code = board.at(r, f);
-    if (code != kEmpty) return code;
-  }
-  return kEmpty;
 }
 
 // Whether every square strictly between from and to (on one line or diagonal) is empty.
@@ -150,22 +176,24 @@ void MoveOnBoard(Board& board, const Position& position, const ChessMove& move) 
 }
 
 // Calls add for every move that fits the movement of the side to move's pieces (castling
-// only when allowed), promotions once for each new piece.
+// only when allowed), promotions once for each new piece, until add returns true.
 template <class Add>
 void ForEachCandidate(const Position& position, Add add) {
   const Board& board = position.board;
   const int side = position.sideToMove;
-  for (int from = 1; from <= 64; ++from) {
+  bool stop = false;
+  for (int from = 1; from <= 64 && !stop; ++from) {
     const SquareCode code = board[from];
     if (SideOf(code) != side) continue;
     const int rank = RankOf(from), file = FileOf(from);
     const auto tryTo = [&](int r, int f) {
-      if (!OnBoard(r, f) || SideOf(board.at(r, f)) == side) return;
+      if (stop || !OnBoard(r, f) || SideOf(board.at(r, f)) == side) return;
       const int to = SquareIndex(r, f);
       if (KindOf(code) == kPawn && r == (side == 0 ? 8 : 1)) {
-        for (int kind = kQueen; kind >= kRook; --kind) add(ChessMove{from, to, kind});
+        for (int kind = kQueen; kind >= kRook && !stop; --kind)
+          stop = add(ChessMove{from, to, kind});
       } else {
-        add(ChessMove{from, to, 0});
+        stop = add(ChessMove{from, to, 0});
       }
     };
     const auto slide = [&](Step step) {
@@ -241,37 +269,118 @@ bool PlausibleEnPassant(const Board& board, int square, int sideToMove) {
 }
 
 bool SquareAttacked(const Board& board, int square, int bySide) {
-  const int rank = RankOf(square), file = FileOf(square);
-  for (Step s : kKnightSteps)
-    if (OnBoard(rank + s.ranks, file + s.files) &&
-        board.at(rank + s.ranks, file + s.files) == PieceCode(bySide, kKnight))
-      return true;
-  for (Step s : kKingSteps)
-    if (OnBoard(rank + s.ranks, file + s.files) &&
-        board.at(rank + s.ranks, file + s.files) == PieceCode(bySide, kKing))
-      return true;
+  if (!ValidSquare(square)) return false;
+  const auto at = static_cast<size_t>(square);
+  const SquareCode knight = PieceCode(bySide, kKnight), king = PieceCode(bySide, kKing);
+  for (int i = 0; i < kAttacks.knights[at]; ++i)
+    if (board[kAttacks.knight[at][static_cast<size_t>(i)]] == knight) return true;
+  for (int i = 0; i < kAttacks.kings[at]; ++i)
+    if (board[kAttacks.king[at][static_cast<size_t>(i)]] == king) return true;
   // A pawn attacks from one rank behind the square, seen from its own side.
+  const int rank = RankOf(square), file = FileOf(square);
   const int pawnRank = rank + (bySide == 0 ? -1 : 1);
   for (int df : {-1, 1})
     if (OnBoard(pawnRank, file + df) && board.at(pawnRank, file + df) == PieceCode(bySide, kPawn))
       return true;
   const SquareCode queen = PieceCode(bySide, kQueen);
-  for (Step s : kDiagonals) {
-    const SquareCode code = FirstAlong(board, rank, file, s);
-    if (code == queen || code == PieceCode(bySide, kBishop)) return true;
-  }
-  for (Step s : kLines) {
-    const SquareCode code = FirstAlong(board, rank, file, s);
-    if (code == queen || code == PieceCode(bySide, kRook)) return true;
+  for (size_t dir = 0; dir < 8; ++dir) {
+    const SquareCode slider = PieceCode(bySide, dir < 4 ? kBishop : kRook);
+    const auto& ray = kAttacks.ray[at][dir];
+    for (int i = 0; i < kAttacks.rayLength[at][dir]; ++i) {
+      const SquareCode code = board[ray[static_cast<size_t>(i)]];
+      if (code == kEmpty) continue;
+      if (code == queen || code == slider) return true;
+      break;
+    }
   }
   return false;
 }
 
+namespace {
+
+// Whether the piece on from reaches to by its own movement on board (a pawn by capturing).
+bool Reaches(const Board& board, int from, int to) {
+  const SquareCode code = board[from];
+  const int dr = RankOf(to) - RankOf(from), df = FileOf(to) - FileOf(from);
+  switch (KindOf(code)) {
+    case kPawn:
+      return std::abs(df) == 1 && dr == (SideOf(code) == 0 ? 1 : -1);
+    case kKnight:
+      return std::abs(dr * df) == 2;
+    case kKing:
+      return std::abs(dr) <= 1 && std::abs(df) <= 1 && (dr != 0 || df != 0);
+    case kBishop:
+      return std::abs(dr) == std::abs(df) && dr != 0 && PathClear(board, from, to);
+    case kRook:
+      return (dr == 0) != (df == 0) && PathClear(board, from, to);
+    case kQueen:
+      return ((dr == 0) != (df == 0) || (std::abs(dr) == std::abs(df) && dr != 0)) &&
+             PathClear(board, from, to);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool GivesCheck(const Position& position, const ChessMove& move, const Board& after) {
+  const int side = position.sideToMove;
+  const int king = KingSquare(after, 1 - side);
+  if (king == 0) return false;
+  const SquareCode code = position.board[move.from];
+  const int df = FileOf(move.to) - FileOf(move.from);
+  // Castling, en passant and promotion change more than the moving piece's two squares.
+  const bool special = move.promotion != 0 || (KindOf(code) == kKing && std::abs(df) == 2) ||
+                       (KindOf(code) == kPawn && df != 0 && position.board[move.to] == kEmpty);
+  if (special) return SquareAttacked(after, king, side);
+  if (Reaches(after, move.to, king)) return true;
+  // A line from the king through the square the piece left, opened by the move.
+  const int dr = RankOf(move.from) - RankOf(king), dfk = FileOf(move.from) - FileOf(king);
+  const bool line = dr == 0 || dfk == 0;
+  if (!line && std::abs(dr) != std::abs(dfk)) return false;
+  const Step step{(dr > 0) - (dr < 0), (dfk > 0) - (dfk < 0)};
+  for (int r = RankOf(king) + step.ranks, f = FileOf(king) + step.files; OnBoard(r, f);
+       r += step.ranks, f += step.files) {
+    const SquareCode found = after.at(r, f);
+    if (found == kEmpty) continue;
+    return found == PieceCode(side, kQueen) || found == PieceCode(side, line ? kRook : kBishop);
+  }
+  return false;
+}
+
+SquareList PiecesReaching(const Board& board, int square, SquareCode code) {
+  SquareList list;
+  if (!ValidSquare(square)) return list;
+  const auto at = static_cast<size_t>(square);
+  const auto add = [&](int from) { list.squares[static_cast<size_t>(list.size++)] = from; };
+  const int kind = KindOf(code);
+  if (kind == kKnight) {
+    for (int i = 0; i < kAttacks.knights[at]; ++i)
+      if (board[kAttacks.knight[at][static_cast<size_t>(i)]] == code)
+        add(kAttacks.knight[at][static_cast<size_t>(i)]);
+  } else if (kind == kBishop || kind == kRook || kind == kQueen) {
+    for (size_t dir = kind == kRook ? 4 : 0; dir < (kind == kBishop ? 4u : 8u); ++dir) {
+      const auto& ray = kAttacks.ray[at][dir];
+      for (int i = 0; i < kAttacks.rayLength[at][dir]; ++i) {
+        const SquareCode found = board[ray[static_cast<size_t>(i)]];
+        if (found == kEmpty) continue;
+        if (found == code) add(ray[static_cast<size_t>(i)]);
+        break;
+      }
+    }
+  }
+  if (list.size > 1) std::sort(list.squares.begin(), list.squares.begin() + list.size);
+  return list;
+}
+
 int KingSquare(const Board& board, int side) {
-  const SquareCode king = PieceCode(side, kKing);
-  for (int square = 1; square <= 64; ++square)
-    if (board[square] == king) return square;
-  return 0;
+  // The board is its 64 codes, square 1 first: searched as one block of bytes.
+  static_assert(sizeof(Board) == 64 && std::is_trivially_copyable_v<Board>);
+  SquareCode squares[64];
+  std::memcpy(squares, &board, sizeof squares);
+  const void* found = std::memchr(squares, PieceCode(side, kKing), sizeof squares);
+  return found == nullptr ? 0
+                          : static_cast<int>(static_cast<const SquareCode*>(found) - squares) + 1;
 }
 
 bool InCheck(const Position& position) {
@@ -301,10 +410,14 @@ bool IsLegal(const Position& position, const ChessMove& move) {
   return Geometry(position, move, code) && LeavesKingSafe(position, move);
 }
 
-void PlayMove(Position& position, const ChessMove& move) {
+Board BoardAfter(const Position& position, const ChessMove& move) {
   Board after = position.board;
   MoveOnBoard(after, position, move);
-  RecordMove(position, move, after);
+  return after;
+}
+
+void PlayMove(Position& position, const ChessMove& move) {
+  RecordMove(position, move, BoardAfter(position, move));
 }
 
 void RecordMove(Position& position, const ChessMove& move, const Board& after) {
@@ -313,8 +426,9 @@ void RecordMove(Position& position, const ChessMove& move, const Board& after) {
   const bool pawn = KindOf(code) == kPawn;
   const bool capture = valid && (position.board[move.to] != kEmpty ||
                                  (pawn && FileOf(move.from) != FileOf(move.to)));
-  if (valid) position.castling &= ~(RightsOfSquare(move.from) | RightsOfSquare(move.to));
-  position.castling &= CastlingByPlacement(after);
+  // A right goes when its king or rook leaves its square or is taken there.
+  if (valid && position.castling != 0)
+    position.castling &= ~(RightsOfSquare(move.from) | RightsOfSquare(move.to));
   position.enPassant = pawn && std::abs(move.to - move.from) == 16 ? (move.from + move.to) / 2 : 0;
   position.halfmoveClock = capture || pawn ? 0 : position.halfmoveClock + 1;
   if (position.sideToMove == 1) ++position.fullmoveNumber;
@@ -327,17 +441,17 @@ LegalMoves AllLegalMoves(const Position& position) {
   ForEachCandidate(position, [&](const ChessMove& move) {
     if (Geometry(position, move, position.board[move.from]) && LeavesKingSafe(position, move))
       legal.moves[static_cast<size_t>(legal.size++)] = move;
+    return false;
   });
   return legal;
 }
 
 bool HasLegalMove(const Position& position) {
-  // The first legal move ends the search; the candidates are cheap to list again.
+  // The first legal move ends the search.
   bool found = false;
   ForEachCandidate(position, [&](const ChessMove& move) {
-    if (!found && Geometry(position, move, position.board[move.from]) &&
-        LeavesKingSafe(position, move))
-      found = true;
+    found = Geometry(position, move, position.board[move.from]) && LeavesKingSafe(position, move);
+    return found;
   });
   return found;
 }

@@ -75,6 +75,19 @@ bool IsLegal(const Position& position, const ChessMove& move);
 // Plays a legal move: the board (the castling rook, the pawn taken en passant and the
 // promoted piece included) and the state.
 void PlayMove(Position& position, const ChessMove& move);
+// Whether a legal move checks the other king; after is BoardAfter(position, move).
+bool GivesCheck(const Position& position, const ChessMove& move, const Board& after);
+
+// The squares holding a knight, bishop, rook or queen of code whose movement reaches
+// square on board (path clear; its king's safety not tested), in square order.
+struct SquareList {
+  std::array<int, 16> squares;
+  int size = 0;
+};
+SquareList PiecesReaching(const Board& board, int square, SquareCode code);
+
+// The board after a legal move, with all its effects.
+Board BoardAfter(const Position& position, const ChessMove& move);
 // The state after a move that other rules carried out, leaving the board after: rights
 // lost by the squares the move left or entered, the en passant square of a double step,
 // the counters, the side to move.

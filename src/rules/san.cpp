@@ -18,9 +18,10 @@ char RankDigit(int square) { return static_cast<char>('0' + RankOf(square)); }
 std::string Disambiguation(const Position& before, const ChessMove& move) {
   const SquareCode code = before.board[move.from];
   bool other = false, sameFile = false, sameRank = false;
-  for (int square = 1; square <= 64; ++square) {
-    if (square == move.from || before.board[square] != code) continue;
-    if (!IsLegal(before, ChessMove{square, move.to, 0})) continue;
+  const SquareList reaching = PiecesReaching(before.board, move.to, code);
+  for (int i = 0; i < reaching.size; ++i) {
+    const int square = reaching.squares[static_cast<size_t>(i)];
+    if (square == move.from || !IsLegal(before, ChessMove{square, move.to, 0})) continue;
     other = true;
     sameFile = sameFile || FileOf(square) == FileOf(move.from);
     sameRank = sameRank || RankOf(square) == RankOf(move.from);
@@ -37,6 +38,7 @@ std::string SanOf(const Position& before, const ChessMove& move) {
   const SquareCode code = before.board[move.from];
   const int kind = KindOf(code);
   std::string san;
+  san.reserve(8);
   if (kind == kKing && std::abs(FileOf(move.to) - FileOf(move.from)) == 2) {
     san = FileOf(move.to) == 7 ? "O-O" : "O-O-O";
   } else {
@@ -56,10 +58,20 @@ std::string SanOf(const Position& before, const ChessMove& move) {
       san += PieceLetter(move.promotion);
     }
   }
-  Position after = before;
-  PlayMove(after, move);
-  if (InCheck(after)) san += HasLegalMove(after) ? '+' : '#';
+  const Board after = BoardAfter(before, move);
+  if (GivesCheck(before, move, after)) {
+    Position next = before;
+    RecordMove(next, move, after);
+    san += HasLegalMove(next) ? '+' : '#';
+  }
   return san;
+}
+
+bool ChessAllowsRulesMove(const Position& before, const ChessMove& move) {
+  const SquareCode code = before.board[move.from];
+  const bool enPassant = KindOf(code) == kPawn && FileOf(move.from) != FileOf(move.to) &&
+                         before.board[move.to] == kEmpty;
+  return (KindOf(code) != kKing && !enPassant) || IsLegal(before, move);
 }
 
 ChessMove ChessMoveOf(const MoveState& move, const Board& before, const Board& after) {

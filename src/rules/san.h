@@ -16,6 +16,12 @@ namespace mdx {
 // for checkmate. Castling is "O-O" / "O-O-O".
 std::string SanOf(const Position& before, const ChessMove& move);
 
+// Whether a move the editor's rules accepted (ChessMoveOf) is legal by the rules of chess
+// too. They differ only where the editor's rules are lenient: castling (rights, check),
+// en passant (only right after the double step) and a king stepping next to the other
+// king; every other move they accept is legal, and is not tested again.
+bool ChessAllowsRulesMove(const Position& before, const ChessMove& move);
+
 // The move the rules found for an entry they accepted (move.ok()), from the board before
 // the entry was processed and after the rules played it (ProcessMove, then ApplyMove):
 // castling as the king's move (the rules leave the rook's move in the squares), a

@@ -54,6 +54,48 @@ TEST(ChessPosition, PerftCountsOfTheStandardTestPositions) {
   for (const Case& c : cases) EXPECT_EQ(Perft(At(c.fen), c.depth), c.nodes) << c.fen;
 }
 
+// The quick tests that SAN uses agree with the plain ones on every move two plies deep
+// from the test positions (discovered checks, checks by castling, en passant and
+// promotion among them).
+TEST(ChessPosition, QuickCheckAndReachTestsAgreeWithThePlainOnes) {
+  long checks = 0;
+  for (const char* fen : {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+                          "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+                          "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+                          "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8"}) {
+    const Position root = At(fen);
+    const LegalMoves first = AllLegalMoves(root);
+    for (int i = 0; i < first.size; ++i) {
+      Position p = root;
+      PlayMove(p, first.moves[static_cast<size_t>(i)]);
+      const LegalMoves second = AllLegalMoves(p);
+      for (int j = -1; j < second.size; ++j) {
+        const Position& at = j < 0 ? root : p;
+        const ChessMove m =
+            j < 0 ? first.moves[static_cast<size_t>(i)] : second.moves[static_cast<size_t>(j)];
+        Position after = at;
+        PlayMove(after, m);
+        EXPECT_EQ(GivesCheck(at, m, BoardAfter(at, m)), InCheck(after)) << FenOf(at);
+        checks += InCheck(after);
+        for (int square = 1; square <= 64; ++square) {
+          const SquareCode code = at.board[square];
+          if (KindOf(code) < kRook || KindOf(code) == kKing) continue;
+          const SquareList reaching = PiecesReaching(at.board, m.to, code);
+          bool listed = false;
+          for (int k = 0; k < reaching.size; ++k)
+            listed = listed || reaching.squares[static_cast<size_t>(k)] == square;
+          const bool reaches =
+              SideOf(code) == at.sideToMove && IsLegal(at, ChessMove{square, m.to, 0});
+          if (reaches) {
+            EXPECT_TRUE(listed) << FenOf(at) << " " << square << " to " << m.to;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(checks, 100);
+}
+
 // Each case is a move the editor's rules would accept, and the rules of chess forbid, or
 // the other way round.
 TEST(ChessPosition, LegalityWhereTheEditorsRulesAreLenient) {
