@@ -58,17 +58,22 @@ std::vector<std::string> GameFilesOf(Dos& dos, const std::string& directory) {
     std::string folded, name, path;
   };
   std::vector<Found> found;
-  for (const DirEntry& entry : dos.fileSystem().list(directory)) {
+  for (const DirEntry& entry : dos.fileSystem().listNames(directory)) {
     const std::string name = Utf8ToCp437(entry.name);
     if (entry.directory || name.empty() || name.front() == '.') continue;
     if (!MatchesPattern("*.GAM", name)) continue;
     found.push_back({lowerCase(name), name, Join(directory, entry.name)});
   }
-  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-    return a.folded != b.folded ? a.folded < b.folded : a.name < b.name;
+  // Sorted by index: the entries are three texts each, not to be moved about.
+  std::vector<size_t> order(found.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const Found &x = found[a], &y = found[b];
+    return x.folded != y.folded ? x.folded < y.folded : x.name < y.name;
   });
   std::vector<std::string> paths;
-  for (Found& f : found) paths.push_back(std::move(f.path));
+  paths.reserve(order.size());
+  for (size_t i : order) paths.push_back(std::move(found[i].path));
   return paths;
 }
 

@@ -15,8 +15,9 @@ std::string ArgumentPath(Dos& dos, const std::string& argument);
 // A path of the settings (code page 437), found without regard to letter case.
 std::string SettingsPath(Dos& dos, const std::string& path);
 
-// The ordinary files matching "*.GAM" in a directory, as paths, in the directory order of
-// the program (case-folded alphabetical order of their code-page-437 names).
+// The ordinary files matching "*.GAM" in a directory (not hidden), as paths, in the
+// directory order of the program (case-folded alphabetical order of their code-page-437
+// names).
 std::vector<std::string> GameFilesOf(Dos& dos, const std::string& directory);
 
 // The names of all entries of a directory, in code page 437.

@@ -102,15 +102,16 @@ int ExportCommand(const std::vector<std::string>& args, CommandIo& io) {
   Output output(io, std::move(file));
   int games = 0;
   const auto exportFile = [&](const std::string& path) {
-    GameRecord game;
+    ExportedGame exported;
     try {
-      game = ParseGameFile(io.fs.readFile(path));
+      // Read in place: a record is 300 texts, not to be moved about.
+      const GameRecord game = ParseGameFile(io.fs.readFile(path));
+      exported = ExportGame(game);
     } catch (const PcError& error) {
       io.err << path << ": not read as a game file: " << ErrorText(error.code()) << "\n";
       reported = true;
       return;
     }
-    const ExportedGame exported = ExportGame(game);
     if (exported.faultPly != 0) {
       io.err << path << ": ply " << exported.faultPly << ": \"" << Cp437ToUtf8(exported.faultEntry)
              << "\" " << exported.reason << "; the game is exported up to it\n";

@@ -38,10 +38,15 @@ Position StartingPosition(const GameRecord& game) {
 }
 
 bool EndsMoves(std::string_view entry) {
-  const std::string word = upperCase(trimRight(trimLeft(entry)));
-  if (word.empty() || entry.back() == '~') return true;
-  for (std::string_view end : kEndWords)
-    if (word == end) return true;
+  const size_t start = entry.find_first_not_of(' ');
+  if (start == std::string_view::npos || entry.back() == '~') return true;
+  const std::string_view word = entry.substr(start, entry.find_last_not_of(' ') - start + 1);
+  for (std::string_view end : kEndWords) {
+    if (word.size() != end.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < word.size() && same; ++i) same = upperChar(word[i]) == end[i];
+    if (same) return true;
+  }
   return false;
 }
 

@@ -34,15 +34,22 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // Entries of a directory ("." and ".." left out).
   virtual std::vector<DirEntry> list(const std::string& dir) = 0;
+  // The same for long listings, without what costs a look at each entry: readOnly is
+  // not filled in, and entries that are neither ordinary files nor directories (a FIFO, a
+  // device, a dangling link) are left out. This default is list.
+  virtual std::vector<DirEntry> listNames(const std::string& dir) { return list(dir); }
   virtual bool exists(const std::string& path) = 0;
   virtual bool isDirectory(const std::string& path) = 0;
+  // The whole of an ordinary file; a directory or anything else (a FIFO, a device) is
+  // refused with 75 without waiting on it.
   virtual std::string readFile(const std::string& path) = 0;
   // Replaces or creates the file as a whole: written to a hidden temporary file in the
   // same directory and renamed over the target when complete; the old file's mode is kept,
   // a read-only target is refused (75), and a failure never loses the old file.
   virtual void replaceFile(const std::string& path, const std::string& data) = 0;
   // replaceFile for output too large to hold: the same checks, the data given in pieces.
-  // This default holds the pieces and replaces the file at the commit.
+  // A target that is no ordinary file (a device such as /dev/null, a FIFO) is written to
+  // as it is. This default holds the pieces and replaces the file at the commit.
   virtual std::unique_ptr<PendingFile> startReplace(const std::string& path);
   // Creates the file complete with data unless a file of exactly that name exists; false
   // (and nothing touched) when one does. This default tests, then replaces.

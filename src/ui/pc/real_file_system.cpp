@@ -91,14 +91,15 @@ std::string linkTarget(const std::string& path) {
 }
 
 // The output of startReplace: written through a buffer into the temporary file, renamed
-// over the target at the commit.
+// over the target at the commit. Without a temporary file (temp empty) the target itself
+// is written: a device or a FIFO, which is never replaced.
 class StreamedReplacement : public PendingFile {
  public:
   StreamedReplacement(std::string path, std::string temp, int fd, mode_t mode)
       : path_(std::move(path)), temp_(std::move(temp)), fd_(fd), mode_(mode) {}
   ~StreamedReplacement() override {
     if (fd_ >= 0) ::close(fd_);
-    if (!committed_) ::unlink(temp_.c_str());
+    if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
   }
   void write(std::string_view data) override {
     buffer_.append(data);
@@ -106,6 +107,13 @@ class StreamedReplacement : public PendingFile {
   }
   void commit() override {
     flush();
+    if (temp_.empty()) {
+      const int err = ::close(fd_) != 0 ? errno : 0;
+      fd_ = -1;
+      if (err != 0) RaiseError(ErrorCodeFromErrno(err));
+      committed_ = true;
+      return;
+    }
     int err = ::fsync(fd_) != 0 ? errno : 0;
     if (err == 0 && ::fchmod(fd_, mode_) != 0) err = errno;
     if (::close(fd_) != 0 && err == 0) err = errno;
@@ -158,24 +166,59 @@ class RealFileSystem : public FileSystem {
   bool isDirectory(const std::string& path) override { return isDir(path); }
 
   std::string readFile(const std::string& path) override {
-    if (isDir(path)) RaiseError(75);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting (a FIFO would wait for a writer), then looked at.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) raiseFor(path, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      RaiseError(75);
+    }
+    // The size is known: one read takes the whole file, and a read that stops short of
+    // asking for more ends it (a file that grows meanwhile is read on to its new end).
     std::string data;
-    char buffer[65536];
+    size_t wanted = static_cast<size_t>(st.st_size) + 1;
     for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      const size_t done = data.size();
+      data.resize(done + wanted);
+      const ssize_t n = ::read(fd, data.data() + done, wanted);
       if (n < 0) {
-        if (errno == EINTR) continue;
+        if (errno == EINTR) {
+          data.resize(done);
+          continue;
+        }
         const int err = errno;
         ::close(fd);
         RaiseError(ErrorCodeFromErrno(err));
       }
-      if (n == 0) break;
-      data.append(buffer, static_cast<size_t>(n));
+      data.resize(done + static_cast<size_t>(n));
+      if (n == 0 || static_cast<size_t>(n) < wanted) break;
+      wanted = 65536;
     }
     ::close(fd);
     return data;
+  }
+
+  std::vector<DirEntry> listNames(const std::string& dir) override {
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) raiseFor(dir, errno);
+    std::vector<DirEntry> entries;
+    while (dirent* e = ::readdir(d)) {
+      const std::string name = e->d_name;
+      if (name == "." || name == "..") continue;
+      bool directory = e->d_type == DT_DIR;
+      if (e->d_type != DT_REG && e->d_type != DT_DIR) {
+        // A link, or a file system that does not say: the entry itself is looked at.
+        struct stat st {};
+        const std::string full = (dir == "/" ? "" : dir) + "/" + name;
+        if (::stat(full.c_str(), &st) != 0) continue;
+        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
+        directory = S_ISDIR(st.st_mode);
+      }
+      entries.push_back({name, directory, false});
+    }
+    ::closedir(d);
+    return entries;
   }
 
   void replaceFile(const std::string& path, const std::string& data) override {
@@ -221,6 +264,12 @@ class RealFileSystem : public FileSystem {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
       if (S_ISDIR(st.st_mode) || readOnly(path, st)) RaiseError(75);
+      if (!S_ISREG(st.st_mode)) {
+        // /dev/null, a terminal, a FIFO: written to, never replaced by a file.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) raiseFor(path, errno);
+        return std::make_unique<StreamedReplacement>(path, "", fd, 0);
+      }
       mode = st.st_mode & 07777;
     }
     std::string temp;

@@ -1,6 +1,7 @@
 // Creating a file only where none is, and replacing one with output written in pieces,
 // on the machine's file system and on the one in memory.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +92,29 @@ TEST(NewAndStreamedRealFiles, ModesReadOnlyTargetsAndLinks) {
   EXPECT_FALSE(fs->createFile((dir / "dangling.gam").string(), "x"));
   EXPECT_FALSE(fsys::exists(dir / "nowhere.gam"));
   fsys::permissions(dir, fsys::perms::owner_all, fsys::perm_options::add);
+  fsys::remove_all(dir);
+}
+
+// A device or a FIFO (here a FIFO, with this test reading it) is written to, never
+// replaced by a file.
+TEST(NewAndStreamedRealFiles, AFifoIsWrittenToNeverReplaced) {
+  char name[] = "/tmp/mdx_newfileXXXXXX";
+  const fsys::path dir = mkdtemp(name);
+  const std::string fifo = (dir / "out.pgn").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  auto fs = MakeRealFileSystem();
+  auto pending = fs->startReplace(fifo);
+  pending->write("through");
+  pending->commit();
+  char text[16] = {};
+  EXPECT_EQ(::read(reader, text, sizeof text), 7);
+  EXPECT_STREQ(text, "through");
+  ::close(reader);
+  EXPECT_TRUE(fsys::is_fifo(fifo));
+  EXPECT_EQ(fs->listNames(dir.string()).size(), 0u) << "a FIFO is no entry of a long listing";
+  EXPECT_EQ(ErrorCodeOf([&] { fs->readFile(fifo); }), 75) << "and is never read (nor waited on)";
   fsys::remove_all(dir);
 }
 
