@@ -122,9 +122,21 @@ struct Scratch {
   }
   struct Result {
     double seconds = 0;
-    long maxRssKb = 0;
     int status = -1;
   };
+  // The largest resident size of a run of args, in kB, as GNU time reports it (a child
+  // of this process would count the pages of this one it started from); 0 without it.
+  long PeakKb(const std::vector<std::string>& args) const {
+    if (access("/usr/bin/time", X_OK) != 0) return 0;
+    const std::string out = (dir / "peak.txt").string();
+    std::vector<std::string> timed{"/usr/bin/time", "-f", "%M", "-o", out};
+    timed.insert(timed.end(), args.begin(), args.end());
+    if (Run(timed).status != 0) return 0;
+    std::ifstream in(out);
+    long kb = 0;
+    in >> kb;
+    return kb;
+  }
   // Runs argv with standard output and error to /dev/null.
   static Result Run(const std::vector<std::string>& args) {
     std::vector<char*> argv;
@@ -139,10 +151,8 @@ struct Scratch {
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
       int status = 0;
-      rusage usage{};
-      wait4(pid, &status, 0, &usage);
+      waitpid(pid, &status, 0);
       result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      result.maxRssKb = usage.ru_maxrss;
     }
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -159,15 +169,13 @@ const Scratch& TheScratch() {
 void WholeProcess(benchmark::State& state, const std::vector<std::string>& args, long halfMoves) {
   if (Eco().halfMoves == 0 || access(kPgnExtract, X_OK) != 0)
     return state.SkipWithError("pgn-extract is not installed");
-  long rss = 0;
   for (auto _ : state) {
     const Scratch::Result run = Scratch::Run(args);
     if (run.status != 0) return state.SkipWithError(("failed: " + args[1]).c_str());
     state.SetIterationTime(run.seconds);
-    rss = std::max(rss, run.maxRssKb);
   }
   state.SetItemsProcessed(state.iterations() * halfMoves);
-  state.counters["max_rss_kb"] = static_cast<double>(rss);
+  state.counters["max_rss_kb"] = static_cast<double>(TheScratch().PeakKb(args));
 }
 
 void Register() {
