@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/session.h"
+#include "pgn/pgn_commands.h"
 #include "shell/command_line.h"
 #include "shell/error_report.h"
 #include "shell/goodbye.h"
@@ -276,13 +277,15 @@ int main(int argc, char** argv) {
   // instead of killing the program with the game in memory.
   std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
+  // export, import and fen run without the screen program.
+  if (!args.empty() && IsPgnCommand(args[0])) return RunPgnCommand(args);
   const CommandLineParse parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {
     std::cerr << "mardovex: " << parsed.error << "\n" << UsageText();
     return kExitFailure;
   }
   if (parsed.options.help) {
-    std::cout << UsageText();
+    std::cout << UsageText() << PgnUsageText();
     return kExitQuit;
   }
   if (parsed.options.version) {

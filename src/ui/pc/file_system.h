@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mdx {
@@ -24,12 +25,25 @@ struct DirEntry {
 // refused (kErrorOutOfMemory, it would not fit in the program's memory) and never read whole.
 inline constexpr size_t kMaxFileSize = size_t{8} << 20;
 
+// A file written piece by piece that replaces its target only when committed, by the
+// rules of FileSystem::replaceFile. Dropped without a commit (or after a failed write), it
+// leaves the old file as it was.
+class PendingFile {
+ public:
+  virtual ~PendingFile() = default;
+  virtual void write(std::string_view data) = 0;
+  virtual void commit() = 0;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
   // The directories and regular files of a directory ("." and ".." left out), a link
   // taken as what it points to; a dangling link is left out.
   virtual std::vector<DirEntry> list(const std::string& dir) = 0;
+  // The same for long listings; this default is list, which already skips what is neither
+  // an ordinary file nor a directory.
+  virtual std::vector<DirEntry> listNames(const std::string& dir) { return list(dir); }
   // A directory or regular file under the name.
   virtual bool exists(const std::string& path) = 0;
   virtual bool isDirectory(const std::string& path) = 0;
@@ -50,6 +64,13 @@ class FileSystem {
   // leaves no temporary file. A target that is a symbolic link is replaced at the file it
   // points to, and the link stays.
   virtual void replaceFile(const std::string& path, const std::string& data) = 0;
+  // replaceFile for output too large to hold: the same checks, the data given in pieces.
+  // A target that is no ordinary file (a device such as /dev/null, a FIFO) is written to
+  // as it is. This default holds the pieces and replaces the file at the commit.
+  virtual std::unique_ptr<PendingFile> startReplace(const std::string& path);
+  // Creates the file complete with data unless a file of exactly that name exists; false
+  // (and nothing touched) when one does. This default tests, then replaces.
+  virtual bool createFile(const std::string& path, const std::string& data);
   // Appends to the file, creating it when missing.
   virtual void appendFile(const std::string& path, const std::string& data) = 0;
   virtual void removeFile(const std::string& path) = 0;

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <climits>
 #include <random>
+#include <cstdlib>
+#include <string_view>
 
 #include "ui/pc/error.h"
 #include "ui/pc/file_system.h"
@@ -137,6 +139,62 @@ int openRegular(const std::string& path, int flags) {
   }
   return fd;
 }
+
+// The mode a new file gets under the umask (read once: nothing here changes it).
+mode_t newFileMode() {
+  static const mode_t mode = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+  }();
+  return mode;
+}
+
+// The output of startReplace: written through a buffer into the temporary file, renamed
+// over the target at the commit. Without a temporary file (temp empty) the target itself
+// is written: a device or a FIFO, which is never replaced.
+class StreamedReplacement : public PendingFile {
+ public:
+  StreamedReplacement(std::string path, std::string temp, int fd, mode_t mode)
+      : path_(std::move(path)), temp_(std::move(temp)), fd_(fd), mode_(mode) {}
+  ~StreamedReplacement() override {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
+  }
+  void write(std::string_view data) override {
+    buffer_.append(data);
+    if (buffer_.size() >= kFlushSize) flush();
+  }
+  void commit() override {
+    flush();
+    if (temp_.empty()) {
+      const int err = ::close(fd_) != 0 ? errno : 0;
+      fd_ = -1;
+      if (err != 0) RaiseError(ErrorCodeFromErrno(err));
+      committed_ = true;
+      return;
+    }
+    int err = ::fsync(fd_) != 0 ? errno : 0;
+    if (err == 0 && ::fchmod(fd_, mode_) != 0) err = errno;
+    if (::close(fd_) != 0 && err == 0) err = errno;
+    fd_ = -1;
+    if (err == 0 && ::rename(temp_.c_str(), path_.c_str()) != 0) err = errno;
+    if (err != 0) RaiseError(ErrorCodeFromErrno(err));
+    committed_ = true;
+  }
+
+ private:
+  static constexpr size_t kFlushSize = 1 << 16;
+  void flush() {
+    if (const int err = writeAll(fd_, buffer_); err != 0) RaiseError(ErrorCodeFromErrno(err));
+    buffer_.clear();
+  }
+  std::string path_, temp_;
+  int fd_;
+  mode_t mode_;
+  std::string buffer_;
+  bool committed_ = false;
+};
 
 class RealFileSystem : public FileSystem {
  public:
@@ -278,6 +336,54 @@ class RealFileSystem : public FileSystem {
     }
   }
 
+  std::unique_ptr<PendingFile> startReplace(const std::string& asked) override {
+    const std::string path = followLinks(asked);
+    const std::string dir = parentOf(path);
+    if (!isDir(dir)) RaiseError(kErrorPathNotFound);
+    mode_t mode = newFileMode();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode) || readOnly(path, st)) RaiseError(kErrorNoAccess);
+      if (!S_ISREG(st.st_mode)) {
+        // /dev/null, a terminal, a FIFO: written to, never replaced by a file.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) raiseFor(path, errno);
+        return std::make_unique<StreamedReplacement>(path, "", fd, 0);
+      }
+      mode = st.st_mode & 07777;
+    }
+    std::string temp;
+    const int fd = createTemporary(dir, baseOf(path), 0600, temp);
+    return std::make_unique<StreamedReplacement>(path, temp, fd, mode);
+  }
+
+  bool createFile(const std::string& path, const std::string& data) override {
+    const std::string dir = parentOf(path);
+    if (!isDir(dir)) RaiseError(kErrorPathNotFound);
+    // The complete file is linked under its name, which fails when the name exists: no
+    // other writer's file is ever replaced, and no half-written file ever shows. There is
+    // no old file to lose, so the data is not forced to the disk one file at a time (which
+    // would make an import of thousands of games wait on the disk for each).
+    std::string temp;
+    const int fd = createTemporary(dir, baseOf(path), 0600, temp);
+    int err = writeAll(fd, data);
+    if (err == 0 && ::fchmod(fd, newFileMode()) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    bool created = false;
+    if (err == 0) {
+      if (::link(temp.c_str(), path.c_str()) == 0) {
+        created = true;
+      } else if (const int linkErr = errno; linkErr != EEXIST) {
+        err = linkErr == EPERM || linkErr == EOPNOTSUPP ? createDirectly(path, data) : linkErr;
+        created = err == 0;
+        if (err == EEXIST) err = 0;
+      }
+    }
+    ::unlink(temp.c_str());
+    if (err != 0) RaiseError(ErrorCodeFromErrno(err));
+    return created;
+  }
+
   void appendFile(const std::string& path, const std::string& data) override {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) RaiseError(kErrorNoAccess);
@@ -308,6 +414,18 @@ class RealFileSystem : public FileSystem {
     std::string dir = buffer;
     if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     return dir;
+  }
+
+ private:
+  // For file systems without hard links: an exclusive create written in place. Returns
+  // the errno of the failure (EEXIST when the name exists), 0 on success.
+  static int createDirectly(const std::string& path, const std::string& data) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) return errno;
+    int err = writeAll(fd, data);
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) ::unlink(path.c_str());
+    return err;
   }
 };
 

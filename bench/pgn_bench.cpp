@@ -1,0 +1,232 @@
+// PGN in and out on pgn-extract's eco.pgn repeated to at least 100,000 half-moves: the
+// reader and importer (nothing written) and the exporter in memory, and whole-process
+// timings of "mardovex import -n" and "mardovex export" beside "pgn-extract -s -o
+// /dev/null" on the same file, in one run. Half-moves per second are items_per_second;
+// max_rss_kb is the largest resident size of the process, for eco.pgn repeated 5 and 50
+// times (memory flat in the number of games).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../tests/rules/pgn_extract_data.h"
+#include "pgn/game_export.h"
+#include "pgn/game_import.h"
+#include "pgn/pgn_reader.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fsys = std::filesystem;
+using mdx::testing::kEcoPgn;
+using mdx::testing::kPgnExtract;
+
+constexpr long kHalfMoves = 100000;
+
+struct Input {
+  std::string text;  // eco.pgn repeated
+  long halfMoves = 0, games = 0;
+  int repeats = 0;
+};
+
+// eco.pgn repeated until it holds kHalfMoves half-moves, times factor.
+Input Repeated(int factor) {
+  std::ifstream in(kEcoPgn, std::ios::binary);
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string eco = read.str();
+  std::istringstream count(eco);
+  mdx::PgnReader reader(count);
+  long perCopy = 0, gamesPerCopy = 0;
+  for (mdx::PgnGame game; reader.next(game); ++gamesPerCopy) perCopy += game.moves;
+  Input input;
+  if (perCopy == 0) return input;
+  input.repeats = static_cast<int>((kHalfMoves + perCopy - 1) / perCopy) * factor;
+  for (int i = 0; i < input.repeats; ++i) input.text += eco + "\n";
+  input.halfMoves = perCopy * input.repeats;
+  input.games = gamesPerCopy * input.repeats;
+  return input;
+}
+
+const Input& Eco() {
+  static const Input input = Repeated(1);
+  return input;
+}
+
+const mdx::ImportSettings kSettings{"", "English algebraic"};
+
+std::vector<mdx::GameRecord> Records() {
+  std::vector<mdx::GameRecord> records;
+  std::istringstream in(Eco().text);
+  mdx::PgnReader reader(in);
+  for (mdx::PgnGame game; reader.next(game);)
+    records.push_back(mdx::ImportGame(game, kSettings).game);
+  return records;
+}
+
+void BM_Import(benchmark::State& state) {
+  if (Eco().halfMoves == 0) return state.SkipWithError("eco.pgn is not installed");
+  long refused = 0;
+  for (auto _ : state) {
+    std::istringstream in(Eco().text);
+    mdx::PgnReader reader(in);
+    mdx::GameRecord record;
+    for (mdx::PgnGame game; reader.next(game);)
+      if (!mdx::ImportGameInto(game, kSettings, record).ok) ++refused;
+  }
+  if (refused > 0) state.SkipWithError("a game was refused");
+  state.SetItemsProcessed(state.iterations() * Eco().halfMoves);
+}
+
+void BM_Export(benchmark::State& state) {
+  if (Eco().halfMoves == 0) return state.SkipWithError("eco.pgn is not installed");
+  const std::vector<mdx::GameRecord> records = Records();
+  for (auto _ : state) {
+    size_t bytes = 0;
+    for (const mdx::GameRecord& game : records) bytes += mdx::ExportGame(game).text.size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.SetItemsProcessed(state.iterations() * Eco().halfMoves);
+}
+
+// A scratch directory with the inputs of the whole-process runs, made once.
+struct Scratch {
+  fsys::path dir;
+  long halfMoves = 0, halfMoves50 = 0;
+  Scratch() {
+    char pattern[] = "/tmp/mdx_pgn_benchXXXXXX";
+    dir = mkdtemp(pattern);
+    std::ofstream(dir / "eco.pgn", std::ios::binary) << Eco().text;
+    halfMoves = Eco().halfMoves;
+    const Input big = Repeated(10);
+    std::ofstream(dir / "eco50.pgn", std::ios::binary) << big.text;
+    halfMoves50 = big.halfMoves;
+    fsys::create_directory(dir / "games");
+    Run({MDX_BINARY, "import", "-d", (dir / "games").string(), (dir / "eco.pgn").string()});
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    fsys::remove_all(dir, ignored);
+  }
+  struct Result {
+    double seconds = 0;
+    int status = -1;
+  };
+  // The largest resident size of a run of args, in kB, as GNU time reports it (a child
+  // of this process would count the pages of this one it started from); 0 without it.
+  long PeakKb(const std::vector<std::string>& args) const {
+    if (access("/usr/bin/time", X_OK) != 0) return 0;
+    const std::string out = (dir / "peak.txt").string();
+    std::vector<std::string> timed{"/usr/bin/time", "-f", "%M", "-o", out};
+    timed.insert(timed.end(), args.begin(), args.end());
+    if (Run(timed).status != 0) return 0;
+    std::ifstream in(out);
+    long kb = 0;
+    in >> kb;
+    return kb;
+  }
+  // Runs argv with standard output and error to /dev/null.
+  static Result Run(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    Result result;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    result.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    return result;
+  }
+};
+
+const Scratch& TheScratch() {
+  static const Scratch scratch;
+  return scratch;
+}
+
+void WholeProcess(benchmark::State& state, const std::vector<std::string>& args, long halfMoves) {
+  if (Eco().halfMoves == 0 || access(kPgnExtract, X_OK) != 0)
+    return state.SkipWithError("pgn-extract is not installed");
+  for (auto _ : state) {
+    const Scratch::Result run = Scratch::Run(args);
+    if (run.status != 0) return state.SkipWithError(("failed: " + args[1]).c_str());
+    state.SetIterationTime(run.seconds);
+  }
+  state.SetItemsProcessed(state.iterations() * halfMoves);
+  state.counters["max_rss_kb"] = static_cast<double>(TheScratch().PeakKb(args));
+}
+
+void Register() {
+  benchmark::RegisterBenchmark("Import/read and check, in memory", BM_Import)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
+  benchmark::RegisterBenchmark("Export/in memory", BM_Export)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
+  const auto whole = [](const char* name, auto args, bool big) {
+    benchmark::RegisterBenchmark(name,
+                                 [args, big](benchmark::State& state) {
+                                   const Scratch& s = TheScratch();
+                                   WholeProcess(state, args(s), big ? s.halfMoves50 : s.halfMoves);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+  };
+  whole(
+      "Whole process/pgn-extract -s -o /dev/null",
+      [](const Scratch& s) {
+        return std::vector<std::string>{kPgnExtract, "-s", "-o", "/dev/null",
+                                        (s.dir / "eco.pgn").string()};
+      },
+      false);
+  whole(
+      "Whole process/mardovex import -n",
+      [](const Scratch& s) {
+        return std::vector<std::string>{MDX_BINARY, "import", "-n", (s.dir / "eco.pgn").string()};
+      },
+      false);
+  whole(
+      "Whole process/mardovex import -n, 10 x the games",
+      [](const Scratch& s) {
+        return std::vector<std::string>{MDX_BINARY, "import", "-n", (s.dir / "eco50.pgn").string()};
+      },
+      true);
+  whole(
+      "Whole process/mardovex export (a directory of game files)",
+      [](const Scratch& s) {
+        return std::vector<std::string>{MDX_BINARY, "export", (s.dir / "games").string()};
+      },
+      false);
+}
+
+const bool registered = (Register(), true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,100 @@
+#include "pgn/pgn_commands.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "pgn/export_command.h"
+#include "pgn/fen_command.h"
+#include "pgn/import_command.h"
+#include "ui/pc/error.h"
+#include "ui/pc/file_system.h"
+
+namespace mdx {
+
+namespace {
+
+// Standard input, not owned.
+class StandardInput : public std::istream {
+ public:
+  StandardInput() : std::istream(std::cin.rdbuf()) {}
+};
+
+// Only regular files are read, and opening one never waits on a FIFO or a device.
+std::unique_ptr<std::istream> OpenRealFile(const std::string& path, std::string& error) {
+  if (path == "-") return std::make_unique<StandardInput>();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    error = "no such file";
+    return nullptr;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = "not an ordinary file";
+    return nullptr;
+  }
+  auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (!*in) {
+    error = "cannot be opened";
+    return nullptr;
+  }
+  return in;
+}
+
+}  // namespace
+
+bool IsPgnCommand(const std::string& word) {
+  return word == "export" || word == "import" || word == "fen";
+}
+
+int RunPgnCommand(const std::vector<std::string>& args, CommandIo& io) {
+  if (args.empty()) return 2;
+  if (args[0] == "export") return ExportCommand(args, io);
+  if (args[0] == "import") return ImportCommand(args, io);
+  return FenCommand(args, io);
+}
+
+int RunPgnCommand(const std::vector<std::string>& args) {
+  std::ios::sync_with_stdio(false);
+  std::unique_ptr<FileSystem> fs = MakeRealFileSystem();
+  CommandIo io{*fs, std::cout, std::cerr, OpenRealFile, ::isatty(STDERR_FILENO) == 1};
+  try {
+    const int status = RunPgnCommand(args, io);
+    std::cout.flush();
+    return status;
+  } catch (const PcError& error) {
+    std::cerr << "mardovex " << args[0] << ": failed with error " << error.code() << "\n";
+    return 1;
+  }
+}
+
+std::function<std::unique_ptr<std::istream>(const std::string&, std::string&)> MemoryOpener(
+    FileSystem& fs) {
+  return [&fs](const std::string& path, std::string& error) -> std::unique_ptr<std::istream> {
+    try {
+      return std::make_unique<std::istringstream>(fs.readFile(path));
+    } catch (const PcError&) {
+      error = "no such file";
+      return nullptr;
+    }
+  };
+}
+
+std::string PgnUsageText() {
+  return "PGN and FEN, for other chess programs (no screen):\n"
+         "  mardovex export [-o OUT.pgn] [PATH...]\n"
+         "                         PGN of the game files named (a .GAM file, or a directory's\n"
+         "                         *.GAM files); the game directory by default; to standard\n"
+         "                         output unless -o\n"
+         "  mardovex import [-d DIR] [-n] FILE.pgn...\n"
+         "                         one game file per PGN game, checked move by move, in DIR\n"
+         "                         (the game directory by default); existing files are kept;\n"
+         "                         -n checks without writing; \"-\" reads standard input\n"
+         "  mardovex fen [GAMEFILE] [PLY]\n"
+         "                         the FEN after PLY half-moves (default: the position the\n"
+         "                         game was saved at)\n";
+}
+
+}  // namespace mdx

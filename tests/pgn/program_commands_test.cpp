@@ -1,0 +1,93 @@
+// The commands as a user runs them: the real program on the machine's file system.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "support/program_run.h"
+
+namespace mdx::test {
+namespace {
+
+const char* kSettings = "games/\r\nAnna\r\nMonochrome\r\nLong algebraic\r\n 0 \r\n";
+
+const char* kTwoGames =
+    "[Event \"Club\"]\n[Date \"1989.12.??\"]\n[White \"Anna\"]\n[Black \"Smith\"]\n"
+    "[Result \"1-0\"]\n\n1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7# 1-0\n\n"
+    "[Event \"Club\"]\n[Date \"1989.12.??\"]\n[White \"Smith\"]\n[Black \"Anna\"]\n"
+    "[Result \"*\"]\n\n1. d4 {a comment} d5 *\n";
+
+TEST(ProgramCommands, HelpNamesTheCommands) {
+  ProgramRun run;
+  EXPECT_EQ(run.runRaw({"--help"}), 0);
+  for (const char* command : {"mardovex export", "mardovex import", "mardovex fen"})
+    EXPECT_NE(run.stdoutText().find(command), std::string::npos) << command;
+  EXPECT_EQ(run.runRaw({"import", "--help"}), 0);
+  EXPECT_NE(run.stdoutText().find("-n checks without writing"), std::string::npos);
+}
+
+TEST(ProgramCommands, ImportExportAndFenOnDisk) {
+  ProgramRun run;
+  run.writeFile("mardovex.dat", kSettings);
+  std::filesystem::create_directory(run.dir() / "games");
+  run.writeFile("games/Smit9-12.GAM", "mine");
+  const auto before = std::filesystem::last_write_time(run.dir() / "games/Smit9-12.GAM");
+  run.writeFile("two.pgn", kTwoGames);
+
+  EXPECT_EQ(run.runRaw({"import", "two.pgn"}), 0) << run.stderrText();
+  EXPECT_EQ(run.stdoutText(), "import: 2 games written to games/, 0 refused\n");
+  EXPECT_EQ(run.readFile("games/Smit9-12.GAM"), "mine");
+  EXPECT_EQ(std::filesystem::last_write_time(run.dir() / "games/Smit9-12.GAM"), before);
+  const std::string first = run.readFile("games/Smit9-~1.GAM");
+  EXPECT_EQ(first.substr(0, first.find("e2e4")),
+            "Club\r\n1989-12\r\nSmith\r\n\r\nNot defined\r\nWhite\r\nWin\r\n\r\nAnna\r\n"
+            " 0 \r\n 8 \r\n 1 \r\n 8 \r\n");
+  EXPECT_TRUE(run.exists("games/Smit9-~2.GAM"));
+
+  EXPECT_EQ(run.runRaw({"export", "-o", "out.pgn"}), 1) << "the file that is no game is reported";
+  EXPECT_NE(run.stderrText().find("games/Smit9-12.GAM: not read as a game file: error 62"),
+            std::string::npos)
+      << run.stderrText();
+  EXPECT_EQ(run.stdoutText(), "export: 2 games written to out.pgn\n");
+  EXPECT_EQ(run.runRaw({"export", "games/Smit9-~1.GAM", "games/SMIT9-~2.gam"}), 0);
+  EXPECT_EQ(run.stdoutText(), run.readFile("out.pgn"));
+  EXPECT_NE(run.stdoutText().find("4. Qxf7# 1-0\n"), std::string::npos) << run.stdoutText();
+  EXPECT_NE(run.stdoutText().find("[White \"Smith\"]\n[Black \"Anna\"]\n[Result \"*\"]"),
+            std::string::npos);
+
+  // Output that cannot be written is a failure, never a silent success.
+  EXPECT_NE(run.runRaw({"export", "-o", "/dev/full", "games/Smit9-~1.GAM"}), 0);
+  EXPECT_NE(run.stderrText().find("/dev/full"), std::string::npos) << run.stderrText();
+
+  EXPECT_EQ(run.runRaw({"fen", "games/Smit9-~2.GAM"}), 0);
+  EXPECT_EQ(run.stdoutText(), "rnbqkbnr/ppp1pppp/8/3p4/3P4/8/PPP1PPPP/RNBQKBNR w KQkq d6 0 2\n");
+}
+
+TEST(ProgramCommands, RefusalsAndStatuses) {
+  ProgramRun run;
+  run.writeFile("mardovex.dat", kSettings);
+  std::filesystem::create_directory(run.dir() / "games");
+  run.writeFile("bad.pgn", std::string(kTwoGames) + "\n[Event \"x\"]\n\n1. e4 e5 2. Ke3 *\n");
+  EXPECT_EQ(run.runRaw({"import", "-n", "bad.pgn"}), 1);
+  EXPECT_EQ(run.stderrText(),
+            "bad.pgn:17: game 3 refused: move 2. Ke3 is not a legal move (line 19)\n");
+  EXPECT_EQ(run.stdoutText(), "import: 2 games checked, none written, 1 refused\n");
+  EXPECT_TRUE(std::filesystem::is_empty(run.dir() / "games"));
+
+  // Opening a FIFO would wait for a writer; it is refused instead.
+  ASSERT_EQ(::mkfifo((run.dir() / "pipe.pgn").c_str(), 0600), 0);
+  EXPECT_EQ(run.runRaw({"import", "pipe.pgn"}), 1);
+  EXPECT_EQ(run.stderrText(), "pipe.pgn: not an ordinary file\n");
+
+  run.writeFile("games/READONLY.GAM", "x");
+  run.writeFile("locked.pgn", "keep");
+  ::chmod((run.dir() / "locked.pgn").c_str(), 0444);
+  EXPECT_EQ(run.runRaw({"export", "-o", "locked.pgn"}), 1);
+  EXPECT_EQ(run.stderrText(),
+            "mardovex export: cannot write locked.pgn: error 75, access denied\n");
+  EXPECT_EQ(run.readFile("locked.pgn"), "keep");
+}
+
+}  // namespace
+}  // namespace mdx::test
