@@ -111,11 +111,11 @@ std::optional<ChosenGame> BoardQuery::run() {
 
 void BoardQuery::menuLoop() {
   static const MenuItems kItems = MakeMenu({"Quit", "Browse", "Find", "Edit board"});
-  const BoardDbMemory& spec = boardDb_;
+  const BoardDbMemory& remembered = boardDb_;
   while (!chosen_) {
     ClearMessageArea(pc_, mode());
-    pc_.screen().printLine(std::string(kTitle) + spec.directory + spec.pattern + "." +
-                           spec.extension);
+    pc_.screen().printLine(std::string(kTitle) + remembered.directory + remembered.pattern + "." +
+                           remembered.extension);
     pc_.screen().locate(kQueryMenuRow, kQueryMenuCol);
     const std::string choice = MAINMENU(pc_, mouseFlag_, kItems);
     if (choice == "Escape") continue;  // no command: the menu again
@@ -140,23 +140,23 @@ void BoardQuery::menuLoop() {
 // The files matching the search in directory order, each whose first annotation stores a
 // board shown when the position is empty (Browse) or equals it to the last character.
 void BoardQuery::search(const std::string& position) {
-  BoardDbMemory& spec = boardDb_;
+  BoardDbMemory& remembered = boardDb_;
   ClearMessageArea(pc_, mode());
-  pc_.screen().printLine(std::string(kTitle) + spec.directory);
-  const FileSpec asked = PICKGAME(pc_, mouseFlag_, {spec.directory, spec.pattern, spec.extension});
+  pc_.screen().printLine(std::string(kTitle) + remembered.directory);
+  const FileSpec asked = PICKGAME(pc_, mouseFlag_, {remembered.directory, remembered.pattern, remembered.extension});
   if (asked.cancelled()) return;
-  spec = {asked.directory, asked.name, asked.extension};
+  remembered = {asked.directory, asked.name, asked.extension};
 
   Dos& dos = pc_.dos();
   const std::vector<FoundFile> files =
-      dos.find(spec.directory + spec.pattern + "." + spec.extension, 0);
+      dos.find(remembered.directory + remembered.pattern + "." + remembered.extension, 0);
   // The directory as the system names it, looked up once: each file is read under it by
   // the name the listing gave.
-  const std::string systemDirectory = dos.resolve(spec.directory.empty() ? "." : spec.directory);
+  const std::string systemDirectory = dos.resolve(remembered.directory.empty() ? "." : remembered.directory);
   FoundChoice choice = FoundChoice::Next;
   readingRows_ = 0;  // the title and the picker stand in the message area
   for (const FoundFile& file : files) {
-    const std::string fullName = spec.directory + file.name;
+    const std::string fullName = remembered.directory + file.name;
     showReading(fullName);
     GameFileHead head(dos.fileSystem().readFile(systemDirectory + "/" + SystemName(file.name)));
     if (head.annotationCount() < 1) continue;
@@ -169,8 +169,8 @@ void BoardQuery::search(const std::string& position) {
     choice = showBoard(fullName, stored, description);
     readingRows_ = 0;
     if (choice == FoundChoice::Load) {
-      chosen_ = ChosenGame{spec.directory, BaseName(file.name), fullName};
-      spec.pattern = chosen_->gameName;
+      chosen_ = ChosenGame{remembered.directory, BaseName(file.name), fullName};
+      remembered.pattern = chosen_->gameName;
       return;
     }
     if (choice == FoundChoice::Quit) break;
