@@ -100,7 +100,7 @@ FileSpec DOSFILES(Pc& pc, int mouseFlag, const FileSpec& current, SingleMatch si
 FileSpec PICKGAME(Pc& pc, int mouseFlag, FileSpec current) {
   current.extension = "GAM";
   FileSpec result = DOSFILES(pc, mouseFlag, current);
-  if (!result.listed && result.name.size() < 8 && result.name != "*") {
+  if (!result.listed && ShownName(result.name).size() < 8 && result.name != "*") {
     result.name = NamePattern(result.name);
   }
   return result;

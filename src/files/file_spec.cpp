@@ -1,5 +1,7 @@
 #include "files/file_spec.h"
 
+#include "ui/pc/cp437.h"
+
 namespace mdx {
 
 void SPLITSPEC(std::string_view typed, FileSpec& file) {
@@ -19,7 +21,7 @@ void SPLITSPEC(std::string_view typed, FileSpec& file) {
 std::string NamePattern(std::string_view name) {
   std::string pattern(name);
   // "?" padding would reach only names of up to 8 characters; "*" reaches longer ones.
-  if (pattern.size() < 8 && (pattern.empty() || pattern.back() != '*')) pattern += '*';
+  if (ShownName(pattern).size() < 8 && (pattern.empty() || pattern.back() != '*')) pattern += '*';
   return pattern;
 }
 

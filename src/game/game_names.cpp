@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "ui/pc/cp437.h"
 #include "ui/pc/dos.h"
 
 namespace mdx {
@@ -29,7 +30,9 @@ std::string DefaultGameName(const std::string& gameName,
 
 std::string SaveGameName(const std::string& gameName) {
   std::string name = gameName;
-  if (name.size() < kGameNameLength) name.append(kGameNameLength - name.size(), '-');
+  // Counted in characters: a character outside code page 437 is held in several bytes.
+  const size_t length = ShownName(name).size();
+  if (length < kGameNameLength) name.append(kGameNameLength - length, '-');
   return name;
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ui/pc/cp437.h"
 #include "ui/pc/dos.h"
 
 namespace mdx {
@@ -54,6 +55,9 @@ TEST(NamePatternTest, AShortNameMatchesEveryNameBeginningWithIt) {
           << c.name << " / " << names[i];
     }
   }
+  // Characters outside code page 437 count as one each, however many bytes they are held in.
+  const std::string three = HeldName("\xd1\x89\xd1\x89\xd1\x89");
+  EXPECT_EQ(NamePattern(three), three + "*");
 }
 
 }  // namespace

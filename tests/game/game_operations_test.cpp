@@ -4,6 +4,7 @@
 
 #include "game/annotation.h"
 #include "game/game_names.h"
+#include "ui/pc/cp437.h"
 
 namespace mdx {
 namespace {
@@ -147,6 +148,9 @@ TEST(SaveGameName, PadsShortNamesWithDashesAndKeepsLongOnes) {
   EXPECT_EQ(SaveGameName(""), "--------");
   EXPECT_EQ(SaveGameName("Smit9-12"), "Smit9-12");
   EXPECT_EQ(SaveGameName("Tournament1"), "Tournament1");
+  // A character outside code page 437 is held in several bytes but pads as one.
+  const std::string held = HeldName("\xd1\x89\xd1\x89");  // two Cyrillic letters
+  EXPECT_EQ(SaveGameName(held), held + "------");
 }
 
 }  // namespace
