@@ -125,6 +125,18 @@ int createTemporary(const std::string& dir, const std::string& base, mode_t mode
   RaiseError(ErrorCodeFromErrno(EEXIST));
 }
 
+// One read, again when a signal interrupts it; a failure closes the file and is raised.
+size_t readOnce(int fd, char* buffer, size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, size);
+    if (n >= 0) return static_cast<size_t>(n);
+    if (errno == EINTR) continue;
+    const int err = errno;
+    ::close(fd);
+    RaiseError(ErrorCodeFromErrno(err));
+  }
+}
+
 // Opens a regular file without ever waiting on it, and checks after opening that it is
 // one (the name may have changed since it was looked at). Anything else is refused (75).
 // The non-blocking flag stays: it changes nothing for a regular file, and clearing it
@@ -248,17 +260,11 @@ class RealFileSystem : public FileSystem {
     data.reserve(static_cast<size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        const int err = errno;
-        ::close(fd);
-        RaiseError(ErrorCodeFromErrno(err));
-      }
+      const size_t n = readOnce(fd, buffer, sizeof buffer);
       if (n == 0) break;
-      data.append(buffer, static_cast<size_t>(n));
+      data.append(buffer, n);
       // A short read at the size looked at is the end, without one more call to see it.
-      if (static_cast<size_t>(n) < sizeof buffer && data.size() == static_cast<size_t>(st.st_size))
+      if (n < sizeof buffer && data.size() == static_cast<size_t>(st.st_size))
         break;
       if (data.size() > kMaxFileSize) {  // grown since it was looked at
         ::close(fd);
@@ -273,26 +279,14 @@ class RealFileSystem : public FileSystem {
   // The type is checked on the open file, so nothing but a regular file is ever read, and
   // the open never waits (a FIFO put in place since the directory was listed).
   std::string readHead(const std::string& path, int lineFeeds) override {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) raiseFor(path, errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      ::close(fd);
-      RaiseError(kErrorNoAccess);
-    }
+    const int fd = openRegular(path, O_RDONLY);
     std::string data;
     char buffer[4096];
     int feeds = 0;
     while (feeds < lineFeeds) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        const int err = errno;
-        ::close(fd);
-        RaiseError(ErrorCodeFromErrno(err));
-      }
+      const size_t n = readOnce(fd, buffer, sizeof buffer);
       if (n == 0) break;
-      size_t take = static_cast<size_t>(n);
+      size_t take = n;
       for (size_t i = 0; i < take; ++i) {
         if (buffer[i] == '\n' && ++feeds == lineFeeds) take = i + 1;
       }
