@@ -1,0 +1,48 @@
+// The importer's readers over any bytes: decoding, move words and document tokens never
+// crash or hang; the tokens tile the text exactly (so skipping every stop copies a
+// document unchanged); every character's bytes lie in order inside the file; no word is
+// empty or holds a word break.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "import/document_token.h"
+#include "import/move_words.h"
+#include "ui/pc/import_decoding.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const mdx::DecodedText decoded = mdx::DecodeImportText(bytes);
+  Check(decoded.raw.size() == decoded.text.size() + 1);
+  Check(decoded.raw.back() == size);
+  for (size_t i = 0; i + 1 < decoded.raw.size(); ++i) Check(decoded.raw[i] < decoded.raw[i + 1]);
+
+  const std::string_view text = decoded.text;
+  size_t at = 0;
+  while (at < text.size()) {
+    const mdx::DocumentToken token = mdx::ReadDocumentToken(text, at);
+    Check(token.begin == at && token.end <= text.size() && token.next() > at);
+    Check(token.ended == (token.end < text.size()));
+    at = token.next();
+  }
+  Check(at == text.size());
+
+  for (std::string_view line : mdx::SplitTextLines(text)) {
+    Check(line.find_first_of("\r\n") == std::string_view::npos);
+    for (const std::string& word : mdx::SplitMoveWords(line)) {
+      Check(!word.empty());
+      for (char c : word) Check(!mdx::IsWordBreak(static_cast<unsigned char>(c)));
+    }
+  }
+  return 0;
+}
