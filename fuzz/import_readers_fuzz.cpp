@@ -1,14 +1,17 @@
 // The importer's readers over any bytes: decoding, move words and document tokens never
 // crash or hang; the tokens tile the text exactly (so skipping every stop copies a
 // document unchanged); every character's bytes lie in order inside the file; no word is
-// empty or holds a word break.
+// empty or holds a word break; every game the converter writes reads back as written.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
+#include "game/game_file.h"
 #include "import/document_token.h"
+#include "import/marked_up_conversion.h"
 #include "import/move_words.h"
 #include "ui/pc/import_decoding.h"
 
@@ -17,6 +20,16 @@ namespace {
 void Check(bool ok) {
   if (!ok) std::abort();
 }
+
+// Formats each game and reads it back.
+struct ReadBack : mdx::ConversionTarget {
+  void game(int number, const mdx::ConverterRecord& record) override {
+    Check(number >= 1 && number <= mdx::kLastFileNumber);
+    const mdx::GameRecord game = mdx::ConvertedGameRecord(record);
+    Check(mdx::ParseGameFile(mdx::FormatGameFile(game)) == game);
+  }
+  void note(const std::string&) override {}
+};
 
 }  // namespace
 
@@ -37,12 +50,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Check(at == text.size());
 
+  mdx::ConverterRecord record;
+  ReadBack target;
+  mdx::MarkedUpConversion conversion(record, 9990, target);
   for (std::string_view line : mdx::SplitTextLines(text)) {
+    conversion.line(line);
     Check(line.find_first_of("\r\n") == std::string_view::npos);
     for (const std::string& word : mdx::SplitMoveWords(line)) {
       Check(!word.empty());
       for (char c : word) Check(!mdx::IsWordBreak(static_cast<unsigned char>(c)));
     }
   }
+  conversion.finish();
   return 0;
 }

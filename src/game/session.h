@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/game_record.h"
+#include "game/import_values.h"
 
 namespace mdx {
 
@@ -32,8 +33,7 @@ struct Session {
 
   // Values the utilities remember between their calls (empty until first used).
   std::string boardDbDirectory, boardDbPattern, boardDbExtension;
-  std::string importDirectory, importBaseName, importExtension;
-  std::string documentName, documentExtension;
+  ImportValues import;
 
   GameRecord game;
   EditorState editor;

@@ -39,7 +39,6 @@ void StatisticsAssembler(Pc& /*pc*/, Session& /*session*/) {}
 void EditDocument(Pc& /*pc*/, Session& /*session*/) {}
 
 bool BoardDatabaseQuery(Pc& /*pc*/, Session& /*session*/) { return false; }
-void ConvertAsciiFile(Pc& /*pc*/, Session& /*session*/) {}
 
 // The Edit menu has cleared the message area before each of these.
 

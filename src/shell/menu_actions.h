@@ -31,9 +31,9 @@ void EditHeadings(Pc& pc, Session& session);
 void EditStartingBoard(Pc& pc, Session& session);
 void EditDocument(Pc& pc, Session& session);
 
-// Utility menu. The board database query returns true when the user chose a game; the
-// remembered Board DB directory, name and extension then name it.
+// Utility menu (ASCII Cvt is the importer's ConvertAsciiFile). The board database query
+// returns true when the user chose a game; the remembered Board DB directory, name and
+// extension then name it.
 bool BoardDatabaseQuery(Pc& pc, Session& session);
-void ConvertAsciiFile(Pc& pc, Session& session);
 
 }  // namespace mdx

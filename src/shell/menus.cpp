@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "display/mouse_input.h"
 #include "display/screen_layout.h"
+#include "import/convert_ascii_file.h"
 #include "report/print_menu.h"
 #include "shell/goodbye.h"
 #include "shell/menu_actions.h"
@@ -188,12 +189,12 @@ void UtilityMenu(Pc& pc, Session& session) {
         }
         break;
       case 'A':
-        if (session.importDirectory.empty()) {
-          session.importDirectory = session.settings.gameDirectory;
-          session.importBaseName = "Extract";
-          session.importExtension = "DAT";
+        if (session.import.directory.empty()) {
+          session.import.directory = session.settings.gameDirectory;
+          session.import.name = "Extract";
+          session.import.extension = "DAT";
         }
-        ConvertAsciiFile(pc, session);
+        ConvertAsciiFile(pc, session.mouseFlag, session.settings.displayMode, session.import);
         break;
       default:
         break;
