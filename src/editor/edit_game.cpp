@@ -29,8 +29,8 @@ constexpr int kLastAnnotationSlot = kAnnotationCapacity + 1;
 
 class EditorLoop {
  public:
-  EditorLoop(Pc& pc, Session& session)
-      : pc_(pc), s_(session), game_(session.game), ed_(session.editor) {}
+  EditorLoop(Pc& pc, Session& session, ReplySource* document)
+      : pc_(pc), s_(session), game_(session.game), ed_(session.editor), document_(document) {}
 
   void run();
 
@@ -52,13 +52,16 @@ class EditorLoop {
   void exitEditor();
   void playMove();
   void refuseFullList();
+  std::string documentReply();
 
   Pc& pc_;
   Session& s_;
   GameRecord& game_;
   EditorState& ed_;
-  std::string command_;      // the reply acted on; "EXIT" ends the editor
-  bool typedReply_ = false;  // this pass's reply replaced the stored entry
+  std::string command_;        // the reply acted on; "EXIT" ends the editor
+  bool typedReply_ = false;    // this pass's reply replaced the stored entry
+  ReplySource* document_;      // the document in document mode, else null
+  bool confirmAgain_ = false;  // a new game offers the document's current text again
 };
 
 void EditorLoop::message(const std::string& text) {
@@ -111,7 +114,7 @@ void EditorLoop::run() {
     if (ed_.gotoTarget >= 0) ShowEntryMarker(pc_, mode(), game_, game_.ply, ed_.scoreRow);
     if (ed_.gotoTarget == 0) {
       const std::string stored = entry();
-      command_ = MoveInput(pc_, s_, entry());
+      command_ = document_ != nullptr ? documentReply() : MoveInput(pc_, s_, entry());
       typedReply_ = entry() != stored;
     } else {
       command_ = entry();
@@ -215,8 +218,30 @@ void EditorLoop::memorize() {
   legend();
 }
 
+// The reply may move the ply (a restored position), so the text goes to the entry of the
+// ply the reply stands for.
+std::string EditorLoop::documentReply() {
+  std::string text = entry();
+  const bool again = ed_.documentMode == 2 || confirmAgain_;
+  confirmAgain_ = false;
+  std::string reply = document_->nextReply(text, again);
+  entry() = text;
+  return reply;
+}
+
 void EditorLoop::newGame() {
   s_.gameName = "";
+  if (document_ != nullptr) {
+    // The document's current text becomes the first entry of the new game, offered again.
+    const std::string kept = entry();
+    ClearGame(game_, ed_);
+    redrawBoard();
+    ed_.documentMode = 1;
+    game_.moves[1] = kept;
+    confirmAgain_ = true;
+    DrawScoreFrame(pc_, mode());
+    return;
+  }
   ClearMessageArea(pc_, mode());
   ClearGameOnScreen(pc_, s_);
   legend();
@@ -269,9 +294,17 @@ void EditorLoop::playMove() {
     ed_.sideToMove = game_.ply % 2 == 0 ? 1 : 0;
     if (ed_.sideToMove == 0 && ed_.gotoTarget >= 0) ++ed_.scoreRow;
     ApplyMove(game_.board, move);
+    if (document_ != nullptr) {
+      document_->accepted(game_.moves[static_cast<size_t>(game_.ply - 1)]);
+      ed_.documentMode = 1;
+    }
     return;
   }
   pc_.beep();
+  if (document_ != nullptr) {
+    ed_.documentMode = 2;  // the document offers the refused text again
+    return;
+  }
   if (ed_.gotoTarget < 0) {
     legend();
     redrawBoard();
@@ -283,7 +316,12 @@ void EditorLoop::playMove() {
 }  // namespace
 
 void EditGame(Pc& pc, Session& session) {
-  EditorLoop loop(pc, session);
+  EditorLoop loop(pc, session, nullptr);
+  loop.run();
+}
+
+void EditGame(Pc& pc, Session& session, ReplySource& document) {
+  EditorLoop loop(pc, session, &document);
   loop.run();
 }
 

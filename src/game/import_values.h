@@ -18,12 +18,24 @@ struct ConverterRecord {
   std::vector<std::string> annotations;  // annotation lines with their ply prefixes
 };
 
+// What the document extraction keeps between its steps. The memorized positions (slots 1 to
+// 9 can be chosen) last for the program run; the rest is set up by each Edit > Document.
+struct ExtractionState {
+  int textRow = 21, textColumn = 1;    // where the next document character is echoed
+  int insertToggle = 0;                // 1 while the user inserts moves before the token
+  std::string savedToken;              // the token put aside by the insert toggle
+  int boardNumber = 1;                 // the slot Memorize and Restore offer
+  std::array<std::string, 11> boards;  // board strings, "" for a slot never used
+  std::array<int, 11> plies{};
+};
+
 struct ImportValues {
   // Utility > ASCII Cvt: the marked-up file last converted (empty until first used).
   std::string directory, name, extension;
   // Edit > Document: the document last worked through (empty until first used).
   std::string documentName, documentExtension;
   ConverterRecord converter;
+  ExtractionState extraction;
 };
 
 }  // namespace mdx

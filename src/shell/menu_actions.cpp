@@ -36,8 +36,6 @@ void FileHeadings(Pc& /*pc*/, Session& /*session*/) {}
 
 void StatisticsAssembler(Pc& /*pc*/, Session& /*session*/) {}
 
-void EditDocument(Pc& /*pc*/, Session& /*session*/) {}
-
 bool BoardDatabaseQuery(Pc& /*pc*/, Session& /*session*/) { return false; }
 
 // The Edit menu has cleared the message area before each of these.

@@ -23,13 +23,12 @@ void FileHeadings(Pc& pc, Session& session);
 // The statistics assembler; the shell saves and restores the game's headings around it.
 void StatisticsAssembler(Pc& pc, Session& session);
 
-// Edit menu.
+// Edit menu (Document is the importer's EditDocument).
 void EditNew(Pc& pc, Session& session);
 void EditGameFromStart(Pc& pc, Session& session);
 void EditAppend(Pc& pc, Session& session);
 void EditHeadings(Pc& pc, Session& session);
 void EditStartingBoard(Pc& pc, Session& session);
-void EditDocument(Pc& pc, Session& session);
 
 // Utility menu (ASCII Cvt is the importer's ConvertAsciiFile). The board database query
 // returns true when the user chose a game; the remembered Board DB directory, name and

@@ -4,6 +4,7 @@
 #include "display/mouse_input.h"
 #include "display/screen_layout.h"
 #include "import/convert_ascii_file.h"
+#include "import/edit_document.h"
 #include "report/print_menu.h"
 #include "shell/goodbye.h"
 #include "shell/menu_actions.h"
