@@ -1,5 +1,7 @@
 #include "import/convert_ascii_file.h"
 
+#include <unordered_map>
+
 #include "base/text.h"
 #include "display/screen_layout.h"
 #include "files/file_prompt.h"
@@ -8,6 +10,7 @@
 #include "import/move_words.h"
 #include "ui/input.h"
 #include "ui/pc/cp437.h"
+#include "ui/pc/file_system.h"
 #include "ui/pc/import_decoding.h"
 #include "ui/screen_write.h"
 
@@ -40,29 +43,48 @@ std::string AskField(Pc& pc, int mouseFlag, int row, int col, int lastCol,
   }
 }
 
-// Files each game in the input's directory, and shows the notes.
+// Files each game in the input's directory, and shows the notes. The directory is listed
+// once: each game's name is looked up there without regard to letter case (an existing
+// file keeps its spelling), so a long conversion does not list it again for every game. A
+// game whose name matches the input's would replace it and is not written.
 class DirectoryTarget : public ConversionTarget {
  public:
-  DirectoryTarget(Pc& pc, std::string directory, std::string base, std::string input)
+  DirectoryTarget(Pc& pc, std::string directory, std::string base, const std::string& input)
       : pc_(pc),
         directory_(std::move(directory)),
         base_(std::move(base)),
-        input_(pc.dos().resolve(input)) {}
+        input_(upperCase(SystemName(input))),
+        systemDir_(pc.dos().resolve(directory_)) {
+    FileSystem& fs = pc.dos().fileSystem();
+    if (!fs.isDirectory(systemDir_)) return;  // the write reports it
+    for (const DirEntry& entry : fs.list(systemDir_)) {
+      auto [at, added] = spellings_.emplace(upperCase(entry.name), entry.name);
+      if (!added && entry.name < at->second) at->second = entry.name;
+    }
+  }
 
   void game(int number, const ConverterRecord& record) override {
-    const std::string path = directory_ + base_ + FileNumberPart(number) + ".GAM";
-    if (pc_.dos().resolve(path) == input_) {
+    const std::string name = base_ + FileNumberPart(number) + ".GAM";
+    const std::string path = directory_ + name;
+    const std::string key = upperCase(SystemName(name));
+    if (key == input_) {
       note("Game " + FileNumberPart(number) + " not written: " + ShownName(path) +
            " is the file being converted");
       return;
     }
-    WriteConvertedGame(pc_, path, record);
+    const auto [at, added] = spellings_.emplace(key, SystemName(name));
+    pc_.screen().printLine("Writing " + ShownName(path) + repeat(' ', 40));
+    FillConvertedGameRecord(record, game_);
+    pc_.dos().fileSystem().replaceFile(systemDir_ + "/" + at->second, FormatGameFile(game_));
   }
   void note(const std::string& line) override { pc_.screen().printLine(line); }
 
  private:
   Pc& pc_;
   std::string directory_, base_, input_;
+  std::string systemDir_;
+  std::unordered_map<std::string, std::string> spellings_;  // upper-cased name -> spelling
+  GameRecord game_;  // each game's file record, reused
 };
 
 }  // namespace
@@ -128,7 +150,7 @@ void ConvertAsciiFile(Pc& pc, int mouseFlag, std::string_view displayMode, Impor
   Channels& channels = pc.channels();
   channels.open(kInputChannel, input, OpenMode::Input);
   const DecodedText decoded = DecodeImportText(channels.inputData(kInputChannel));
-  DirectoryTarget target(pc, values.directory, base, input);
+  DirectoryTarget target(pc, values.directory, base, values.name + "." + values.extension);
   MarkedUpConversion conversion(values.converter, number, target);
   bool going = true;
   for (std::string_view line : SplitTextLines(decoded.text)) {

@@ -19,7 +19,8 @@ namespace mdx {
 void ConvertAsciiFile(Pc& pc, int mouseFlag, std::string_view displayMode, ImportValues& values);
 
 // Writes the converter record as the game file at path (replacing one there safely), with
-// the line "Writing " and the path in the message window.
+// the line "Writing " and the path in the message window. (A whole conversion writes its
+// games the same way, with the directory looked up once.)
 void WriteConvertedGame(Pc& pc, const std::string& path, const ConverterRecord& record);
 
 // The starting file number a typed field gives: a whole number 1 to 9999 (blanks around it

@@ -21,8 +21,10 @@ std::string FileNumberPart(int number) {
   return repeat('-', 4 - static_cast<int>(digits.size())) + digits;
 }
 
-GameRecord ConvertedGameRecord(const ConverterRecord& record) {
-  GameRecord game;
+void FillConvertedGameRecord(const ConverterRecord& record, GameRecord& game) {
+  for (int i = 1; i <= game.moveCount && i <= kMoveCapacity; ++i) game.moves[i].clear();
+  for (int i = 1; i <= game.annotationCount && i <= kAnnotationCapacity; ++i)
+    game.annotations[i].clear();
   game.headings = record.headings;
   game.headings[6] = "Black";
   game.ownerName = record.ownerName;
@@ -36,6 +38,11 @@ GameRecord ConvertedGameRecord(const ConverterRecord& record) {
   }
   game.annotationPointer = 1;
   game.ply = 1;
+}
+
+GameRecord ConvertedGameRecord(const ConverterRecord& record) {
+  GameRecord game;
+  FillConvertedGameRecord(record, game);
   return game;
 }
 

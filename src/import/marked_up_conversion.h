@@ -34,6 +34,9 @@ std::string FileNumberPart(int number);
 // 7 as it is, empty as a rule), owner name, annotations and moves, pointer and ply 1, the
 // standard start position. The move count is the number of words.
 GameRecord ConvertedGameRecord(const ConverterRecord& record);
+// The same into a record that holds such a game already (the start position untouched), so
+// that a long conversion reuses one.
+void FillConvertedGameRecord(const ConverterRecord& record, GameRecord& game);
 
 class ConversionTarget {
  public:
