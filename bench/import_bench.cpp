@@ -22,10 +22,10 @@ namespace {
 using mdx::testing::EcoTexts;
 
 const std::vector<EcoTexts>& Texts() {
-  static const std::vector<EcoTexts> texts = mdx::testing::PgnExtractAvailable()
-                                                 ? mdx::testing::EcoNotationTexts(
-                                                       mdx::testing::LoadEcoLines())
-                                                 : std::vector<EcoTexts>{};
+  static const std::vector<EcoTexts> texts =
+      mdx::testing::PgnExtractAvailable()
+          ? mdx::testing::EcoNotationTexts(mdx::testing::LoadEcoLines())
+          : std::vector<EcoTexts>{};
   return texts;
 }
 
@@ -80,8 +80,8 @@ void BM_PgnExtractChecks(benchmark::State& state) {
     std::ofstream out(file, std::ios::binary);
     for (const auto& moves : texts.lines) out << mdx::testing::ScoreText(moves) << "*\r\n\r\n";
   }
-  const std::string command = std::string(mdx::testing::kPgnExtract) + " -s " + file.string() +
-                              " -o /dev/null 2>/dev/null";
+  const std::string command =
+      std::string(mdx::testing::kPgnExtract) + " -s " + file.string() + " -o /dev/null 2>/dev/null";
   for (auto _ : state) {
     if (std::system(command.c_str()) != 0) return state.SkipWithError("pgn-extract failed");
   }

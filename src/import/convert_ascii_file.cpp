@@ -84,7 +84,7 @@ class DirectoryTarget : public ConversionTarget {
   std::string directory_, base_, input_;
   std::string systemDir_;
   std::unordered_map<std::string, std::string> spellings_;  // upper-cased name -> spelling
-  GameRecord game_;  // each game's file record, reused
+  GameRecord game_;                                         // each game's file record, reused
 };
 
 }  // namespace
