@@ -14,8 +14,8 @@ namespace mdx {
 struct Settings {
   std::string gameDirectory;  // always ends in "/"; "./" is the working directory
   std::string ownerName;
-  std::string displayMode;       // "Monochrome", "EGA text mode", "CGA", "EGA"
-  std::string translation;       // "None" or one of the five notation names
+  std::string displayMode;  // "Monochrome", "EGA text mode", "CGA", "EGA"
+  std::string translation;  // "None" or one of the five notation names
   std::array<int, 7> palette{};  // EGA colours for attributes 0..6
 };
 
