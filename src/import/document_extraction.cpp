@@ -132,10 +132,12 @@ void DocumentExtraction::echo(size_t begin, size_t end) {
   state_.textColumn = screen.col();
 }
 
-// The document's own bytes of characters begin..end to the copy.
+// The document's own bytes of characters begin..end to the copy. From the first character
+// on, every byte before it goes too: a text of nothing but bytes that give no character
+// (a pawn figurine alone) is still copied.
 void DocumentExtraction::copy(size_t begin, size_t end) {
-  if (begin >= end) return;
-  const size_t from = text_.raw[begin];
+  if (begin >= end && !(begin == 0 && end == text_.text.size())) return;
+  const size_t from = begin == 0 ? 0 : text_.raw[begin];
   pc_.channels().write(kDocumentOutputChannel, raw_.substr(from, text_.raw[end] - from));
 }
 

@@ -90,6 +90,12 @@ TEST(EditDocument, AUtf8DocumentKeepsItsOwnBytesButForAcceptedMoves) {
   EXPECT_EQ(rig.moves(), (Moves{"e4", "e5", "Nf3", "Stop"}));
 }
 
+TEST(EditDocument, BytesThatGiveNoCharacterAreStillCopied) {
+  DocRig rig("\xE2\x99\x9F");  // a pawn figurine alone: no character to read
+  rig.run("");
+  EXPECT_EQ(rig.copy(), "\xE2\x99\x9F");
+}
+
 TEST(EditDocument, TheEchoEndsOneLineForEachLineEnd) {
   DocRig rig("a\r\nb\rc\n\td e4");
   rig.enter();
