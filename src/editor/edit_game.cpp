@@ -29,13 +29,14 @@ constexpr int kLastAnnotationSlot = kAnnotationCapacity + 1;
 
 class EditorLoop {
  public:
-  EditorLoop(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag)
+  EditorLoop(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag, ReplySource* document)
       : pc_(pc),
         ctx_(ctx),
         settings_(settings),
         mouseFlag_(mouseFlag),
         game_(ctx.game),
-        ed_(ctx.editor) {}
+        ed_(ctx.editor),
+        document_(document) {}
 
   void run();
 
@@ -57,6 +58,7 @@ class EditorLoop {
   void exitEditor();
   void playMove();
   void refuseFullList();
+  std::string documentReply();
 
   Pc& pc_;
   GameContext& ctx_;
@@ -64,8 +66,10 @@ class EditorLoop {
   int mouseFlag_;
   GameRecord& game_;
   EditorState& ed_;
-  std::string command_;      // the reply acted on; "EXIT" ends the editor
-  bool typedReply_ = false;  // this pass's reply replaced the stored entry
+  std::string command_;        // the reply acted on; "EXIT" ends the editor
+  bool typedReply_ = false;    // this pass's reply replaced the stored entry
+  ReplySource* document_;      // the document in document mode, else null
+  bool confirmAgain_ = false;  // a new game offers the document's current text again
 };
 
 void EditorLoop::message(const std::string& text) {
@@ -118,7 +122,8 @@ void EditorLoop::run() {
     if (ed_.gotoTarget >= 0) ShowEntryMarker(pc_, mode(), game_, game_.ply, ed_.scoreRow);
     if (ed_.gotoTarget == 0) {
       const std::string stored = entry();
-      command_ = MoveInput(pc_, ctx_, settings_, mouseFlag_, entry());
+      command_ = document_ != nullptr ? documentReply()
+                                      : MoveInput(pc_, ctx_, settings_, mouseFlag_, entry());
       typedReply_ = entry() != stored;
     } else {
       command_ = entry();
@@ -222,8 +227,30 @@ void EditorLoop::memorize() {
   legend();
 }
 
+// The reply may move the ply (a restored position), so the text goes to the entry of the
+// ply the reply stands for.
+std::string EditorLoop::documentReply() {
+  std::string text = entry();
+  const bool again = ed_.documentMode == 2 || confirmAgain_;
+  confirmAgain_ = false;
+  std::string reply = document_->nextReply(text, again);
+  entry() = text;
+  return reply;
+}
+
 void EditorLoop::newGame() {
   ctx_.gameName = "";
+  if (document_ != nullptr) {
+    // The document's current text becomes the first entry of the new game, offered again.
+    const std::string kept = entry();
+    ClearGame(game_, ed_);
+    redrawBoard();
+    ed_.documentMode = 1;
+    game_.moves[1] = kept;
+    confirmAgain_ = true;
+    DrawScoreFrame(pc_, mode());
+    return;
+  }
   ClearMessageArea(pc_, mode());
   ClearGameOnScreen(pc_, ctx_, settings_);
   legend();
@@ -276,9 +303,17 @@ void EditorLoop::playMove() {
     ed_.sideToMove = game_.ply % 2 == 0 ? 1 : 0;
     if (ed_.sideToMove == 0 && ed_.gotoTarget >= 0) ++ed_.scoreRow;
     ApplyMove(game_.board, move);
+    if (document_ != nullptr) {
+      document_->accepted(game_.moves[static_cast<size_t>(game_.ply - 1)]);
+      ed_.documentMode = 1;
+    }
     return;
   }
   pc_.beep();
+  if (document_ != nullptr) {
+    ed_.documentMode = 2;  // the document offers the refused text again
+    return;
+  }
   if (ed_.gotoTarget < 0) {
     legend();
     redrawBoard();
@@ -290,7 +325,13 @@ void EditorLoop::playMove() {
 }  // namespace
 
 void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
-  EditorLoop loop(pc, ctx, settings, mouseFlag);
+  EditorLoop loop(pc, ctx, settings, mouseFlag, nullptr);
+  loop.run();
+}
+
+void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag,
+              ReplySource& document) {
+  EditorLoop loop(pc, ctx, settings, mouseFlag, &document);
   loop.run();
 }
 

@@ -3,6 +3,7 @@
 // taken, a move the rules check and carry out or one of the editor's commands; it ends on
 // EXIT (or QUIT, STOP, Q, E) and on the result commands.
 
+#include "editor/reply_source.h"
 #include "game/session.h"
 #include "ui/pc/pc.h"
 
@@ -12,6 +13,10 @@ namespace mdx {
 // ctx.editor.redisplayFlag = 1 first so the moves so far are listed). Returns when the
 // editor ends. Switching the notation changes settings.translation.
 void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
+// The same in document mode (ctx.editor.documentMode 1): the replies come from the
+// document, and every move the rules accept is handed back to it.
+void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag,
+              ReplySource& document);
 
 // The game back at its starting position with the screen following: "Initializing all
 // pointers" at the cursor in the message area, then the board redrawn.

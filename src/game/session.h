@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/game_record.h"
+#include "game/import_values.h"
 
 namespace mdx {
 
@@ -45,17 +46,6 @@ struct PickerMemory {
 // Utility > Board DB: the directory, name pattern and extension of the games searched.
 struct BoardDbMemory {
   std::string directory, pattern, extension;
-};
-
-// Utility > ASCII Cvt: the directory, base name and extension of the file converted.
-struct ImportMemory {
-  std::string directory, baseName, extension;
-};
-
-// Edit > Document: the directory (the game directory as start-up found it), the document's
-// name and extension.
-struct DocumentMemory {
-  std::string directory, name, extension;
 };
 
 }  // namespace mdx

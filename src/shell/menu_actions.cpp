@@ -82,14 +82,6 @@ void StatisticsAssembler(Pc& pc, GameContext& ctx, Settings& settings, int mouse
   AssembleStatistics(pc, mouseFlag, settings, ctx.game.ownerName);
 }
 
-// Screens still to come: each returns at once, so its entry goes back to its menu.
-
-void EditDocument(Pc& /*pc*/, GameContext& /*ctx*/, Settings& /*settings*/,
-                  DocumentMemory& /*document*/, int /*mouseFlag*/) {}
-
-void ConvertAsciiFile(Pc& /*pc*/, ImportMemory& /*asciiImport*/, const Settings& /*settings*/,
-                      int /*mouseFlag*/) {}
-
 // The Edit menu has cleared the message area before each of these.
 
 void EditNew(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {

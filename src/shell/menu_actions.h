@@ -26,21 +26,18 @@ void FileHeadings(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& pi
 // The statistics assembler; the shell saves and restores the game's headings around it.
 void StatisticsAssembler(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
 
-// Edit menu.
+// Edit menu (Document is the importer's EditDocument).
 void EditNew(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
 void EditGameFromStart(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
 void EditAppend(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
 void EditHeadings(Pc& pc, GameRecord& game);
 void EditStartingBoard(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag);
-void EditDocument(Pc& pc, GameContext& ctx, Settings& settings, DocumentMemory& document,
-                  int mouseFlag);
 
-// Utility menu. Board DB runs the board database query with the remembered search (the
+// Utility menu (ASCII Cvt is the importer's ConvertAsciiFile). Board DB runs the board database query with the remembered search (the
 // game directory, "????????" and "GAM" the first time) and reads the game the user chose
 // to load; true when it was read, and the game is then named after the file found. A
 // failed read leaves the game in memory and its name as they were.
 bool UtilityBoardDatabase(Pc& pc, GameContext& ctx, Settings& settings, BoardDbMemory& boardDb,
                           int mouseFlag);
-void ConvertAsciiFile(Pc& pc, ImportMemory& asciiImport, const Settings& settings, int mouseFlag);
 
 }  // namespace mdx

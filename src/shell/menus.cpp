@@ -3,6 +3,8 @@
 #include "base/text.h"
 #include "display/mouse_input.h"
 #include "display/screen_layout.h"
+#include "import/convert_ascii_file.h"
+#include "import/edit_document.h"
 #include "report/print_menu.h"
 #include "shell/goodbye.h"
 #include "shell/menu_actions.h"
@@ -156,7 +158,7 @@ void EditMenu(Pc& pc, Program& program, std::string choice) {
         EditStartingBoard(pc, ctx, settings, mouseFlag);
         break;
       case 'D':
-        EditDocument(pc, ctx, settings, program.document, mouseFlag);
+        EditDocument(pc, ctx, settings, program.import, mouseFlag);
         return;
       default:
         return;  // "Q", "Escape" and anything else: back to the main menu
@@ -169,7 +171,7 @@ void UtilityMenu(Pc& pc, Program& program) {
   GameContext& ctx = program.ctx;
   Settings& settings = program.settings;
   BoardDbMemory& boardDb = program.boardDb;
-  ImportMemory& asciiImport = program.asciiImport;
+  ImportValues& values = program.import;
   const int mouseFlag = program.mouseFlag;
   for (;;) {
     ClearMessageWindow(pc);
@@ -191,12 +193,12 @@ void UtilityMenu(Pc& pc, Program& program) {
         if (UtilityBoardDatabase(pc, ctx, settings, boardDb, mouseFlag)) return;
         break;
       case 'A':
-        if (asciiImport.directory.empty()) {
-          asciiImport.directory = settings.gameDirectory;
-          asciiImport.baseName = "Extract";
-          asciiImport.extension = "DAT";
+        if (values.directory.empty()) {
+          values.directory = settings.gameDirectory;
+          values.name = "Extract";
+          values.extension = "DAT";
         }
-        ConvertAsciiFile(pc, asciiImport, settings, mouseFlag);
+        ConvertAsciiFile(pc, mouseFlag, settings.displayMode, values);
         break;
       default:
         break;

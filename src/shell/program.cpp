@@ -97,7 +97,7 @@ void StartUp(Pc& pc, Program& program, const std::string& argument,
   GameContext& ctx = program.ctx;
   program.picker.listingPattern = "*";
   ctx.gameName = "*";
-  program.document.directory = program.settings.gameDirectory;
+  program.import.documentDirectory = program.settings.gameDirectory;
   // The owner is one value: the settings give it, and every game read replaces it.
   ctx.game.ownerName = program.settings.ownerName;
   SetStartPosition(ctx.game.board);

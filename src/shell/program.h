@@ -17,8 +17,7 @@ struct Program {
   GameContext ctx;
   PickerMemory picker;
   BoardDbMemory boardDb;
-  ImportMemory asciiImport;
-  DocumentMemory document;
+  ImportValues import;
 };
 
 // Start-up: the mouse, the options screen when there is no settings file, the settings,

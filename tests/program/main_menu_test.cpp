@@ -86,7 +86,7 @@ TEST_F(MainMenu, SubMenusShowTheirHeaderAndBar) {
 TEST_F(MainMenu, EntriesReturnToTheMainMenu) {
   for (const char* keys :
        {"FQ", "FO<Esc>", "FS<Esc>", "EQ", "EN<CR><CR><CR><CR><CR><CR><CR><CR><CR>Q<CR>", "EGQ<CR>",
-        "EAQ<CR>", "ED", "E<Esc>", "UQ", "PQ", "SQ"}) {
+        "EAQ<CR>", "ED<Esc>", "E<Esc>", "UQ", "PQ", "SQ"}) {
     run.run(keys);
     // The editor entries leave the game at move 1.
     EXPECT_EQ(run.row(20).substr(0, 23), kHeader.substr(0, 23)) << keys << "\n" << run.screenText();

@@ -3,7 +3,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,11 +18,6 @@ int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0;
-}
-
 std::string NameOf(Display* d, Window w) {
   char* name = nullptr;
   std::string out;
@@ -35,37 +29,37 @@ std::string NameOf(Display* d, Window w) {
 }  // namespace
 
 XSession::XSession() {
-  // A display number nobody holds: no lock file and no socket.
-  for (int n = 91; n < 200; ++n) {
-    const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-    if (Exists(lock) || Exists(socket)) continue;
-    name_ = ":" + std::to_string(n);
-    server_ = fork();
-    if (server_ == 0) {
-      execlp("Xvfb", "Xvfb", name_.c_str(), "-screen", "0", "2048x1536x24", "-nolisten", "tcp",
-             "-noreset", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    for (int waited = 0; waited < 10000 && display_ == nullptr; waited += 50) {
-      int status = 0;
-      if (waitpid(server_, &status, WNOHANG) == server_) {
-        server_ = -1;  // it stopped: perhaps the number was taken after all
-        break;
-      }
-      if (Exists(socket)) display_ = XOpenDisplay(name_.c_str());
-      if (display_ == nullptr) Sleep(50);
-    }
-    if (display_ != nullptr) {
-      XSetErrorHandler(IgnoreError);
-      return;
-    }
+  // The server picks a display number nobody holds and tells it on a pipe, so tests that
+  // start their servers at the same moment never share one.
+  int fds[2];
+  if (::pipe(fds) != 0) return;
+  server_ = ::fork();
+  if (server_ == 0) {
+    ::close(fds[0]);
+    const std::string fd = std::to_string(fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "2048x1536x24",
+           "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ::close(fds[1]);
+  std::string number;
+  char c = 0;
+  while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  ::close(fds[0]);
+  if (server_ < 0 || number.empty()) {
     if (server_ > 0) {
       kill(server_, SIGTERM);
       waitpid(server_, nullptr, 0);
-      server_ = -1;
     }
+    server_ = -1;
+    return;
   }
+  name_ = ":" + number;
+  for (int waited = 0; waited < 10000 && display_ == nullptr; waited += 50) {
+    display_ = XOpenDisplay(name_.c_str());
+    if (display_ == nullptr) Sleep(50);
+  }
+  if (display_ != nullptr) XSetErrorHandler(IgnoreError);
 }
 
 XSession::~XSession() {

@@ -218,6 +218,11 @@ TextLineReader& Channels::input(int channel) {
   return *c.reader;
 }
 
+const std::string& Channels::inputData(int channel) {
+  input(channel);
+  return get(channel).data;
+}
+
 bool Channels::eof(int channel) {
   Channel& c = get(channel);
   if (c.target != Target::File || c.mode != OpenMode::Input) return false;

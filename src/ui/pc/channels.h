@@ -62,6 +62,9 @@ class Channels {
   std::string readLine(int channel);
   long readNumber(int channel);
   bool eof(int channel);
+  // The whole text of an input file as read at the open (up to an end-of-file mark), for
+  // readers that take it character by character; 54 for any other channel.
+  const std::string& inputData(int channel);
 
  private:
   struct Channel;

@@ -1,0 +1,31 @@
+#pragma once
+// Utility > ASCII Cvt: marked-up game text into game files, one file a game, named from a
+// four-character base name and a running number (ASC----1.GAM, ...), in the directory of
+// the input. The game in memory is not touched.
+
+#include <string>
+#include <string_view>
+
+#include "game/import_values.h"
+#include "game/session.h"
+#include "ui/pc/pc.h"
+
+namespace mdx {
+
+// The whole conversion: the picker for the input (starting from the remembered values,
+// which take the picked file), the base name and the starting file number, then every
+// game of the file. A cancelled picker returns at once with nothing changed. A game that
+// would replace the file being read is not written. File errors end the conversion through
+// the error handling; the games written so far stay.
+void ConvertAsciiFile(Pc& pc, int mouseFlag, DisplayMode displayMode, ImportValues& values);
+
+// Writes the converter record as the game file at path (replacing one there safely), with
+// the line "Writing " and the path in the message window. (A whole conversion writes its
+// games the same way, with the directory looked up once.)
+void WriteConvertedGame(Pc& pc, const std::string& path, const ConverterRecord& record);
+
+// The starting file number a typed field gives: a whole number 1 to 9999 (blanks around it
+// allowed), an empty field 1; 0 for anything else.
+int ParseStartingFileNumber(std::string_view field);
+
+}  // namespace mdx

@@ -1,0 +1,322 @@
+#include "import/document_extraction.h"
+
+#include "base/text.h"
+#include "display/board_drawing.h"
+#include "display/mouse_input.h"
+#include "display/score_frame.h"
+#include "display/score_panel.h"
+#include "display/screen_layout.h"
+#include "import/document_token.h"
+#include "ui/input.h"
+#include "ui/pc/keys.h"
+#include "ui/screen_write.h"
+
+namespace mdx {
+
+namespace {
+
+constexpr int kMenuRow = 20;
+constexpr int kEchoTop = 21, kEchoBottom = 25;
+constexpr int kStatusColumn = 60;
+constexpr size_t kPauseLength = 5;  // a longer token that streams by may be paused
+
+int DigitValue(char c) { return c >= '1' && c <= '9' ? c - '0' : 0; }
+
+}  // namespace
+
+char ReadDigitKey(Pc& pc, int mouseFlag) {
+  const KeyMouse reply = WaitKeyMouse(pc, mouseFlag);
+  if (!reply.click()) return static_cast<char>(reply.character);
+  const TextCell cell = MouseCell(pc);
+  const char shown = static_cast<char>(ReadScreenChar(pc, cell.row, cell.col));
+  return DigitValue(shown) != 0 ? shown : static_cast<char>(kCharEnter);
+}
+
+void ExtractionBoardEditor(Pc& /*pc*/, int /*mouseFlag*/, int /*boardTurned*/) {}
+
+DocumentExtraction::DocumentExtraction(Pc& pc, const Settings& settings, int mouseFlag,
+                                       GameRecord& game, EditorState& editor,
+                                       ExtractionState& state)
+    : pc_(pc),
+      settings_(settings),
+      mouseFlag_(mouseFlag),
+      game_(game),
+      editor_(editor),
+      state_(state),
+      raw_(pc.channels().inputData(kDocumentInputChannel)),
+      text_(DecodeImportText(raw_)) {}
+
+std::string DocumentExtraction::nextReply(std::string& entry, bool confirmAgain) {
+  const bool again = confirmAgain || state_.insertToggle == 1;
+  if (state_.textRow == kEchoTop && state_.textColumn == 1) {
+    ClearMessageArea(pc_, settings_.displayMode);
+  } else {
+    SelectMessageColours(pc_, settings_.displayMode);
+    pc_.screen().setWindow(kMenuRow, kEchoBottom);
+  }
+  menuLine();
+  if (!again) {
+    std::string reply;
+    if (!readCandidate(entry, reply)) return reply;
+  }
+  return confirm(entry);
+}
+
+// Reads on to the next move candidate, echoing and copying what comes before it. False
+// with the reply "EXIT" at the document's end or "QUIT" from the pause; the entry is then
+// empty, so nothing unconfirmed is stored as a move.
+bool DocumentExtraction::readCandidate(std::string& entry, std::string& reply) {
+  tokenPending_ = false;
+  const std::string& text = text_.text;
+  size_t echoFrom = next_;  // echoed and copied in runs, not token by token
+  for (;;) {
+    if (next_ >= text.size()) {
+      echo(echoFrom, next_);
+      copy(echoFrom, next_);
+      entry.clear();
+      reply = "EXIT";
+      return false;
+    }
+    const DocumentToken token = ReadDocumentToken(text, next_);
+    next_ = token.next();
+    if (token.candidate) {
+      echo(echoFrom, next_);
+      copy(echoFrom, token.begin);
+      tokenBegin_ = token.begin;
+      tokenEnd_ = token.end;
+      tokenNext_ = token.next();
+      tokenPending_ = true;
+      entry = text.substr(token.begin, token.end - token.begin);
+      return true;
+    }
+    if (token.next() - token.begin > kPauseLength && PollKeyMouse(pc_, mouseFlag_).scan != 0) {
+      echo(echoFrom, next_);
+      copy(echoFrom, next_);
+      echoFrom = next_;
+      if (pauseAsksQuit()) {
+        entry.clear();
+        reply = "QUIT";
+        return false;
+      }
+    }
+  }
+}
+
+// Only Q, q and Escape quit; any other key or button goes on.
+bool DocumentExtraction::pauseAsksQuit() {
+  const KeyMouse key = WaitKeyMouse(pc_, mouseFlag_);
+  if (key.click()) return false;
+  return key.character == 'Q' || key.character == 'q' || key.character == kCharEscape;
+}
+
+// Shows document characters in rows 21 to 25 from the text position: CR, LF and CR LF
+// each end a line; other control characters are not shown.
+void DocumentExtraction::echo(size_t begin, size_t end) {
+  if (begin >= end) return;
+  TextScreen& screen = pc_.screen();
+  SelectMessageColours(pc_, settings_.displayMode);
+  screen.setWindow(kEchoTop, kEchoBottom);
+  screen.locate(state_.textRow, state_.textColumn);
+  const std::string& text = text_.text;
+  size_t run = begin;
+  for (size_t i = begin; i < end; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= ' ') continue;
+    if (run < i) screen.print(std::string_view(text).substr(run, i - run));
+    run = i + 1;
+    const bool lineEnd = c == '\r' || (c == '\n' && (i == 0 || text[i - 1] != '\r'));
+    if (lineEnd) screen.printLine();
+  }
+  if (run < end) screen.print(std::string_view(text).substr(run, end - run));
+  state_.textRow = screen.row();
+  state_.textColumn = screen.col();
+}
+
+// The document's own bytes of characters begin..end to the copy. From the first character
+// on, every byte before it goes too: a text of nothing but bytes that give no character
+// (a pawn figurine alone) is still copied.
+void DocumentExtraction::copy(size_t begin, size_t end) {
+  if (begin >= end && !(begin == 0 && end == text_.text.size())) return;
+  const size_t from = begin == 0 ? 0 : text_.raw[begin];
+  pc_.channels().write(kDocumentOutputChannel, raw_.substr(from, text_.raw[end] - from));
+}
+
+void DocumentExtraction::accepted(const std::string& entry) {
+  std::string out = trimRight(entry);
+  if (state_.insertToggle == 1 || !tokenPending_) {
+    out += ' ';
+  } else {
+    const size_t from = text_.raw[tokenEnd_];
+    out += raw_.substr(from, text_.raw[tokenNext_] - from);
+    tokenPending_ = false;
+  }
+  pc_.channels().write(kDocumentOutputChannel, out);
+}
+
+void DocumentExtraction::menuLine() {
+  SelectMessageColours(pc_, settings_.displayMode);
+  WriteAt(pc_, kMenuRow, 1, kExtractionMenuLine);
+}
+
+void DocumentExtraction::showStatus() {
+  SelectMessageColours(pc_, settings_.displayMode);
+  pc_.screen().setWindow(kMenuRow, kMenuRow);
+  WriteAt(pc_, kMenuRow, kStatusColumn,
+          std::string(state_.insertToggle == 1 ? "INS" : "   ") +
+              "  [Board =" + numberText(state_.boardNumber) + "] ");
+}
+
+std::string DocumentExtraction::confirm(std::string& entry) {
+  std::string command = entry;
+  for (;;) {
+    showStatus();
+    SelectScoreWindow(pc_, settings_.displayMode);
+    pc_.screen().setWindow(kBoardTop, kBoardBottom);
+    const int column = EntryColumn(editor_.sideToMove) - 1;
+    WriteAt(pc_, editor_.scoreRow, column, "?" + repeat(' ', 78 - column));
+    WriteAt(pc_, editor_.scoreRow, column, command.substr(0, static_cast<size_t>(79 - column)));
+    command = replyKey();
+    const std::string word = upperCase(command);
+    if (word == "B") {
+      ExtractionBoardEditor(pc_, mouseFlag_, editor_.boardTurned);
+      ClearMessageArea(pc_, settings_.displayMode);
+      state_.textRow = kEchoTop;
+      state_.textColumn = 1;
+      menuLine();
+    } else if (word == "M") {
+      memorize();
+    } else if (word == "R") {
+      restore();
+    } else if (word == "N") {
+      state_.boardNumber = 1;
+      SelectMessageColours(pc_, settings_.displayMode);
+      WriteAt(pc_, kMenuRow, 1, repeat(' ', 80));
+      return "NEW GAME";
+    } else if (word == "S") {
+      if (tokenPending_) copy(tokenBegin_, tokenNext_);
+      state_.insertToggle = 0;  // the token put aside is the one skipped
+      std::string reply;
+      if (!readCandidate(entry, reply)) return reply;
+    } else if (word == "Q") {
+      entry.clear();
+      return "QUIT";
+    } else if (word == "INSERT KEY") {
+      if (state_.insertToggle == 0) {
+        state_.savedToken = entry;
+        state_.insertToggle = 1;
+      } else {
+        entry = state_.savedToken;
+        state_.insertToggle = 0;
+      }
+    } else if (word == "MOVE") {
+      return entry;
+    } else if (command != " " || !spaceBar_) {
+      entry = command;
+      return command;
+    }
+    command = entry;
+  }
+}
+
+// One reply at the entry, as its command text: Enter "Move", Insert "Insert Key", Escape
+// "S", a control key or a clicked menu letter that letter, a letter or square name the move
+// text the user completes from it, anything else a blank. The space bar (and a click on
+// nothing) is noted in spaceBar_, and the confirmation then just asks again.
+std::string DocumentExtraction::replyKey() {
+  spaceBar_ = false;
+  if (mouseFlag_ != 0) ShowMouse(pc_);
+  std::string reply;
+  for (;;) {
+    const KeyMouse key = WaitKeyOrClick(pc_, mouseFlag_, EditorPointerShape);
+    if (key.click()) {
+      reply = SquareUnderMouse(pc_, {mouseFlag_, settings_.displayMode, editor_.boardTurned});
+      if (reply.empty()) reply = " ";
+      break;
+    }
+    if (key.scan == kScanEnter && key.character == kCharEnter) {
+      reply = "Move";
+      break;
+    }
+    if (key.scan == kScanInsert && key.character == 0) {
+      reply = "Insert Key";
+      break;
+    }
+    if (key.character == 0) continue;  // another key without a character
+    reply = std::string(1, static_cast<char>(key.character));
+    break;
+  }
+  std::string command;
+  const auto first = static_cast<unsigned char>(reply[0]);
+  if (reply == std::string(1, static_cast<char>(kCharEscape))) {
+    command = "S";
+  } else if (reply.size() == 1 && first < ' ') {
+    command = std::string(1, static_cast<char>(first + 64));
+  } else if (reply == "Insert Key" || reply == "Move") {
+    command = reply;
+  } else if (reply > "A") {
+    const int column = EntryColumn(editor_.sideToMove) - 1;
+    WriteAt(pc_, editor_.scoreRow, column, repeat(' ', 79 - column));
+    pc_.screen().locate(editor_.scoreRow, column);
+    command = ReadMoveText(pc_, {mouseFlag_, settings_.displayMode, editor_.boardTurned},
+                           editor_.sideToMove, reply);
+    if (command.size() != 1) command += ' ';
+  } else {
+    command = " ";
+    spaceBar_ = reply == " ";
+  }
+  if (mouseFlag_ != 0) HideMouse(pc_);
+  return command;
+}
+
+int DocumentExtraction::askBoardNumber(const std::string& prompt) {
+  TextScreen& screen = pc_.screen();
+  SelectMessageColours(pc_, settings_.displayMode);
+  screen.setWindow(kMenuRow, kMenuRow);
+  if (state_.boardNumber == 0) state_.boardNumber = 1;
+  for (;;) {
+    screen.clearWindow();
+    WriteAt(pc_, kMenuRow, 1, prompt + numberText(state_.boardNumber));
+    const char c = ReadDigitKey(pc_, mouseFlag_);
+    if (DigitValue(c) > 0) state_.boardNumber = DigitValue(c);
+    if (c == kCharEnter) break;
+  }
+  screen.clearWindow();
+  menuLine();
+  SelectScoreWindow(pc_, settings_.displayMode);
+  screen.setWindow(kBoardTop, kBoardBottom);
+  return state_.boardNumber;
+}
+
+void DocumentExtraction::memorize() {
+  const auto n = static_cast<size_t>(askBoardNumber("Memorize as board #"));
+  state_.boards[n] = BoardToString(game_.board);
+  state_.plies[n] = game_.ply;
+}
+
+// A memorized position comes back with its ply; the moves entered after it are dropped,
+// so an abandoned line never stays in the game.
+void DocumentExtraction::restore() {
+  const auto n = static_cast<size_t>(askBoardNumber("Recall board #"));
+  if (n > 0 && state_.boards[n].size() == 64) {
+    BoardFromString(game_.board, state_.boards[n]);
+    RedrawBoard(pc_, settings_, game_.board, editor_.boardTurned);
+    game_.ply = state_.plies[n];
+    for (int i = game_.ply; i <= kMoveCapacity; ++i) game_.moves[static_cast<size_t>(i)].clear();
+    game_.moveCount = game_.ply;
+    editor_.sideToMove = game_.ply % 2 == 0 ? 1 : 0;
+    DrawScoreFrame(pc_, settings_.displayMode);
+    editor_.scoreRow = kFirstScoreRow;
+    return;
+  }
+  SelectMessageColours(pc_, settings_.displayMode);
+  TextScreen& screen = pc_.screen();
+  screen.setWindow(kMenuRow, kMenuRow);
+  screen.clearWindow();
+  WriteAt(pc_, kMenuRow, 1, "Illegal board number! ");
+  screen.locate(kMenuRow, 23);
+  PAUSE2(pc_, mouseFlag_);
+  screen.clearWindow();
+  menuLine();
+}
+
+}  // namespace mdx
