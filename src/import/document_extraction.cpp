@@ -1,5 +1,7 @@
 #include "import/document_extraction.h"
 
+#include "boarddb/board_editor.h"
+
 #include "base/text.h"
 #include "display/board_drawing.h"
 #include "display/mouse_input.h"
@@ -31,8 +33,6 @@ char ReadDigitKey(Pc& pc, int mouseFlag) {
   const char shown = static_cast<char>(ReadScreenChar(pc, cell.row, cell.col));
   return DigitValue(shown) != 0 ? shown : static_cast<char>(kCharEnter);
 }
-
-void ExtractionBoardEditor(Pc& /*pc*/, int /*mouseFlag*/, int /*boardTurned*/) {}
 
 DocumentExtraction::DocumentExtraction(Pc& pc, const Settings& settings, int mouseFlag,
                                        GameRecord& game, EditorState& editor,
@@ -178,7 +178,7 @@ std::string DocumentExtraction::confirm(std::string& entry) {
     command = replyKey();
     const std::string word = upperCase(command);
     if (word == "B") {
-      ExtractionBoardEditor(pc_, mouseFlag_, editor_.boardTurned);
+      BoardEditor(pc_, settings_, mouseFlag_, editor_.boardTurned, game_.board);
       ClearMessageArea(pc_, settings_.displayMode);
       state_.textRow = kEchoTop;
       state_.textColumn = 1;

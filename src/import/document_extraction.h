@@ -31,10 +31,6 @@ inline constexpr const char* kExtractionMenuLine =
 // under the pointer when it is a digit 1 to 9, otherwise Enter.
 char ReadDigitKey(Pc& pc, int mouseFlag);
 
-// The board editor as the extraction's B calls it. Until the board editor is wired in, the
-// board is left as it is.
-void ExtractionBoardEditor(Pc& pc, int mouseFlag, int boardTurned);
-
 class DocumentExtraction : public ReplySource {
  public:
   // Channels 8 and 9 are open; the document is read whole from channel 8 at once.

@@ -138,6 +138,14 @@ TEST(EditDocument, NewGameStartsWithTheCurrentToken) {
   EXPECT_EQ(rig.moves(), (Moves{"h4", "Stop"}));
 }
 
+// B at a stop runs the board editor on the game's board; the document goes on from there.
+TEST(EditDocument, BoardEditAtAStopChangesTheGamesBoard) {
+  DocRig rig("e4 e5");
+  rig.run("B\rKh5\rq\r\r");  // B, a White king put on h5, quit the editor, then e4 and e5
+  EXPECT_EQ(rig.session.ctx.game.board[40], '6') << "the king put on h5 stays";
+  EXPECT_EQ(rig.moves(), (Moves{"e4", "e5", "Stop"}));
+}
+
 TEST(EditDocument, RestoreTakesBackThePositionAndDropsTheLineAfterIt) {
   DocRig rig("e4 e5 Nf3 Nc6 d4 end");
   // Memorize as board 3 at Nf3 (ply 3), then two moves, then Restore 3 at d4.
