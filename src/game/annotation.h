@@ -24,9 +24,6 @@ std::string BoardAnnotation(const Board& board);
 // The whole InitAnnotation line: " 0  :Init  = " + board string (77 characters).
 std::string InitAnnotation(const Board& board);
 
-// True when characters 6 to 9 are "Init".
-bool IsInitAnnotation(std::string_view annotation);
-
 // The position an InitAnnotation carries (square i is character 13 + i); squares past the
 // end of a short annotation are empty.
 Board InitAnnotationBoard(std::string_view annotation);

@@ -24,25 +24,27 @@ ScreenTextEditor::ScreenTextEditor(Pc& pc, std::string_view text)
 }
 
 // Step 1: the first word of each row moves to the end of the row above when it fits there
-// with two columns to spare. The cursor stays on its character.
+// with two columns to spare. The cursor stays on its character. A row that is one piece of
+// a word going on in the row below stays where it is.
 void ScreenTextEditor::reflow() {
   for (int v = rows_.first; v < rows_.last && v < kLastRow; ++v) {
     const std::string_view word = FirstWord(line(v + 1));
     if (word.empty()) continue;
-    const std::string base =
-        rows_.joinsNext(v) || line(v).empty() ? line(v) : trimRight(line(v)) + " ";
+    const bool wholeRow = word.size() == line(v + 1).size() && word.back() != ' ';
+    if (wholeRow && rows_.joinsNext(v + 1)) continue;
+    std::string base = rows_.joinsNext(v) ? line(v) : trimRight(line(v));
+    if (base.empty()) {
+      // Nothing is left of this row: what comes up is no continuation of the row above.
+      if (v > rows_.first) rows_.glued[static_cast<size_t>(v - 1)] = false;
+    } else if (!rows_.joinsNext(v)) {
+      base += ' ';
+    }
     const int cost = static_cast<int>(word.size()) + (word.back() == ' ' ? 0 : 1);
     if (cost >= kWidth - 1 - static_cast<int>(base.size())) continue;
     const int taken = static_cast<int>(word.size());
-    const bool wholeRow = word.size() == line(v + 1).size() && word.back() != ' ';
     line(v) = base + std::string(word);
     line(v + 1).erase(0, static_cast<size_t>(taken));
-    if (wholeRow) {
-      rows_.glued[static_cast<size_t>(v)] = rows_.glued[static_cast<size_t>(v + 1)];
-      rows_.glued[static_cast<size_t>(v + 1)] = false;
-    } else {
-      rows_.glued[static_cast<size_t>(v)] = false;
-    }
+    rows_.glued[static_cast<size_t>(v)] = false;
     if (r_ == v + 1) {
       if (c_ - 1 < taken) {
         r_ = v;
@@ -52,6 +54,13 @@ void ScreenTextEditor::reflow() {
       }
     }
   }
+  settleJoins();
+}
+
+// An empty row joins nothing: a word typed or moved into it later starts a word of its own.
+void ScreenTextEditor::settleJoins() {
+  for (int v = rows_.first; v <= kLastRow; ++v)
+    if (line(v).empty()) rows_.glued[static_cast<size_t>(v)] = false;
 }
 
 // Step 2: the cursor stays on the rows of the text and on the screen.
@@ -69,7 +78,8 @@ void ScreenTextEditor::limitCursor() {
 }
 
 // Step 3: an empty last row is given up, unless typing or End has just sent the cursor to
-// it; the last row keeps no trailing blanks.
+// it (a cursor left on it goes to the end of the row above); the last row keeps no trailing
+// blanks.
 void ScreenTextEditor::dropEmptyLastRow() {
   const int last = rows_.last;
   if (holdRow_ && r_ == last && line(last).empty()) return;
@@ -77,11 +87,20 @@ void ScreenTextEditor::dropEmptyLastRow() {
   if (line(last).empty() || line(last) == " ") {
     line(last).clear();
     if (last > rows_.first) {
-      rows_.glued[static_cast<size_t>(last)] = false;
       --rows_.last;
+      rows_.glued[static_cast<size_t>(rows_.last)] = false;  // its continuation is gone
+      if (r_ > rows_.last) {  // the cursor goes to the end of the row above
+        r_ = rows_.last;
+        c_ = std::min(static_cast<int>(trimRight(line(r_)).size()) + 1, kWidth);
+      }
     }
   }
-  line(rows_.last) = trimRight(line(rows_.last));
+  // A blank typed at the end of a row that joins the text kept below still breaks there.
+  std::string& lastLine = line(rows_.last);
+  if (!lastLine.empty() && lastLine.back() == ' ') {
+    rows_.glued[static_cast<size_t>(rows_.last)] = false;
+    lastLine = trimRight(lastLine);
+  }
 }
 
 void ScreenTextEditor::show(bool mark) {
@@ -108,7 +127,7 @@ bool ScreenTextEditor::handle(const KeyMouse& input) {
   } else {
     key(input);
   }
-  show(false);
+  settleJoins();
   return false;
 }
 

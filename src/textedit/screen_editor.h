@@ -25,8 +25,9 @@ class ScreenTextEditor {
   // the cursor is kept on the text, an empty last row is given up; then the rows and the
   // cursor mark are shown.
   void prepare();
-  // Acts on a key, or a click of either button at the pointer's cell. Returns true for
-  // Enter, after which the mark is gone.
+  // Acts on a key, or a click of either button at the pointer's cell; the screen follows
+  // at the next prepare. Returns true for Enter, after which the rows are shown without the
+  // mark.
   bool handle(const KeyMouse& input);
   // The text: the rows joined, one blank where rows break, blanks at both ends dropped.
   std::string result() const { return JoinRows(rows_); }
@@ -42,6 +43,7 @@ class ScreenTextEditor {
   int length(int row) const { return static_cast<int>(line(row).size()); }
 
   void reflow();
+  void settleJoins();
   void limitCursor();
   void dropEmptyLastRow();
   void show(bool mark);

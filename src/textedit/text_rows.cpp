@@ -51,10 +51,11 @@ std::string_view FirstWord(std::string_view row) {
   return blank == npos ? row : row.substr(0, blank + 1);
 }
 
-TextRows LayOutText(std::string_view text, int first) {
+namespace {
+
+TextRows LayOutOnce(const std::string& t, int first) {
   TextRows rows;
   rows.first = first;
-  const std::string t = Trim(text);
   int r = first;
   for (size_t i = 0; i < t.size(); ++i) {
     const char ch = t[i];
@@ -83,20 +84,39 @@ TextRows LayOutText(std::string_view text, int first) {
   return rows;
 }
 
+}  // namespace
+
+// A blank run at a row break becomes one blank, and with it a later word may fit where it
+// did not: the text is laid out again until its rows give back the text they were laid
+// out from, so that editing a text without a change leaves it as it is. Each round only
+// shortens the text.
+TextRows LayOutText(std::string_view text, int first) {
+  std::string t = Trim(text);
+  TextRows rows = LayOutOnce(t, first);
+  for (std::string joined = JoinRows(rows); joined != t; joined = JoinRows(rows)) {
+    t = std::move(joined);
+    rows = LayOutOnce(t, first);
+  }
+  return rows;
+}
+
 std::string JoinRows(const TextRows& rows) {
+  // Each row break is a blank unless the row joins the next; an empty row adds nothing but
+  // its own break, and breaks in a row count once.
   std::string out;
-  int previous = 0;  // the last non-empty row joined, 0 before the first
-  for (int r = rows.first; r <= rows.last; ++r) {
-    const std::string piece = trimRight(rows.line[static_cast<size_t>(r)]);
-    if (piece.empty()) continue;
-    if (previous != 0 && !(previous + 1 == r && rows.joinsNext(previous))) out += ' ';
+  bool blank = false;
+  const auto add = [&](std::string_view piece) {
+    if (piece.empty()) return;
+    if (blank && !out.empty()) out += ' ';
     out += piece;
-    previous = r;
+    blank = false;
+  };
+  for (int r = rows.first; r <= rows.last; ++r) {
+    add(trimRight(rows.line[static_cast<size_t>(r)]));
+    const bool joins = r == kLastTextRow ? rows.joinsNext(r) : r < rows.last && rows.joinsNext(r);
+    if (!joins) blank = true;
   }
-  if (!rows.tail.empty()) {
-    if (previous != 0 && !(previous == kLastTextRow && rows.joinsNext(previous))) out += ' ';
-    out += rows.tail;
-  }
+  add(rows.tail);
   return Trim(out);
 }
 

@@ -51,12 +51,14 @@ std::string_view FirstWord(std::string_view row);
 // a row one at a time, and whenever the row has become longer than 80 characters with a
 // blank or the text's last character just added, its last word goes to the next row. Row
 // 25 is filled like the others; the text from the first word that does not fit on it is the
-// tail. The last row laid out keeps no trailing blanks.
+// tail. The last row laid out keeps no trailing blanks. A blank run where a row breaks is
+// one blank of the text; the rows are those of the text with those runs made one blank, so
+// that joining them and laying the result out again gives the same rows.
 TextRows LayOutText(std::string_view text, int first);
 
 // The rows first..last joined: each non-empty row without its trailing blanks, one blank
-// between rows (none where a row joins the next), then the tail; blanks at both ends
-// dropped.
+// for each row break (none where a row joins the next; an empty row between two rows adds
+// no second one), then the tail; blanks at both ends dropped.
 std::string JoinRows(const TextRows& rows);
 
 }  // namespace mdx
