@@ -16,6 +16,7 @@ struct Cell {
   uint8_t bg = 0;  // 0..7
   bool operator==(const Cell&) const = default;
 };
+static_assert(sizeof(Cell) == 3, "cells compare and copy as bytes");
 
 class TextScreen {
  public:
