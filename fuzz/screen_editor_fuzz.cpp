@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,12 +33,12 @@ std::vector<std::string> Words(std::string_view text) {
 }
 
 // A failed check names its line before it stops the run.
-#define Check(condition)                                                       \
-  do {                                                                         \
-    if (!(condition)) {                                                        \
+#define Check(condition)                                                           \
+  do {                                                                             \
+    if (!(condition)) {                                                            \
       std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #condition); \
-      __builtin_trap();                                                        \
-    }                                                                          \
+      __builtin_trap();                                                            \
+    }                                                                              \
   } while (false)
 
 // The state a step must keep, against the screen.
@@ -77,10 +76,9 @@ std::string EnterAlone(mdx::Pc& pc, int row, std::string_view text) {
   return editor.result();
 }
 
-constexpr int kExtended[] = {mdx::kScanUp,     mdx::kScanDown,   mdx::kScanLeft,
-                             mdx::kScanRight,  mdx::kScanHome,   mdx::kScanEnd,
-                             mdx::kScanInsert, mdx::kScanDelete, mdx::kScanPageUp,
-                             mdx::kScanF1};
+constexpr int kExtended[] = {mdx::kScanUp,     mdx::kScanDown, mdx::kScanLeft,   mdx::kScanRight,
+                             mdx::kScanHome,   mdx::kScanEnd,  mdx::kScanInsert, mdx::kScanDelete,
+                             mdx::kScanPageUp, mdx::kScanF1};
 
 }  // namespace
 
@@ -113,7 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string once = EnterAlone(pc, row, text);
   Check(Words(once) == Words(text));
   Check(once.empty() || (once.front() != ' ' && once.back() != ' '));
-  if (std::getenv("TRACE")) std::fprintf(stderr, "row %d\ntext [%s]\nonce [%s]\ntwice[%s]\n", row, text.c_str(), once.c_str(), EnterAlone(pc, row, once).c_str());
   Check(EnterAlone(pc, row, once) == once);
   CheckAbove(pc, row);
 
@@ -146,11 +143,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       pc.mouse().moveTo((c - 1) * 8 + 4, (r - 1) * 8 + 4);
       input.leftPresses = 1;
       moves = true;
-    }
-    if (std::getenv("TRACE")) {
-      std::fprintf(stderr, "event %02x char %d scan %d click %d  cursor %d,%d ins %d last %d\n", e, input.character, input.scan, input.leftPresses, editor.cursorRow(), editor.cursorCol(), editor.insertMode(), editor.rows().last);
-      for (int r = editor.rows().first; r <= editor.rows().last; ++r) std::fprintf(stderr, "  %2d%c[%s]\n", r, editor.rows().glued[r] ? 'g' : ' ', editor.rows().line[r].c_str());
-      std::fprintf(stderr, "  tail[%s]\n  => %s\n", editor.rows().tail.c_str(), editor.result().c_str());
     }
     Check(!editor.handle(input));
     if (moves && checkWords) Check(Words(editor.result()) == before);

@@ -70,10 +70,13 @@ TEST_F(Annotations, ANewAnnotationIsStoredAtItsPly) {
   run.run(NewGameKeys() + "A<CR>Opening trap<CR>" + kQuitAndSave);
   EXPECT_EQ(saved("Oppo9999.GAM"), NewGameFile({" 1  :Opening trap"}, {"Stop"}, 2, 1));
 
-  // The editor waits in the message area with the mark after the text.
-  run.run(NewGameKeys() + "<C-a>Opening trap");
-  EXPECT_EQ(row(20).substr(0, 19), "Annotation Editor: ") << run.screenText();
-  EXPECT_EQ(row(21).substr(0, 14), "Opening trap_ ");
+  // Ctrl+A and a click on the legend's A start it too; the editor waits in the message
+  // area with the mark after the text.
+  for (const char* start : {"<C-a>", "<Click 22,4>"}) {
+    run.run(NewGameKeys() + start + "Opening trap");
+    EXPECT_EQ(row(20).substr(0, 19), "Annotation Editor: ") << start << "\n" << run.screenText();
+    EXPECT_EQ(row(21).substr(0, 14), "Opening trap_ ") << start;
+  }
 }
 
 TEST_F(Annotations, TheBoardFormsStoreThePosition) {
