@@ -86,8 +86,10 @@ TEST_F(AnnotateInTerminal, WriteSaveReopenShowEditAndDelete) {
     tmux.sendKey("Enter");
     ASSERT_TRUE(tmux.waitForText(20, 1, "Annotation Editor:"));
     // "Xafe wins": X deleted, C inserted, e written over with é, s taken back and typed
-    // again with "!".
-    tmux.sendLiteral("Xafe wins");
+    // again with "!". The euro sign has no code page 437 character and types nothing.
+    tmux.sendLiteral(
+        "Xa\xE2\x82\xAC"
+        "fe wins");
     ASSERT_TRUE(tmux.waitForText(21, 1, "Xafe wins_"));
     tmux.sendKey("Home");
     tmux.sendKey("DC");
