@@ -1,5 +1,5 @@
 // Feeds the full-screen text editor a text built from the input (words of any length up to
-// 200 letters, runs of blanks, often more than its rows hold) and then keys and clicks, and
+// 252 letters, runs of blanks, often more than its rows hold) and then keys and clicks, and
 // checks after every step: no row passes column 80, the rows above the start row are never
 // written, the screen shows exactly the rows (and the mark at the cursor), the cursor stays
 // on the text, moving about changes no word, and Enter alone gives every word back in its
@@ -41,13 +41,13 @@ std::vector<std::string> Words(std::string_view text) {
     }                                                                              \
   } while (false)
 
-// The state a step must keep, against the screen.
 // Nothing above the start row was written (nor scrolled into it).
 void CheckAbove(const mdx::Pc& pc, int row) {
   for (int r = 1; r < row; ++r)
     for (int c = 1; c <= 80; ++c) Check(pc.screen().readChar(r, c) == '#');
 }
 
+// The state a step must keep, against the screen.
 void CheckRows(const mdx::Pc& pc, const ScreenTextEditor& editor, bool mark) {
   const mdx::TextRows& rows = editor.rows();
   Check(rows.last >= rows.first && rows.last <= 25);
