@@ -1,6 +1,7 @@
 // The game editor's two heavy steps on a full game (199 half-moves, 100 annotations) on an
 // in-memory disk: File > Open with the board and score frame redrawn, and a goto from the
-// last move to move 1 and back to the last.
+// last move to move 1 and back to the last; and stepping through 100 plies with and
+// without an annotation at each.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -70,7 +71,8 @@ BENCHMARK(BM_OpenAndRedrawFullGame)
 
 // Edit > Append at the end of the game, GOTO move 1, GOTO move 100 (ply 199, the last
 // move); the run ends where the editor waits for the next key. Includes the editor's entry
-// (legend, frame, the last moves listed).
+// (legend, frame, the last moves listed) and the 100 annotations (at plies 1, 3, ... 199),
+// each shown on the way and passed with q.
 void BM_GotoFirstAndBackToLast(benchmark::State& state) {
   mdx::ScriptedPc t("");
   mdx::Settings settings = BenchSettings();
@@ -80,7 +82,9 @@ void BM_GotoFirstAndBackToLast(benchmark::State& state) {
   for (auto _ : state) {
     ctx.game = full;
     ctx.editor.redisplayFlag = 1;
-    t.type("G<Enter>1<Enter>G<Enter>100<Enter>");
+    std::string keys = "G<Enter>1<Enter>qG<Enter>100<Enter>";
+    for (int i = 2; i <= mdx::kAnnotationCapacity; ++i) keys += "q";
+    t.type(keys);
     try {
       mdx::EditGame(t.pc, ctx, settings, kMouseFlag);
     } catch (const mdx::InputExhausted&) {
@@ -92,6 +96,54 @@ void BM_GotoFirstAndBackToLast(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GotoFirstAndBackToLast)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// Edit > Game through 100 plies with Enter at each, in a game with an annotation at every
+// ply (each shown and passed with q) and in the same game without them.
+mdx::GameRecord HundredPlies(bool annotated) {
+  mdx::GameRecord game = FullGame();
+  for (int i = 101; i < mdx::kMoveCapacity; ++i) game.moves[static_cast<size_t>(i)].clear();
+  game.moves[101] = "Stop";
+  game.moveCount = 101;
+  for (auto& annotation : game.annotations) annotation.clear();
+  game.annotationCount = annotated ? 100 : 0;
+  for (int i = 1; i <= game.annotationCount; ++i)
+    game.annotations[static_cast<size_t>(i)] =
+        mdx::AnnotationPrefix(i) + "A note of some length on the move about to be made";
+  return game;
+}
+
+void StepThroughHundredPlies(benchmark::State& state, bool annotated) {
+  mdx::ScriptedPc t("");
+  mdx::Settings settings = BenchSettings();
+  mdx::GameContext ctx;
+  mdx::BuildScreen(t.pc, ctx, settings);
+  const mdx::GameRecord game = HundredPlies(annotated);
+  std::string keys;
+  for (int i = 0; i < 100; ++i) keys += annotated ? "q<Enter>" : "<Enter>";
+  for (auto _ : state) {
+    ctx.game = game;
+    t.type(keys);
+    try {
+      mdx::ResetToInitialPositionOnScreen(t.pc, ctx, settings);
+      mdx::EditGame(t.pc, ctx, settings, kMouseFlag);
+    } catch (const mdx::InputExhausted&) {
+    }
+    if (ctx.game.ply != 101) {
+      state.SkipWithError(("the steps stopped at ply " + std::to_string(ctx.game.ply)).c_str());
+      break;
+    }
+  }
+}
+void BM_StepThroughAnnotatedGame(benchmark::State& state) { StepThroughHundredPlies(state, true); }
+void BM_StepThroughPlainGame(benchmark::State& state) { StepThroughHundredPlies(state, false); }
+BENCHMARK(BM_StepThroughAnnotatedGame)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepThroughPlainGame)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Grows a fuzzer's saved corpus: builds the libFuzzer targets (clang, sanitizers), fuzzes
-# NAME (keyscript, keydecoder, game_file, move_parser) for SECONDS (default 300) in one
+# NAME (keyscript, keydecoder, game_file, move_parser, screen_editor) for SECONDS (default 300) in one
 # process, then merges the new inputs with fuzz/corpus/NAME into a minimal corpus that
 # replaces it. Commit the result; CTest replays it.
 set -euo pipefail

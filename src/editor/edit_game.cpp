@@ -8,12 +8,12 @@
 #include "display/score_frame.h"
 #include "display/score_panel.h"
 #include "display/screen_layout.h"
+#include "editor/annotation_editor.h"
 #include "editor/editor_commands.h"
 #include "editor/goto_prompt.h"
 #include "editor/move_input.h"
 #include "editor/move_list_edit.h"
 #include "editor/translation_choice.h"
-#include "game/annotation.h"
 #include "game/game_operations.h"
 #include "report/report_run.h"
 #include "rules/move_execution.h"
@@ -25,7 +25,6 @@ namespace mdx {
 namespace {
 
 constexpr const char* kExit = "EXIT";
-constexpr int kLastAnnotationSlot = kAnnotationCapacity + 1;
 
 class EditorLoop {
  public:
@@ -48,7 +47,8 @@ class EditorLoop {
   void message(const std::string& text);
 
   void start();
-  void passAnnotations();
+  void showAnnotations();
+  void annotate();
   void endReplayIfDone();
   void act();
   void replayTo(bool silent);
@@ -92,13 +92,15 @@ void EditorLoop::start() {
   }
 }
 
-// The annotations standing at this ply are passed over (the annotation editor shows them
-// where it is part of the build); the pointer moves past them so the loop goes on.
-void EditorLoop::passAnnotations() {
-  while (game_.annotationPointer >= 1 && game_.annotationPointer <= kLastAnnotationSlot &&
-         AnnotationPly(game_.annotations[static_cast<size_t>(game_.annotationPointer)]) ==
-             game_.ply)
-    ++game_.annotationPointer;
+// Each annotation standing at this ply is shown in turn (passed over in a silent jump, which
+// writes nothing until it ends).
+void EditorLoop::showAnnotations() {
+  while (AnnotationAtThisPly(game_)) annotate();
+}
+
+void EditorLoop::annotate() {
+  AnnotationEditor(pc_, settings_, mouseFlag_, game_, ed_);
+  if (ed_.gotoTarget >= 0) legend();
 }
 
 void EditorLoop::endReplayIfDone() {
@@ -115,7 +117,7 @@ void EditorLoop::run() {
   start();
   for (;;) {
     if (command_ == kExit) return;
-    passAnnotations();
+    showAnnotations();
     if (ed_.scoreRow > kLastScoreRow)
       ed_.scoreRow = RepageScorePanel(pc_, mode(), game_, game_.ply);
     endReplayIfDone();
@@ -153,8 +155,7 @@ void EditorLoop::act() {
       command_ = kExit;
       break;
     case EditorCommand::Annotate:
-      // The annotation editor is not part of this build: the command returns at once.
-      legend();
+      annotate();
       break;
     case EditorCommand::CapturedPieces:
       CapturedPiecesCommand(pc_, ctx_, settings_, mouseFlag_);

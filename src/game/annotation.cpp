@@ -5,8 +5,6 @@
 namespace mdx {
 
 namespace {
-constexpr std::string_view kInitMark = "Init";
-constexpr size_t kInitMarkAt = 5;    // characters 6..9
 constexpr size_t kInitBoardAt = 13;  // square 1 is character 14
 constexpr std::string_view kInitStart = " 0  :Init  = ";
 constexpr std::string_view kBoardMark = ":Board = ";
@@ -39,11 +37,6 @@ int AnnotationPly(std::string_view annotation) {
 std::string BoardAnnotation(const Board& board) { return "Board = " + BoardToString(board); }
 
 std::string InitAnnotation(const Board& board) { return " 0  :Init  = " + BoardToString(board); }
-
-bool IsInitAnnotation(std::string_view annotation) {
-  return annotation.size() >= kInitMarkAt + kInitMark.size() &&
-         annotation.substr(kInitMarkAt, kInitMark.size()) == kInitMark;
-}
 
 bool IsStoredPosition(std::string_view annotation, int index) {
   return StoredPositionOf(annotation, index) != StoredPositionKind::None;

@@ -24,9 +24,6 @@ std::string BoardAnnotation(const Board& board);
 // The whole InitAnnotation line: " 0  :Init  = " + board string (77 characters).
 std::string InitAnnotation(const Board& board);
 
-// True when characters 6 to 9 are "Init".
-bool IsInitAnnotation(std::string_view annotation);
-
 // True when an annotation carries a stored position: annotation 1 (index, counted from 1)
 // beginning " 0  :Init  = ", or any annotation with ":Board = " at characters 5 to 13. A
 // comment that merely begins "Init..." or "Board..." is text.

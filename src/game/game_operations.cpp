@@ -1,6 +1,7 @@
 #include "game/game_operations.h"
 
 #include "game/annotation.h"
+#include "game/annotation_list.h"
 
 namespace mdx {
 
@@ -19,8 +20,8 @@ void ResetToInitialPosition(GameRecord& game, EditorState& editor) {
   editor.documentMode = 0;
   editor.scoreRow = 3;
   const std::string& first = game.annotations[1];
-  if (IsInitAnnotation(first)) {
-    game.board = InitAnnotationBoard(first);
+  if (StoredPositionOf(first, 1) == StoredPositionKind::Start) {
+    game.board = StoredBoard(first);
     game.annotationPointer = 2;
   } else {
     SetStartPosition(game.board);
@@ -34,13 +35,16 @@ void ClearGame(GameRecord& game, EditorState& editor) {
   ResetToInitialPosition(game, editor);
 }
 
+// The board annotation stored at ply 1 of the emptied game becomes the InitAnnotation:
+// " 1  :Board = " turns into " 0  :Init  = ".
 void StoreStartingBoard(GameRecord& game) {
   EmptyLists(game);
   game.moveCount = 1;
   game.ply = 1;
-  game.annotations[1] = InitAnnotation(game.board);
-  game.annotationCount = 1;
-  game.annotationPointer = 2;
+  game.annotationCount = 0;
+  game.annotationPointer = 1;
+  StoreAnnotation(game, "B");
+  game.annotations[1].replace(0, 10, " 0  :Init ");
 }
 
 }  // namespace mdx

@@ -25,7 +25,8 @@ TextCell PRTPARAG(Pc& pc, std::string_view text) {
       row = std::min(row + 1, TextScreen::kRows);
     }
     screen.locate(row, col);
-    screen.print(std::string(word) + " ");
+    screen.print(word);
+    screen.print(" ");
     col += static_cast<int>(word.size()) + 1;
   };
   size_t start = 0;

@@ -44,16 +44,9 @@ TEST(InitAnnotation, CarriesThePositionAfterItsPrefix) {
   EXPECT_EQ(init, " 0  :Init  = " + std::string(4, '0') + "6" + std::string(55, '0') + "<" +
                       std::string(3, '0'));
   EXPECT_EQ(init.size(), 77u);
-  EXPECT_TRUE(IsInitAnnotation(init));
+  EXPECT_EQ(StoredPositionOf(init, 1), StoredPositionKind::Start);
   EXPECT_EQ(AnnotationPly(init), 0);
   EXPECT_EQ(InitAnnotationBoard(init), TwoKings());
-}
-
-TEST(InitAnnotation, RecognisedOnlyByItsMarkAtCharactersSixToNine) {
-  EXPECT_FALSE(IsInitAnnotation(" 1  :Board = 0000"));
-  EXPECT_FALSE(IsInitAnnotation(" 0  :Ini"));
-  EXPECT_FALSE(IsInitAnnotation("Init  = 0000"));
-  EXPECT_TRUE(IsInitAnnotation(" 0  :Init"));
 }
 
 TEST(InitAnnotation, MissingSquaresOfAShortOneAreEmpty) {

@@ -79,6 +79,35 @@ TEST(ResetToInitialPosition, WithInitAnnotationTakesItsBoardAndSkipsIt) {
   ExpectEditorReset(editor);
 }
 
+// Only annotation 1 beginning " 0  :Init  = " is the starting position: a first comment at
+// ply 1 that begins "Init" is text, and the standard position stands.
+TEST(ResetToInitialPosition, AFirstCommentBeginningInitIsText) {
+  struct Case {
+    const char* first;
+    bool start;
+  } cases[] = {
+      {" 1  :Initiative for White", false},
+      {" 0  :Initially equal", false},
+      {" 0  :Init", false},
+      {" 0  :Init  = 26", true},  // a short one: the missing squares are empty
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    GameRecord game = GameInProgress();
+    game.annotations[1] = c.first;
+    EditorState editor = EditorInProgress();
+    ResetToInitialPosition(game, editor);
+    Board expected = StartPositionBoard();
+    if (c.start) {
+      expected = Board();
+      expected[1] = '2';
+      expected[2] = '6';
+    }
+    EXPECT_EQ(game.board, expected);
+    EXPECT_EQ(game.annotationPointer, c.start ? 2 : 1);
+  }
+}
+
 TEST(ClearGame, EmptiesTheListsAndKeepsHeadingsAndOwner) {
   GameRecord game = GameInProgress();
   for (auto& move : game.moves) move = "x";

@@ -113,7 +113,7 @@ TEST(GameImport, CommentsAsAnnotations) {
   ASSERT_EQ(game.annotationCount, 4);
   // Kept apart from the InitAnnotation's mark (characters 6 to 9 of annotation 1).
   EXPECT_EQ(game.annotations[1], " 1  : Initiative first");
-  EXPECT_FALSE(IsInitAnnotation(game.annotations[1]));
+  EXPECT_FALSE((StoredPositionOf(game.annotations[1], 1) == StoredPositionKind::Start));
   EXPECT_EQ(game.annotations[2], " 2  :Board = " + BoardToString([] {
                                    Board b = StartPositionBoard();
                                    b[SquareIndex(2, 5)] = kEmpty;
@@ -132,7 +132,7 @@ TEST(GameImport, AStartingPositionBecomesTheInitAnnotation) {
   ASSERT_TRUE(imported.ok) << imported.reason;
   const GameRecord& game = imported.game;
   ASSERT_EQ(game.annotationCount, 2);
-  EXPECT_TRUE(IsInitAnnotation(game.annotations[1]));
+  EXPECT_TRUE((StoredPositionOf(game.annotations[1], 1) == StoredPositionKind::Start));
   EXPECT_EQ(InitAnnotationBoard(game.annotations[1]),
             ParseFen("4k3/8/8/8/8/8/4P3/4K2R w").position->board);
   EXPECT_EQ(game.annotations[2], " 2  :castled");

@@ -1,5 +1,8 @@
 #include "ui/pc/text_screen.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "ui/pc/error.h"
 
 namespace mdx {
@@ -91,9 +94,20 @@ void TextScreen::newLine() {
   }
 }
 
+// The cursor is always on the screen here, so the cell is indexed directly.
 void TextScreen::putChar(uint8_t ch) {
   if (col_ > kCols) newLine();
-  put(row_, col_, ch);
+  if (observer_.p != nullptr) {  // a graphics screen draws each cell's glyph as it is written
+    put(row_, col_, ch);
+    ++col_;
+    return;
+  }
+  Cell& target = cells_[static_cast<size_t>((row_ - 1) * kCols + (col_ - 1))];
+  const Cell value{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
+  if (target != value) {
+    target = value;
+    ++version_;
+  }
   ++col_;
 }
 
@@ -107,8 +121,28 @@ void TextScreen::put(int row, int col, uint8_t ch) {
   if (observer_.p != nullptr) observer_.p->cellWritten(row, col, value);
 }
 
+// A run at a time: what fits on the cursor's row is written in one pass, then the line
+// wraps as putChar would wrap it.
 void TextScreen::print(std::string_view text) {
-  for (char c : text) putChar(static_cast<uint8_t>(c));
+  if (observer_.p != nullptr) {
+    for (char c : text) putChar(static_cast<uint8_t>(c));
+    return;
+  }
+  while (!text.empty()) {
+    if (col_ > kCols) newLine();
+    const size_t n = std::min(text.size(), static_cast<size_t>(kCols - col_ + 1));
+    Cell* cell = &cells_[static_cast<size_t>((row_ - 1) * kCols + (col_ - 1))];
+    for (size_t k = 0; k < n; ++k) {
+      const Cell value{static_cast<uint8_t>(text[k]), static_cast<uint8_t>(fg_),
+                       static_cast<uint8_t>(bg_)};
+      if (cell[k] != value) {
+        cell[k] = value;
+        ++version_;
+      }
+    }
+    col_ += static_cast<int>(n);
+    text.remove_prefix(n);
+  }
 }
 
 void TextScreen::printLine(std::string_view text) {
@@ -132,9 +166,24 @@ void TextScreen::nextZone() {
   while (col_ < next) putChar(' ');
 }
 
+// Row by row: a row already blank in these colours is left as it is. (A cell is three
+// bytes without padding, so rows compare and copy as bytes.)
 void TextScreen::clearWindow() {
-  for (int r = top_; r <= bottom_; ++r)
-    for (int c = 1; c <= kCols; ++c) put(r, c, ' ');
+  if (observer_.p != nullptr) {
+    for (int r = top_; r <= bottom_; ++r)
+      for (int c = 1; c <= kCols; ++c) put(r, c, ' ');
+    row_ = top_;
+    col_ = 1;
+    return;
+  }
+  std::array<Cell, kCols> blank;
+  blank.fill(Cell{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)});
+  for (int r = top_; r <= bottom_; ++r) {
+    Cell* row = &cells_[static_cast<size_t>((r - 1) * kCols)];
+    if (std::memcmp(row, blank.data(), sizeof blank) == 0) continue;
+    std::memcpy(row, blank.data(), sizeof blank);
+    ++version_;
+  }
   row_ = top_;
   col_ = 1;
 }

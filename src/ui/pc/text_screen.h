@@ -16,6 +16,7 @@ struct Cell {
   uint8_t bg = 0;  // 0..7
   bool operator==(const Cell&) const = default;
 };
+static_assert(sizeof(Cell) == 3, "cells compare and copy as bytes");
 
 // Told of every cell the screen writes, clears or scrolls, changed or not (the graphics
 // screens draw each one as a glyph over whatever was drawn there).

@@ -1,0 +1,95 @@
+#include "editor/annotation_editor.h"
+
+#include <string>
+
+#include "base/text.h"
+#include "display/mouse_input.h"
+#include "display/screen_layout.h"
+#include "game/annotation.h"
+#include "game/annotation_list.h"
+#include "report/paragraph.h"
+#include "textedit/screen_editor.h"
+#include "ui/input.h"
+
+namespace mdx {
+
+namespace {
+
+constexpr size_t kPrefixLength = 5;  // the ply number in four characters and ":"
+constexpr int kLastAnnotationSlot = kAnnotationCapacity + 1;
+
+std::string& AtPointer(GameRecord& game) {
+  return game.annotations[static_cast<size_t>(game.annotationPointer)];
+}
+
+std::string TextOf(const std::string& annotation) {
+  return annotation.size() > kPrefixLength ? annotation.substr(kPrefixLength) : std::string();
+}
+
+// The annotation's text edited in place; its ply prefix stays.
+void EditAnnotation(Pc& pc, int mouseFlag, GameRecord& game) {
+  TextScreen& screen = pc.screen();
+  ClearMessageWindow(pc);
+  screen.printLine("Annotation Editor:");
+  std::string& annotation = AtPointer(game);
+  std::string prefix = annotation.substr(0, kPrefixLength);
+  prefix.resize(kPrefixLength, ' ');  // a short line from a file keeps its text at character 6
+  const std::string edited = SCRNEDIT(pc, mouseFlag, TextOf(annotation));
+  annotation = prefix + trimRight(edited);
+  ++game.annotationPointer;
+}
+
+void AskToDelete(Pc& pc, int mouseFlag, GameRecord& game) {
+  TextScreen& screen = pc.screen();
+  screen.locate(kMessageBottom, 2);
+  screen.print("*** Delete this annotation? (Yes/<N>o) ***");
+  if (upperCase(ONEKEY2(pc, mouseFlag)) == "Y") DeleteAnnotation(game, game.annotationPointer);
+}
+
+void NewAnnotation(Pc& pc, int mouseFlag, GameRecord& game) {
+  TextScreen& screen = pc.screen();
+  if (AnnotationListFull(game)) {
+    screen.printLine("Out of annotation space");
+    PAUSE2(pc, mouseFlag);
+    return;
+  }
+  screen.printLine();
+  StoreAnnotation(game, SCRNEDIT(pc, mouseFlag, ""));
+}
+
+}  // namespace
+
+bool AnnotationAtThisPly(const GameRecord& game) {
+  const int pointer = game.annotationPointer;
+  return pointer >= 1 && pointer <= kLastAnnotationSlot &&
+         AnnotationPly(game.annotations[static_cast<size_t>(pointer)]) == game.ply;
+}
+
+void AnnotationEditor(Pc& pc, const Settings& settings, int mouseFlag, GameRecord& game,
+                      const EditorState& editor) {
+  const bool here = AnnotationAtThisPly(game);
+  if (editor.gotoTarget < 0) {  // a silent jump passes what stands here
+    if (here) ++game.annotationPointer;
+    return;
+  }
+  ClearMessageArea(pc, settings.displayMode);
+  SetPointerShape(pc, mouseFlag, PointerShape::Arrow);
+  TextScreen& screen = pc.screen();
+  screen.print("Annotation Editor:");
+  if (!here) {
+    NewAnnotation(pc, mouseFlag, game);
+    return;
+  }
+  screen.printLine(" <(Q)uit>  (D)elete  (E)dit");
+  PRTPARAG(pc, TextOf(AtPointer(game)));
+  const std::string answer = upperCase(ONEKEY2(pc, mouseFlag));
+  if (answer == "E") {
+    EditAnnotation(pc, mouseFlag, game);
+  } else if (answer == "D") {
+    AskToDelete(pc, mouseFlag, game);
+  } else {
+    ++game.annotationPointer;  // seen
+  }
+}
+
+}  // namespace mdx
