@@ -12,11 +12,11 @@
 #include <string>
 
 #include "../tests/import/eco_texts.h"
+#include "../tests/support/document_session.h"
 #include "../tests/support/keyed_pc.h"
 #include "game/session.h"
 #include "import/convert_ascii_file.h"
 #include "import/edit_document.h"
-#include "../tests/support/document_session.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "game/annotation.h"
 #include "game/game_file.h"
-#include "report/report_source.h"
 #include "report/listings.h"
+#include "report/report_source.h"
 #include "report/report_writer.h"
 #include "shell/game_file_screens.h"
 #include "shell/screen_build.h"

@@ -14,11 +14,11 @@
 
 #include "game/game_file.h"
 #include "game/game_headings.h"
-#include "report/report_source.h"
 #include "report/captured_pieces.h"
 #include "report/listings.h"
 #include "report/postcard.h"
 #include "report/printed_board.h"
+#include "report/report_source.h"
 #include "report/report_writer.h"
 #include "ui/pc/dos.h"
 #include "ui/pc/error.h"

@@ -87,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto written = fs.list("/work/out");
   Check(written.size() == taken);
   Check((status == 0) == (taken == items));
-  for (const DirEntry& file : written) CheckWrittenGame(fs.readFile("/work/out/" + file.name), settings);
+  for (const DirEntry& file : written)
+    CheckWrittenGame(fs.readFile("/work/out/" + file.name), settings);
   return 0;
 }

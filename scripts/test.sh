@@ -2,13 +2,14 @@
 # Builds everything and runs every test: a gcc build with warnings as errors, then the
 # program as a packager builds it (Release, -O3) with its whole-program tests, then a clang
 # build under AddressSanitizer and UndefinedBehaviorSanitizer that also replays the fuzzers'
-# saved corpora. MDX_FORMAT_CHECK=1 first checks the C++ files against .clang-format.
+# saved corpora. First the C++ files are checked against .clang-format (MDX_FORMAT_CHECK=0
+# skips that).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh" test
 jobs="$(nproc)"
 
-if [ "${MDX_FORMAT_CHECK:-0}" = 1 ]; then
+if [ "${MDX_FORMAT_CHECK:-1}" = 1 ]; then
   "$root/scripts/check-format.sh"
 fi
 

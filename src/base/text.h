@@ -25,6 +25,8 @@ std::string trimRight(std::string_view text);
 std::string trimLeft(std::string_view text);
 
 // A text of n copies of c.
-inline std::string repeat(char c, int n) { return n > 0 ? std::string(static_cast<size_t>(n), c) : std::string(); }
+inline std::string repeat(char c, int n) {
+  return n > 0 ? std::string(static_cast<size_t>(n), c) : std::string();
+}
 
 }  // namespace mdx

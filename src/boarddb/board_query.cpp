@@ -143,7 +143,8 @@ void BoardQuery::search(const std::string& position) {
   BoardDbMemory& remembered = boardDb_;
   ClearMessageArea(pc_, mode());
   pc_.screen().printLine(std::string(kTitle) + remembered.directory);
-  const FileSpec asked = PICKGAME(pc_, mouseFlag_, {remembered.directory, remembered.pattern, remembered.extension});
+  const FileSpec asked =
+      PICKGAME(pc_, mouseFlag_, {remembered.directory, remembered.pattern, remembered.extension});
   if (asked.cancelled()) return;
   remembered = {asked.directory, asked.name, asked.extension};
 
@@ -152,7 +153,8 @@ void BoardQuery::search(const std::string& position) {
       dos.find(remembered.directory + remembered.pattern + "." + remembered.extension, 0);
   // The directory as the system names it, looked up once: each file is read under it by
   // the name the listing gave.
-  const std::string systemDirectory = dos.resolve(remembered.directory.empty() ? "." : remembered.directory);
+  const std::string systemDirectory =
+      dos.resolve(remembered.directory.empty() ? "." : remembered.directory);
   FoundChoice choice = FoundChoice::Next;
   readingRows_ = 0;  // the title and the picker stand in the message area
   for (const FoundFile& file : files) {

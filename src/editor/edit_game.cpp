@@ -330,8 +330,7 @@ void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
   loop.run();
 }
 
-void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag,
-              ReplySource& document) {
+void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag, ReplySource& document) {
   EditorLoop loop(pc, ctx, settings, mouseFlag, &document);
   loop.run();
 }

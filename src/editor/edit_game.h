@@ -15,8 +15,7 @@ namespace mdx {
 void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
 // The same in document mode (ctx.editor.documentMode 1): the replies come from the
 // document, and every move the rules accept is handed back to it.
-void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag,
-              ReplySource& document);
+void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag, ReplySource& document);
 
 // The game back at its starting position with the screen following: "Initializing all
 // pointers" at the cursor in the message area, then the board redrawn.

@@ -6,8 +6,8 @@
 #include "base/text.h"
 #include "files/file_list.h"
 #include "ui/input.h"
-#include "ui/pc/cp437.h"
 #include "ui/line_editor.h"
+#include "ui/pc/cp437.h"
 #include "ui/screen_write.h"
 
 namespace mdx {

@@ -1,8 +1,7 @@
 #include "import/document_extraction.h"
 
-#include "boarddb/board_editor.h"
-
 #include "base/text.h"
+#include "boarddb/board_editor.h"
 #include "display/board_drawing.h"
 #include "display/mouse_input.h"
 #include "display/score_frame.h"

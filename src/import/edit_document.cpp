@@ -65,8 +65,7 @@ void EditDocument(Pc& pc, GameContext& ctx, Settings& settings, ImportValues& va
   state.textRow = 21;
   state.textColumn = 1;
 
-  DocumentExtraction document(pc, settings, mouseFlag, ctx.game, ctx.editor,
-                              state);
+  DocumentExtraction document(pc, settings, mouseFlag, ctx.game, ctx.editor, state);
   EditGame(pc, ctx, settings, mouseFlag, document);
   channels.close(kDocumentInputChannel);
   channels.close(kDocumentOutputChannel);

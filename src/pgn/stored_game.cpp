@@ -18,7 +18,8 @@ constexpr std::array<std::string_view, 11> kEndWords{
 }  // namespace
 
 bool HasInitAnnotation(const GameRecord& game) {
-  return game.annotationCount >= 1 && (StoredPositionOf(game.annotations[1], 1) == StoredPositionKind::Start);
+  return game.annotationCount >= 1 &&
+         (StoredPositionOf(game.annotations[1], 1) == StoredPositionKind::Start);
 }
 
 Position StartingPosition(const GameRecord& game) {

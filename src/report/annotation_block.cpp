@@ -58,7 +58,8 @@ bool AnnotationCursor::at(int ply) const {
   return AnnotationPly(game_.annotations[static_cast<size_t>(index_)]) == ply;
 }
 
-bool PrintAnnotationsAt(ReportWriter& out, ReportSource& source, AnnotationCursor& cursor, int ply) {
+bool PrintAnnotationsAt(ReportWriter& out, ReportSource& source, AnnotationCursor& cursor,
+                        int ply) {
   bool printed = false;
   while (cursor.at(ply)) {
     PrintAnnotation(out, source, cursor.index());

@@ -23,7 +23,8 @@ int Length(const std::string& text) { return static_cast<int>(text.size()); }
 // The board as it stood before the listing, put back and redrawn however the listing ends.
 class BoardKeeper {
  public:
-  BoardKeeper(Pc& pc, ReportSource& source) : pc_(pc), session_(source), saved_(source.game.board) {}
+  BoardKeeper(Pc& pc, ReportSource& source)
+      : pc_(pc), session_(source), saved_(source.game.board) {}
   void restore() {
     session_.game.board = saved_;
     RedrawBoard(pc_, session_.settings, saved_, session_.editor.boardTurned);

@@ -31,7 +31,8 @@ const std::array<PrintEntry, 5> kEntries = {{
      [](ReportWriter& out, ReportSource& s) { PrintBoard(out, s, s.editor.boardTurned); }},
     {'P', "Postcard", false,
      [](ReportWriter& out, ReportSource& s) { Postcard(out, s, s.editor.boardTurned); }},
-    {'C', "Captured pieces", false, [](ReportWriter& out, ReportSource& s) { CapturedPieces(out, s); }},
+    {'C', "Captured pieces", false,
+     [](ReportWriter& out, ReportSource& s) { CapturedPieces(out, s); }},
 }};
 
 }  // namespace

@@ -13,8 +13,8 @@ constexpr const char* kReportExtension = "PRT";
 
 }  // namespace
 
-void RunReport(Pc& pc, ReportSource& source, const std::string& title, const std::string& reportName,
-               const ReportBody& report) {
+void RunReport(Pc& pc, ReportSource& source, const std::string& title,
+               const std::string& reportName, const ReportBody& report) {
   PrinterJob job(pc.printer());
   pc.screen().print(title);
   const std::optional<int> channel = ChooseOutput(
@@ -29,8 +29,7 @@ void RunReport(Pc& pc, ReportSource& source, const std::string& title, const std
 void CapturedPiecesCommand(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag) {
   ReportSource source = ReportSourceOf(ctx, settings, mouseFlag);
   ClearMessageArea(pc, source.settings.displayMode);
-  RunReport(pc, source, "Captured pieces ",
-            DefaultGameName(source.gameName, source.game.headings),
+  RunReport(pc, source, "Captured pieces ", DefaultGameName(source.gameName, source.game.headings),
             [](ReportWriter& out, ReportSource& s) { CapturedPieces(out, s); });
 }
 

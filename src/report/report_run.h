@@ -38,8 +38,8 @@ using ReportBody = std::function<void(ReportWriter&, ReportSource&)>;
 // Prints the title at the cursor, asks for the destination (the game directory, the
 // default name and "PRT") and runs the report there. Nothing more happens when the user
 // cancels. Failures leave as PcError for the main recovery.
-void RunReport(Pc& pc, ReportSource& source, const std::string& title, const std::string& reportName,
-               const ReportBody& report);
+void RunReport(Pc& pc, ReportSource& source, const std::string& title,
+               const std::string& reportName, const ReportBody& report);
 
 // The game editor's captured-pieces command: the message area cleared, the title
 // "Captured pieces ", the destination for the game's default name and the list. The

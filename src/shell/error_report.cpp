@@ -55,8 +55,7 @@ std::string ErrorMessage(int code, int location) {
   return "Error #" + numberText(code) + " at line # " + numberText(location);
 }
 
-void ErrorReport(Pc& pc, DisplayMode displayMode, const PcError& error,
-                 std::string_view detail) {
+void ErrorReport(Pc& pc, DisplayMode displayMode, const PcError& error, std::string_view detail) {
   pc.channels().abandon(1);
   ClearMessageArea(pc, displayMode);
   ApplyColours(pc, ReportColours(displayMode));

@@ -60,8 +60,7 @@ void FilePurge(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& /*pic
 void FileHeadings(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& picker,
                   int mouseFlag) {
   InStatisticsArea(ctx.game, [&] {
-    const std::optional<RecalledGame> recalled =
-        HeadingListing(pc, mouseFlag, settings, picker);
+    const std::optional<RecalledGame> recalled = HeadingListing(pc, mouseFlag, settings, picker);
     if (!recalled) return false;
     try {
       ReadGameOnScreen(pc, ctx, settings, recalled->gameFilePath);
@@ -136,7 +135,8 @@ void EditStartingBoard(Pc& pc, GameContext& ctx, const Settings& settings, int m
 bool UtilityBoardDatabase(Pc& pc, GameContext& ctx, Settings& settings, BoardDbMemory& boardDb,
                           int mouseFlag) {
   if (boardDb.directory.empty()) boardDb = {settings.gameDirectory, "????????", "GAM"};
-  const std::optional<ChosenGame> chosen = BoardDatabaseQuery(pc, ctx, settings, boardDb, mouseFlag);
+  const std::optional<ChosenGame> chosen =
+      BoardDatabaseQuery(pc, ctx, settings, boardDb, mouseFlag);
   if (!chosen) return false;
   // The file found is read by its own name, and the game takes that name only once read.
   ReadGameOnScreen(pc, ctx, settings, chosen->path);

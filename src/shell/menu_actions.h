@@ -33,10 +33,10 @@ void EditAppend(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
 void EditHeadings(Pc& pc, GameRecord& game);
 void EditStartingBoard(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag);
 
-// Utility menu (ASCII Cvt is the importer's ConvertAsciiFile). Board DB runs the board database query with the remembered search (the
-// game directory, "????????" and "GAM" the first time) and reads the game the user chose
-// to load; true when it was read, and the game is then named after the file found. A
-// failed read leaves the game in memory and its name as they were.
+// Utility menu (ASCII Cvt is the importer's ConvertAsciiFile). Board DB runs the board database
+// query with the remembered search (the game directory, "????????" and "GAM" the first time) and
+// reads the game the user chose to load; true when it was read, and the game is then named after
+// the file found. A failed read leaves the game in memory and its name as they were.
 bool UtilityBoardDatabase(Pc& pc, GameContext& ctx, Settings& settings, BoardDbMemory& boardDb,
                           int mouseFlag);
 

@@ -10,9 +10,9 @@
 #include "game/session.h"
 #include "import/eco_texts.h"
 #include "import/edit_document.h"
-#include "support/document_session.h"
 #include "import/marked_up_conversion.h"
 #include "import/move_words.h"
+#include "support/document_session.h"
 #include "support/keyed_pc.h"
 
 namespace mdx {

@@ -49,8 +49,7 @@ TEST(DiskLimits, SaveOverTheFileSizeLimitReportsAFullDisk) {
     FileSizeLimit limit(8192);
     run.run("FS<CR><CR>", {"BIG-----.GAM"});
   }
-  EXPECT_NE(run.row(20).find("Move # 1 \u00bb  ./BIG----- "),
-            std::string::npos)
+  EXPECT_NE(run.row(20).find("Move # 1 \u00bb  ./BIG----- "), std::string::npos)
       << "back at the main menu with the game\n"
       << run.screenText();
 }

@@ -125,7 +125,8 @@ TEST(Postcard, LongMovesPushTheBoardToTheNextLineAndTheOwnerPlaysBlack) {
   const std::string wide(20, 'w');
   rig.moves({wide, "123456789"});
   rig.session.game.headings[6] = "Black";
-  const std::string paper = rig.paper([](ReportWriter& out, ReportSource& s) { Postcard(out, s, 0); });
+  const std::string paper =
+      rig.paper([](ReportWriter& out, ReportSource& s) { Postcard(out, s, 0); });
   EXPECT_NE(paper.find("\r\nSmith versus Jan Owner\r\n"), std::string::npos);
   EXPECT_NE(paper.find(" 1)" + wide + "  123456789\r\n" + std::string(29, ' ') + "\xBA"),
             std::string::npos)
@@ -138,7 +139,8 @@ TEST(Postcard, LaterMovesOfALongGameStartBelowTheCurrentOne) {
   for (int i = 1; i <= 40; ++i) moves.push_back("m" + std::to_string(i));
   rig.moves(moves);
   rig.session.game.ply = 37;  // move 19: the card shows moves 12 to 19
-  const std::string paper = rig.paper([](ReportWriter& out, ReportSource& s) { Postcard(out, s, 0); });
+  const std::string paper =
+      rig.paper([](ReportWriter& out, ReportSource& s) { Postcard(out, s, 0); });
   EXPECT_NE(paper.find("\r\n 12)m23       m24"), std::string::npos) << paper;
   EXPECT_NE(paper.find("\r\n 19)m37       m38"), std::string::npos) << paper;
   EXPECT_EQ(paper.find(" 11)"), std::string::npos);

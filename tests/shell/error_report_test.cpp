@@ -103,9 +103,12 @@ TEST(Recovery, StatisticsAreaPutsTheHeadingsBack) {
       return then();
     };
   };
-  EXPECT_THROW(InStatisticsArea(game, step([]() -> bool { RaiseError(kErrorInputPastEnd); })), PcError);
+  EXPECT_THROW(InStatisticsArea(game, step([]() -> bool { RaiseError(kErrorInputPastEnd); })),
+               PcError);
   EXPECT_EQ(game.headings[1], "Mine");
-  EXPECT_THROW(InStatisticsArea(game, step([]() -> bool { throw DisplayFailure(PcError(kErrorIllegalFunctionCall)); })),
+  EXPECT_THROW(InStatisticsArea(game, step([]() -> bool {
+                                  throw DisplayFailure(PcError(kErrorIllegalFunctionCall));
+                                })),
                DisplayFailure);
   EXPECT_EQ(game.ownerName, "Me");
   InStatisticsArea(game, step([] { return false; }));

@@ -65,7 +65,7 @@ TEST(TerminalMeasure, OneRightArrowCostsUnderAHundredBytes) {
   TmuxSession tmux(run);
   ASSERT_TRUE(WaitMainMenu(tmux));
   const size_t bytes = tmux.outputBytesOf([&] { tmux.sendKey("Right"); }, 24, 12, "«File»",
-                                           (run.dir() / "output.log").string());
+                                          (run.dir() / "output.log").string());
   std::printf("terminal output for one Right arrow in the main menu: %zu bytes\n",
               static_cast<size_t>(bytes));
   EXPECT_GT(bytes, 0u);

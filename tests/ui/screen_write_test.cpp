@@ -30,11 +30,15 @@ TEST(WriteAt, ClipsAtTheScreensEdgesWithoutWrappingOrScrolling) {
     const char* shown;
   };
   const Case cases[] = {
-      {5, 10, "abc", 5, 10, "abc"}, {5, 78, "abcdef", 5, 78, "abc"},  // cut at column 80
-      {5, 80, "xyz", 5, 80, "x"},   {25, 79, "xyz", 25, 79, "xy"},    // the bottom-right cell: no
-                                                                      // scroll
-      {5, 0, "abc", 5, 1, "bc"},  // left of the screen: the leading part goes
-      {5, -3, "abc", 0, 0, ""},     {5, 81, "abc", 0, 0, ""},        {0, 10, "abc", 0, 0, ""},
+      {5, 10, "abc", 5, 10, "abc"},
+      {5, 78, "abcdef", 5, 78, "abc"},  // cut at column 80
+      {5, 80, "xyz", 5, 80, "x"},
+      {25, 79, "xyz", 25, 79, "xy"},  // the bottom-right cell: no
+                                      // scroll
+      {5, 0, "abc", 5, 1, "bc"},      // left of the screen: the leading part goes
+      {5, -3, "abc", 0, 0, ""},
+      {5, 81, "abc", 0, 0, ""},
+      {0, 10, "abc", 0, 0, ""},
       {26, 10, "abc", 0, 0, ""},
   };
   for (const Case& c : cases) {

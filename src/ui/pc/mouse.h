@@ -22,10 +22,22 @@ struct CursorShape {
 class Mouse {
  public:
   // What the backend reports.
-  void setPresent(bool present, int buttons = 2) { present_ = present; buttons_ = present ? buttons : 0; }
-  void moveTo(int x, int y) { x_ = x; y_ = y; }
+  void setPresent(bool present, int buttons = 2) {
+    present_ = present;
+    buttons_ = present ? buttons : 0;
+  }
+  void moveTo(int x, int y) {
+    x_ = x;
+    y_ = y;
+  }
   void press(MouseButton b) {
-    if (b == MouseButton::Left) { left_ = true; ++leftPresses_; } else { right_ = true; ++rightPresses_; }
+    if (b == MouseButton::Left) {
+      left_ = true;
+      ++leftPresses_;
+    } else {
+      right_ = true;
+      ++rightPresses_;
+    }
   }
   void release(MouseButton b) { (b == MouseButton::Left ? left_ : right_) = false; }
   void releaseAll() { left_ = right_ = false; }
@@ -42,11 +54,23 @@ class Mouse {
   int y() const { return y_; }
   bool leftDown() const { return left_; }
   bool rightDown() const { return right_; }
-  int takeLeftPresses() { int n = leftPresses_; leftPresses_ = 0; return n; }
-  int takeRightPresses() { int n = rightPresses_; rightPresses_ = 0; return n; }
+  int takeLeftPresses() {
+    int n = leftPresses_;
+    leftPresses_ = 0;
+    return n;
+  }
+  int takeRightPresses() {
+    int n = rightPresses_;
+    rightPresses_ = 0;
+    return n;
+  }
   bool pressesPending() const { return leftPresses_ > 0 || rightPresses_ > 0; }
-  void show() { if (present_ && visibility_ < 0) ++visibility_; }
-  void hide() { if (present_) --visibility_; }
+  void show() {
+    if (present_ && visibility_ < 0) ++visibility_;
+  }
+  void hide() {
+    if (present_) --visibility_;
+  }
   bool visible() const { return present_ && visibility_ >= 0; }
   void setPosition(int x, int y) { moveTo(x, y); }
   void defineCursor(const CursorShape& shape) { cursor_ = shape; }

@@ -23,10 +23,10 @@
 namespace mdx {
 
 struct PcOptions {
-  bool mouse = true;            // false: no mouse driver (--no-mouse)
-  std::string printer = "|lp";  // MARDOVEX_PRINTER
+  bool mouse = true;                         // false: no mouse driver (--no-mouse)
+  std::string printer = "|lp";               // MARDOVEX_PRINTER
   int printerTimeoutMs = kPrinterTimeoutMs;  // a print command's time to take a job and exit
-  std::string soundLog;         // --sound-log FILE, "" for none
+  std::string soundLog;                      // --sound-log FILE, "" for none
 };
 
 // The sound log could not be opened or written; the text names the file and the reason.

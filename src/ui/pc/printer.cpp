@@ -19,7 +19,6 @@ namespace mdx {
 
 namespace {
 
-
 using Clock = std::chrono::steady_clock;
 
 int MillisecondsLeft(Clock::time_point deadline) {

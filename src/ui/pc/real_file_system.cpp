@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <climits>
-#include <random>
 #include <cstdlib>
+#include <random>
 #include <string_view>
 
 #include "ui/pc/error.h"
@@ -264,8 +264,7 @@ class RealFileSystem : public FileSystem {
       if (n == 0) break;
       data.append(buffer, n);
       // A short read at the size looked at is the end, without one more call to see it.
-      if (n < sizeof buffer && data.size() == static_cast<size_t>(st.st_size))
-        break;
+      if (n < sizeof buffer && data.size() == static_cast<size_t>(st.st_size)) break;
       if (data.size() > kMaxFileSize) {  // grown since it was looked at
         ::close(fd);
         RaiseError(kErrorOutOfMemory);

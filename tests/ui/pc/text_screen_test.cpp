@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/pc/error.h"
 #include "support/error_code.h"
+#include "ui/pc/error.h"
 
 namespace mdx {
 namespace {
