@@ -62,11 +62,13 @@ void CheckSkippedDocument(std::string_view bytes) {
   options.printer.clear();
   mdx::Pc pc(backend, std::unique_ptr<mdx::FileSystem>(fs), options);
   fs->replaceFile("/work/Document.DAT", std::string(bytes));
-  mdx::Session session;
-  session.settings.displayMode = "Monochrome";
-  session.settings.translation = "None";
-  session.documentDirectory = "./";
-  mdx::EditDocument(pc, session);
+  mdx::Settings settings;
+  settings.displayMode = mdx::DisplayMode::Monochrome;
+  settings.translation = "None";
+  mdx::GameContext ctx;
+  mdx::ImportValues values;
+  values.documentDirectory = "./";
+  mdx::EditDocument(pc, ctx, settings, values, 0);
   // The document is read up to an end-of-file mark, as every text file is.
   const std::string_view read = bytes.substr(0, bytes.find('\x1A'));
   Check(fs->readFile("/work/Document.EDT") == read);
