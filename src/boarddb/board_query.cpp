@@ -189,7 +189,7 @@ FoundChoice BoardQuery::showBoard(const std::string& fullName, const std::string
                                   const std::string& description) {
   static const MenuItems kItems = MakeMenu({"Quit", "Next", "Load"});
   SelectBoardWindow(pc_, mode());
-  board_ = StoredPositionBoard(stored);
+  board_ = StoredBoard(stored);
   RedrawBoard(pc_, settings_, board_, turned());
   ClearMessageArea(pc_, mode());
   pc_.screen().printLine(fullName);

@@ -46,7 +46,7 @@ std::string_view StoredPositionText(std::string_view annotation) {
   return annotation.size() > kInitBoardAt ? annotation.substr(kInitBoardAt) : std::string_view();
 }
 
-Board StoredPositionBoard(std::string_view annotation) {
+Board StoredBoard(std::string_view annotation) {
   const std::string_view text = StoredPositionText(annotation);
   Board board;
   for (int i = 1; i <= 64; ++i) {
@@ -56,8 +56,6 @@ Board StoredPositionBoard(std::string_view annotation) {
   return board;
 }
 
-Board InitAnnotationBoard(std::string_view annotation) { return StoredPositionBoard(annotation); }
-
 StoredPositionKind StoredPositionOf(std::string_view annotation, int index) {
   if (index == 1 && annotation.starts_with(kInitStart)) return StoredPositionKind::Start;
   if (annotation.size() >= kBoardMarkAt + kBoardMark.size() &&
@@ -65,7 +63,5 @@ StoredPositionKind StoredPositionOf(std::string_view annotation, int index) {
     return StoredPositionKind::Board;
   return StoredPositionKind::None;
 }
-
-Board StoredBoard(std::string_view annotation) { return StoredPositionBoard(annotation); }
 
 }  // namespace mdx

@@ -33,12 +33,10 @@ bool IsStoredPosition(std::string_view annotation, int index);
 // of any length ("" for a shorter annotation).
 std::string_view StoredPositionText(std::string_view annotation);
 
-// The position the board text of a stored position shows: its first 64 characters, a
-// missing character or one that is no square code giving an empty square.
-Board StoredPositionBoard(std::string_view annotation);
-
-// The position an InitAnnotation carries, read as StoredPositionBoard reads it.
-Board InitAnnotationBoard(std::string_view annotation);
+// The position a stored position (a board or the starting position) carries: the first 64
+// characters of its board text, a missing character or one that is no square code giving an
+// empty square.
+Board StoredBoard(std::string_view annotation);
 
 // Which stored position an annotation is, by the one test used everywhere: annotation 1
 // beginning " 0  :Init  = " is the game's starting position; any annotation with
@@ -47,8 +45,5 @@ Board InitAnnotationBoard(std::string_view annotation);
 // StoredBoard.
 enum class StoredPositionKind { None, Start, Board };
 StoredPositionKind StoredPositionOf(std::string_view annotation, int index);
-
-// The position a stored-position annotation carries, read as StoredPositionBoard reads it.
-Board StoredBoard(std::string_view annotation);
 
 }  // namespace mdx

@@ -60,7 +60,7 @@ std::vector<std::string> GameFilesOf(Dos& dos, const std::string& directory) {
     std::string folded, name, path;
   };
   std::vector<Found> found;
-  for (const DirEntry& entry : dos.fileSystem().listNames(directory)) {
+  for (const DirEntry& entry : dos.fileSystem().list(directory)) {
     const std::string name = HeldName(entry.name);
     if (entry.directory || name.empty() || name.front() == '.') continue;
     if (!MatchesPattern("*.GAM", name)) continue;

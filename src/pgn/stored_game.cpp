@@ -24,7 +24,7 @@ bool HasInitAnnotation(const GameRecord& game) {
 
 Position StartingPosition(const GameRecord& game) {
   if (!HasInitAnnotation(game)) return PositionOfBoard(StartPositionBoard());
-  Position position = PositionOfBoard(InitAnnotationBoard(game.annotations[1]));
+  Position position = PositionOfBoard(StoredBoard(game.annotations[1]));
   // The InitAnnotation keeps no en passant square: a first move that takes en passant
   // shows that the position had one.
   if (game.moveCount >= 1 && !EndsMoves(game.moves[1])) {

@@ -46,15 +46,15 @@ TEST(InitAnnotation, CarriesThePositionAfterItsPrefix) {
   EXPECT_EQ(init.size(), 77u);
   EXPECT_EQ(StoredPositionOf(init, 1), StoredPositionKind::Start);
   EXPECT_EQ(AnnotationPly(init), 0);
-  EXPECT_EQ(InitAnnotationBoard(init), TwoKings());
+  EXPECT_EQ(StoredBoard(init), TwoKings());
 }
 
 TEST(InitAnnotation, MissingSquaresOfAShortOneAreEmpty) {
   Board expected;
   expected[1] = '2';
   expected[2] = '6';
-  EXPECT_EQ(InitAnnotationBoard(" 0  :Init  = 26"), expected);
-  EXPECT_EQ(InitAnnotationBoard(" 0  :Init"), Board());
+  EXPECT_EQ(StoredBoard(" 0  :Init  = 26"), expected);
+  EXPECT_EQ(StoredBoard(" 0  :Init"), Board());
 }
 
 TEST(BoardAnnotation, IsTheBoardStringAfterItsWord) {
@@ -121,13 +121,13 @@ TEST(StoredPosition, TheBoardTextRunsToTheLineEndAndShowsOnlySquareCodes) {
   const std::string board = BoardToString(TwoKings());
   EXPECT_EQ(StoredPositionText(" 1  :Board = " + board + "xyz"), board + "xyz");
   EXPECT_EQ(StoredPositionText(" 1  :Board"), "");
-  EXPECT_EQ(StoredPositionBoard(" 1  :Board = " + board + "xyz"), TwoKings());
+  EXPECT_EQ(StoredBoard(" 1  :Board = " + board + "xyz"), TwoKings());
   // Short, and with characters that are no square codes: those squares are empty.
   Board expected;
   expected[1] = '<';
   expected[4] = '2';
-  EXPECT_EQ(StoredPositionBoard(" 1  :Board = <=x2"), expected);
-  EXPECT_EQ(StoredPositionBoard(" 1  :Board = /"), Board());
+  EXPECT_EQ(StoredBoard(" 1  :Board = <=x2"), expected);
+  EXPECT_EQ(StoredBoard(" 1  :Board = /"), Board());
 }
 
 }  // namespace

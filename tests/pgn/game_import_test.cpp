@@ -133,8 +133,7 @@ TEST(GameImport, AStartingPositionBecomesTheInitAnnotation) {
   const GameRecord& game = imported.game;
   ASSERT_EQ(game.annotationCount, 2);
   EXPECT_TRUE((StoredPositionOf(game.annotations[1], 1) == StoredPositionKind::Start));
-  EXPECT_EQ(InitAnnotationBoard(game.annotations[1]),
-            ParseFen("4k3/8/8/8/8/8/4P3/4K2R w").position->board);
+  EXPECT_EQ(StoredBoard(game.annotations[1]), ParseFen("4k3/8/8/8/8/8/4P3/4K2R w").position->board);
   EXPECT_EQ(game.annotations[2], " 2  :castled");
   EXPECT_EQ(game.moves[1], "O-O");
 

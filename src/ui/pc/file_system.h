@@ -41,9 +41,6 @@ class FileSystem {
   // The directories and regular files of a directory ("." and ".." left out), a link
   // taken as what it points to; a dangling link is left out.
   virtual std::vector<DirEntry> list(const std::string& dir) = 0;
-  // The same for long listings; this default is list, which already skips what is neither
-  // an ordinary file nor a directory.
-  virtual std::vector<DirEntry> listNames(const std::string& dir) { return list(dir); }
   // A directory or regular file under the name.
   virtual bool exists(const std::string& path) = 0;
   virtual bool isDirectory(const std::string& path) = 0;

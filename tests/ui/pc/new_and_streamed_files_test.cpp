@@ -113,7 +113,7 @@ TEST(NewAndStreamedRealFiles, AFifoIsWrittenToNeverReplaced) {
   EXPECT_STREQ(text, "through");
   ::close(reader);
   EXPECT_TRUE(fsys::is_fifo(fifo));
-  EXPECT_EQ(fs->listNames(dir.string()).size(), 0u) << "a FIFO is no entry of a long listing";
+  EXPECT_EQ(fs->list(dir.string()).size(), 0u) << "a FIFO is no entry of a listing";
   EXPECT_EQ(ErrorCodeOf([&] { fs->readFile(fifo); }), 75) << "and is never read (nor waited on)";
   fsys::remove_all(dir);
 }
