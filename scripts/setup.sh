@@ -3,9 +3,11 @@
 # the program needs, `setup.sh test` also what the tests, the sanitizer and fuzzer build and
 # the format check need.
 set -euo pipefail
-run_packages=(cmake make g++ libncurses-dev zlib1g-dev libsdl2-dev)
+run_packages=(cmake make g++ libncurses-dev zlib1g-dev libsdl2-dev libcairo2-dev libpaper-dev
+              fonts-dejavu-core)
 test_packages=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
-               pgn-extract clang-format-14 cups-daemon cups-client xvfb libx11-dev)
+               pgn-extract clang-format-14 cups-daemon cups-client cups-filters poppler-utils
+               xvfb libx11-dev stockfish hyperfine)
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
