@@ -70,6 +70,10 @@ bool OpeningHeadingUnset(std::string_view heading) {
   return heading.substr(start, heading.find_last_not_of(' ') - start + 1) == kNotDefined;
 }
 
+const Opening* OpeningForHeading(const OpeningNames& names, const GameRecord& game) {
+  return OpeningHeadingUnset(game.headings[5]) ? OpeningOfGame(names, game) : nullptr;
+}
+
 std::string HeadingTextOf(const Opening& opening) { return Utf8ToCp437(opening.name); }
 
 }  // namespace mdx

@@ -57,6 +57,9 @@ const Opening* OpeningOfGame(const OpeningNames& names, const GameRecord& game,
 // Whether an Opening heading names no opening: empty (or blanks) or "Not defined", the
 // heading editor's word for an opening left empty.
 bool OpeningHeadingUnset(std::string_view heading);
+// The opening to write into a game's Opening heading: the game's opening when the
+// heading names none, else null.
+const Opening* OpeningForHeading(const OpeningNames& names, const GameRecord& game);
 // A name as the text of a heading (code page 437; a character it lacks becomes "?").
 std::string HeadingTextOf(const Opening& opening);
 
