@@ -74,6 +74,14 @@ const Opening* OpeningForHeading(const OpeningNames& names, const GameRecord& ga
   return OpeningHeadingUnset(game.headings[5]) ? OpeningOfGame(names, game) : nullptr;
 }
 
-std::string HeadingTextOf(const Opening& opening) { return Utf8ToCp437(opening.name); }
+std::string HeadingTextOf(const Opening& opening) {
+  std::string text = Utf8ToCp437(opening.name);
+  while (text.size() > kOpeningHeadingWidth) {
+    const size_t part = text.find_last_of(",:");
+    text.resize(part == std::string::npos ? kOpeningHeadingWidth : part);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+  }
+  return text;
+}
 
 }  // namespace mdx

@@ -60,7 +60,11 @@ bool OpeningHeadingUnset(std::string_view heading);
 // The opening to write into a game's Opening heading: the game's opening when the
 // heading names none, else null.
 const Opening* OpeningForHeading(const OpeningNames& names, const GameRecord& game);
-// A name as the text of a heading (code page 437; a character it lacks becomes "?").
+// The width of the heading editor's Opening field: what a heading written here holds.
+inline constexpr size_t kOpeningHeadingWidth = 40;
+// A name as the text of a heading: code page 437 (a character it lacks becomes "?"), and
+// within kOpeningHeadingWidth by dropping its last parts (", Subvariation", then
+// ": Variation"), cut at the width only when no part is left to drop.
 std::string HeadingTextOf(const Opening& opening);
 
 }  // namespace mdx

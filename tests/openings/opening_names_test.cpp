@@ -260,7 +260,21 @@ TEST(OpeningNames, AnOpeningHeadingIsUnsetWhenEmptyOrNotDefined) {
     EXPECT_TRUE(OpeningHeadingUnset(unset)) << unset;
   for (const char* set : {"Ruy Lopez", "not defined", "Not defined yet"})
     EXPECT_FALSE(OpeningHeadingUnset(set)) << set;
-  EXPECT_EQ(HeadingTextOf({"D85", "Gr\xC3\xBCnfeld Defense", 0}), "Gr\x81nfeld Defense");
+  const struct {
+    const char* name;
+    const char* heading;
+  } cases[] = {
+      {"Gr\xC3\xBCnfeld Defense", "Gr\x81nfeld Defense"},
+      {"Nimzo-Larsen Attack: S\xC3\xB8rensen Variation", "Nimzo-Larsen Attack: S?rensen Variation"},
+      {"Queen's Gambit Declined: Semi-Tarrasch Defense, Pillsbury Variation",
+       "Queen's Gambit Declined"},
+      {"Sicilian Defense: Najdorf Variation, English Attack",
+       "Sicilian Defense: Najdorf Variation"},
+      {"Queen's Indian Defense, with e3, Bb4+ Line", "Queen's Indian Defense, with e3"},
+      {"An opening name without any parts that runs on for long",
+       "An opening name without any parts that r"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HeadingTextOf({"A00", c.name, 0}), c.heading) << c.name;
 }
 
 }  // namespace
