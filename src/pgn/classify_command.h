@@ -11,16 +11,14 @@
 // file was found, 2 for a usage error or when the opening names cannot be read.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mdx {
 
 struct CommandIo;
-class OpeningNames;
 
 int ClassifyCommand(const std::vector<std::string>& args, CommandIo& io);
-// The same with names of the caller's (tests).
-int ClassifyCommand(const std::vector<std::string>& args, CommandIo& io, const OpeningNames& names);
 
 // A game file's bytes with its Opening heading (line 5) replaced by heading, the line end
 // and every other byte kept; the bytes unchanged when the file has no line 5.
