@@ -6,6 +6,7 @@
 #include "pgn/command_paths.h"
 #include "pgn/command_settings.h"
 #include "pgn/game_export.h"
+#include "pgn/opening_tags.h"
 #include "pgn/pgn_commands.h"
 #include "ui/pc/cp437.h"
 #include "ui/pc/dos.h"
@@ -100,13 +101,15 @@ int ExportCommand(const std::vector<std::string>& args, CommandIo& io) {
     return 1;
   }
   Output output(io, std::move(file));
+  const OpeningNames* openings = OpeningNamesFor("export", io.err);
+  reported = openings == nullptr;
   int games = 0;
   const auto exportFile = [&](const std::string& path) {
     ExportedGame exported;
     try {
       // Read in place: a record is 300 texts, not to be moved about.
       const GameRecord game = ParseGameFile(io.fs.readFile(path));
-      exported = ExportGame(game);
+      exported = ExportGame(game, openings);
     } catch (const PcError& error) {
       io.err << path << ": not read as a game file: " << ErrorText(error.code()) << "\n";
       reported = true;

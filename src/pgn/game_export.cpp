@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "game/annotation.h"
+#include "game/stored_game.h"
 #include "pgn/heading_tags.h"
+#include "pgn/opening_tags.h"
 #include "pgn/pgn_text.h"
 #include "pgn/pgn_writer.h"
-#include "pgn/stored_game.h"
 #include "rules/fen.h"
 
 namespace mdx {
@@ -59,10 +60,11 @@ std::string CommentOf(const std::string& annotation, int ply, const Position& po
 
 }  // namespace
 
-ExportedGame ExportGame(const GameRecord& game) {
+ExportedGame ExportGame(const GameRecord& game, const OpeningNames* openings) {
   ExportedGame exported;
   std::vector<PgnTag> tags = TagsOfHeadings(game);
   for (PgnTag& tag : tags) tag.value = Cp437ToPgn(tag.value);
+  if (openings != nullptr) AddOpeningTags(tags, game, *openings);
   if (HasInitAnnotation(game)) {
     tags.push_back({"SetUp", "1"});
     tags.push_back({"FEN", FenOf(StartingPosition(game))});

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/game_record.h"
+#include "openings/opening_names.h"
 
 namespace mdx {
 
@@ -20,7 +21,8 @@ struct ExportedGame {
 
 // An entry that is no move ("Stop", a result word, a refused text) ends the moves; an
 // entry the rules refuse, or a move the rules of chess do not allow, ends them too and is
-// reported. Annotations past the end of a game cut short are left out.
-ExportedGame ExportGame(const GameRecord& game);
+// reported. Annotations past the end of a game cut short are left out. With openings, the
+// ECO and Opening tags of the moves are added (see opening_tags.h).
+ExportedGame ExportGame(const GameRecord& game, const OpeningNames* openings = nullptr);
 
 }  // namespace mdx

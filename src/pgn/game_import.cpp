@@ -194,6 +194,9 @@ ImportVerdict ImportGameInto(const PgnGame& pgn, const ImportSettings& settings,
   for (size_t i = 0; i < annotations.size(); ++i) game.annotations[i + 1] = annotations[i];
   game.annotationPointer = game.annotationCount + 1;
   game.board = position.board;
+  if (settings.openings != nullptr)
+    if (const Opening* opening = OpeningForHeading(*settings.openings, game))
+      game.headings[5] = HeadingTextOf(*opening);
   return {true, "", 0};
 }
 

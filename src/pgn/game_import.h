@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game_record.h"
+#include "openings/opening_names.h"
 #include "pgn/pgn_reader.h"
 
 namespace mdx {
@@ -20,6 +21,8 @@ inline constexpr int kImportedMoveLimit = kMoveCapacity - 1;
 struct ImportSettings {
   std::string owner;        // the settings' owner name (code page 437)
   std::string translation;  // a notation name, or "None" to keep the SAN
+  // Names an Opening heading that no tag filled from the moves; none when null.
+  const OpeningNames* openings = nullptr;
 };
 
 struct ImportVerdict {

@@ -9,6 +9,7 @@
 #include "pgn/command_settings.h"
 #include "pgn/game_import.h"
 #include "pgn/import_names.h"
+#include "pgn/opening_tags.h"
 #include "pgn/pgn_commands.h"
 #include "pgn/pgn_reader.h"
 #include "ui/pc/cp437.h"
@@ -121,7 +122,8 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
       return 1;
     }
   }
-  const ImportSettings importSettings{settings.ownerName, settings.translation};
+  const ImportSettings importSettings{settings.ownerName, settings.translation,
+                                      OpeningNamesFor("import", io.err)};
 
   Totals totals;
   Progress progress(io);

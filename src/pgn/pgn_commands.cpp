@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "pgn/classify_command.h"
 #include "pgn/export_command.h"
 #include "pgn/fen_command.h"
 #include "pgn/import_command.h"
@@ -46,13 +47,14 @@ std::unique_ptr<std::istream> OpenRealFile(const std::string& path, std::string&
 }  // namespace
 
 bool IsPgnCommand(const std::string& word) {
-  return word == "export" || word == "import" || word == "fen";
+  return word == "export" || word == "import" || word == "fen" || word == "classify";
 }
 
 int RunPgnCommand(const std::vector<std::string>& args, CommandIo& io) {
   if (args.empty()) return 2;
   if (args[0] == "export") return ExportCommand(args, io);
   if (args[0] == "import") return ImportCommand(args, io);
+  if (args[0] == "classify") return ClassifyCommand(args, io);
   return FenCommand(args, io);
 }
 
@@ -83,7 +85,7 @@ std::function<std::unique_ptr<std::istream>(const std::string&, std::string&)> M
 }
 
 std::string PgnUsageText() {
-  return "PGN and FEN, for other chess programs (no screen):\n"
+  return "PGN, FEN and opening names, for other chess programs (no screen):\n"
          "  mardovex export [-o OUT.pgn] [PATH...]\n"
          "                         PGN of the game files named (a .GAM file, or a directory's\n"
          "                         *.GAM files); the game directory by default; to standard\n"
@@ -94,7 +96,11 @@ std::string PgnUsageText() {
          "                         -n checks without writing; \"-\" reads standard input\n"
          "  mardovex fen [GAMEFILE] [PLY]\n"
          "                         the FEN after PLY half-moves (default: the position the\n"
-         "                         game was saved at)\n";
+         "                         game was saved at)\n"
+         "  mardovex classify [-w] [PATH...]\n"
+         "                         FILE, ECO code and opening name of each game, named from\n"
+         "                         its moves; -w writes the name into an Opening heading\n"
+         "                         that is empty or \"Not defined\"\n";
 }
 
 }  // namespace mdx

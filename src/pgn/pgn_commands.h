@@ -1,10 +1,11 @@
 #pragma once
-// The command-line interface beside the screens: "mardovex export|import|fen ...", run
+// The command-line interface beside the screens: "mardovex export|import|fen|classify ...", run
 // before the screen program starts and without it.
 //
 //   export [-o OUT.pgn] [PATH...]     PGN of game files (see export_command.h)
 //   import [-d DIR] [-n] FILE.pgn...  game files of PGN games (see import_command.h)
 //   fen [GAMEFILE] [PLY]              the FEN of a game's position (see fen_command.h)
+//   classify [-w] [PATH...]           opening names of game files (see classify_command.h)
 
 #include <chrono>
 #include <functional>

@@ -40,9 +40,11 @@ TEST(ProgramCommands, ImportExportAndFenOnDisk) {
   EXPECT_EQ(run.readFile("games/Smit9-12.GAM"), "mine");
   EXPECT_EQ(std::filesystem::last_write_time(run.dir() / "games/Smit9-12.GAM"), before);
   const std::string first = run.readFile("games/Smit9-~1.GAM");
-  EXPECT_EQ(first.substr(0, first.find("e2e4")),
-            "Club\r\n1989-12\r\nSmith\r\n\r\nNot defined\r\nWhite\r\nWin\r\n\r\nAnna\r\n"
-            " 0 \r\n 8 \r\n 1 \r\n 8 \r\n");
+  EXPECT_EQ(
+      first.substr(0, first.find("e2e4")),
+      "Club\r\n1989-12\r\nSmith\r\n\r\nKing's Pawn Game: Wayward Queen Attack\r\nWhite\r\nWin\r\n"
+      "\r\nAnna\r\n"
+      " 0 \r\n 8 \r\n 1 \r\n 8 \r\n");
   EXPECT_TRUE(run.exists("games/Smit9-~2.GAM"));
 
   EXPECT_EQ(run.runRaw({"export", "-o", "out.pgn"}), 1) << "the file that is no game is reported";

@@ -1,4 +1,4 @@
-#include "pgn/stored_game.h"
+#include "game/stored_game.h"
 
 #include <array>
 
