@@ -9,7 +9,7 @@ if ! command -v "$format" >/dev/null; then
   echo "Format: $format not found (Debian package clang-format-14)" >&2
   exit 1
 fi
-mapfile -d '' files < <(find src tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) \
+mapfile -d '' files < <(find src tests bench fuzz tools -type f \( -name '*.cpp' -o -name '*.h' \) \
   -print0 | sort -z)
 if report="$("$format" --dry-run --Werror "${files[@]}" 2>&1)"; then
   echo "Format: ${#files[@]} files follow .clang-format"

@@ -25,6 +25,9 @@ cmake -S "$root" -B "$root/build/test-release" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$root/build/test-release" -j"$jobs" --target mardovex test_program
 "$root/build/test-release/tests/test_program" --gtest_brief=1
 
+# The Debian package: built, installed into an empty root of its own and run from there.
+"$root/scripts/package-test.sh"
+
 cmake -S "$root" -B "$root/build/test-asan" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER=clang++ -DMDX_WERROR=ON -DMDX_SANITIZE=ON -DMDX_FUZZ=ON
 cmake --build "$root/build/test-asan" -j"$jobs"

@@ -285,7 +285,7 @@ int main(int argc, char** argv) {
     return kExitFailure;
   }
   if (parsed.options.help) {
-    std::cout << UsageText() << PgnUsageText();
+    std::cout << UsageText() << PgnUsageText() << FirstGameKeysText();
     return kExitQuit;
   }
   if (parsed.options.version) {

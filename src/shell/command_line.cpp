@@ -106,4 +106,17 @@ std::string UsageText() {
          "\"|command\"; the default is \"|lp\".\n";
 }
 
+std::string FirstGameKeysText() {
+  return "Keys for a first game (menus take the first letter of an item; see mardovex(1)):\n"
+         "  E N        Edit > New: type the headings (Enter for each), then the moves\n"
+         "  e4 Enter   a move, in any of the five notations\n"
+         "  Enter      in Edit > Game: take the stored move (step through a game)\n"
+         "  Ctrl+A     write an annotation at this move (Enter ends the text)\n"
+         "  Q Enter    leave the game editor\n"
+         "  F S        File > Save the game; F O opens one (F1 lists the files)\n"
+         "  P S P      Print > Score sheet to the printer (F to a file, Enter the screen)\n"
+         "  Escape     leave a menu or cancel a prompt\n"
+         "  Q Y        Quit the program\n";
+}
+
 }  // namespace mdx

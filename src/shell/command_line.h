@@ -31,5 +31,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args);
 
 // The --help text.
 std::string UsageText();
+// The keys a first game needs, which "--help" ends with.
+std::string FirstGameKeysText();
 
 }  // namespace mdx

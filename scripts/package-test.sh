@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the tree, installs it into an empty root of its own (its own
+# dpkg database, nothing of the machine's touched), checks the installed files and runs the
+# installed program from there: --version, and a headless game recorded, saved and read back.
+# Also checks the manual page with groff's warnings and the desktop entry.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build/package"
+jobs="$(nproc)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "package test: $*" >&2
+  exit 1
+}
+
+# The manual page: no warning from groff at the usual widths.
+for width in 80 100; do
+  warnings="$(MANWIDTH=$width man --warnings -E UTF-8 -l "$root/doc/mardovex.1" 2>&1 >/dev/null)"
+  [ -z "$warnings" ] || fail "man --warnings at width $width: $warnings"
+done
+desktop-file-validate "$root/packaging/mardovex.desktop" || fail "desktop entry"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMDX_TESTS=OFF -DMDX_BENCH=OFF >/dev/null
+cmake --build "$build" -j"$jobs"
+(cd "$build" && cpack -G DEB >/dev/null)
+deb="$(ls "$build"/mardovex_*.deb)"
+dpkg-deb --info "$deb" | grep -q '^ Depends: .*libncursesw6' || fail "no run-time dependencies declared"
+
+inst="$work/root"
+mkdir -p "$inst/var/lib/dpkg/info" "$inst/var/lib/dpkg/updates"
+touch "$inst/var/lib/dpkg/status"
+# The root has no other package, so the declared dependencies are reported unmet there.
+dpkg --instdir="$inst" --admindir="$inst/var/lib/dpkg" --force-not-root --force-depends \
+  --force-script-chrootless -i "$deb" >"$work/dpkg.log" 2>&1 || fail "dpkg: $(cat "$work/dpkg.log")"
+for f in usr/bin/mardovex usr/share/man/man1/mardovex.1 usr/share/applications/mardovex.desktop \
+  usr/share/icons/hicolor/64x64/apps/mardovex.png usr/share/mardovex/openings/a.tsv \
+  usr/share/doc/mardovex/COPYING.txt; do
+  [ -e "$inst/$f" ] || fail "$f is not installed"
+done
+file "$inst/usr/share/icons/hicolor/64x64/apps/mardovex.png" | grep -q 'PNG image data, 64 x 64' ||
+  fail "the icon is not a 64 x 64 PNG"
+MANWIDTH=80 man -l "$inst/usr/share/man/man1/mardovex.1" | grep -q 'Game editor' || fail "man page"
+
+bin="$inst/usr/bin/mardovex"
+"$bin" --version | grep -q '^MARDOVEX Version 6.00$' || fail "--version"
+
+# A game recorded and saved headlessly by the installed program, then read back.
+cd "$work"
+printf './\r\nTester\r\nMonochrome\r\nNone\r\n 0 \r\n 4 \r\n 1 \r\n 63 \r\n 0 \r\n 3 \r\n 6 \r\n' >mardovex.dat
+printf 'ENEnglish Open<CR><CR><CR><CR><CR><CR><CR><CR><CR>c4<CR>e5<CR>q<CR>FSPKGTEST1<CR>QY' >keys
+status=0
+"$bin" --headless -s keys --screen-dump screen.txt || status=$?
+[ "$status" = 0 ] || fail "the headless run ended with $status"
+[ -f PKGTEST1.GAM ] || fail "no game file saved: $(ls)"
+"$bin" fen PKGTEST1.GAM | grep -q '^rnbqkbnr/pppp1ppp/8/4p3/2P5/8/PP1PPPPP/RNBQKBNR w KQkq e6 0 2$' ||
+  fail "the saved game does not replay"
+echo "package test: $(basename "$deb") builds, installs and runs"
