@@ -22,7 +22,8 @@ for width in 80 100; do
 done
 desktop-file-validate "$root/packaging/mardovex.desktop" || fail "desktop entry"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMDX_TESTS=OFF -DMDX_BENCH=OFF >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMDX_TESTS=OFF -DMDX_BENCH=OFF \
+  -DMDX_SOURCE_DATA=OFF >/dev/null
 cmake --build "$build" -j"$jobs"
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/mardovex_*.deb)"
@@ -56,4 +57,10 @@ status=0
 [ -f PKGTEST1.GAM ] || fail "no game file saved: $(ls)"
 "$bin" fen PKGTEST1.GAM | grep -q '^rnbqkbnr/pppp1ppp/8/4p3/2P5/8/PP1PPPPP/RNBQKBNR w KQkq e6 0 2$' ||
   fail "the saved game does not replay"
+# The opening names come from the installed data set (this build has no other to fall on).
+"$bin" classify PKGTEST1.GAM | grep -qP "\tA2\d\tEnglish Opening" || fail "no opening name from the installed data"
+rm -rf "$inst/usr/share/mardovex/openings"
+status=0
+"$bin" classify PKGTEST1.GAM >/dev/null 2>"$work/err" || status=$?
+[ "$status" = 2 ] && grep -q 'opening names' "$work/err" || fail "missing data: status $status, $(cat "$work/err")"
 echo "package test: $(basename "$deb") builds, installs and runs"

@@ -55,7 +55,7 @@ std::vector<std::string> OpeningDataSearchPath() {
   std::vector<std::string> path;
   if (const std::string directory = ExecutableDirectory(); !directory.empty())
     path.push_back(directory + "/../share/mardovex/openings");
-  path.push_back(MDX_OPENINGS_SOURCE_DIR);
+  if (const std::string source = MDX_OPENINGS_SOURCE_DIR; !source.empty()) path.push_back(source);
   return path;
 }
 
