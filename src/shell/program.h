@@ -22,7 +22,7 @@ struct Program {
 
 // Start-up: the mouse, the options screen when there is no settings file, the settings,
 // the screen and printer channels, the screen in the start position and the game named by
-// the argument (upper-cased by the caller; "" for none). A short or malformed settings
+// the argument (as typed; "" for none). A short or malformed settings
 // file is reported and start-up goes on with the values read and defaults for the rest.
 // Given settings are taken instead of the file's (a restart whose settings could not be
 // written).
