@@ -60,7 +60,8 @@ class ScreenTextEditor {
   TextRows rows_;
   int r_ = 1, c_ = 1;
   bool insert_ = false;
-  bool holdRow_ = false;  // an empty last row the cursor was sent to stays while it is there
+  bool holdRow_ = false;        // an empty last row the cursor was sent to stays while it is there
+  bool lastCellTyped_ = false;  // a key filled row 25, column 80 and the cursor is still there
 };
 
 // Edits the text from the cursor's row; mouseFlag 0 takes no clicks. The pointer is shown
