@@ -313,6 +313,19 @@ void ScreenTextEditor::type(char ch) {
   }
 }
 
+bool ShowLaidOut(Pc& pc, std::string_view text) {
+  const TextRows rows = LayOutText(text, pc.screen().row());
+  for (int row = rows.first; row <= rows.last; ++row) {
+    const std::string& line = rows.line[static_cast<size_t>(row)];
+    WriteAt(pc, row, 1, line.substr(0, std::min<size_t>(line.size(), kWidth)));
+  }
+  return !rows.tail.empty();
+}
+
+bool GoesOnPastTheRows(std::string_view text, int first) {
+  return !LayOutText(text, first).tail.empty();
+}
+
 std::string SCRNEDIT(Pc& pc, int mouseFlag, std::string_view text) {
   ScreenTextEditor editor(pc, text);
   for (;;) {
