@@ -176,6 +176,9 @@ void ScreenTextEditor::key(const KeyMouse& input) {
     case kScanDelete:
       deleteAtCursor();
       break;
+    case kScanUntypable:
+      pc_.beep();
+      break;
     default:
       break;
   }

@@ -316,7 +316,7 @@ TEST_F(GameFiles, CommandLineGameKeepsItsLetterCase) {
     const std::string shown = std::string(typed).substr(0, 14);
     EXPECT_TRUE(StartsWith(Header(), HeaderOf(1, shown + " "))) << typed << "\n"
                                                                 << run.screenText();
-    EXPECT_EQ(run.text(12, 19, 1), "P") << typed << ": the game was read";
+    EXPECT_EQ(run.text(10, 19, 1), "P") << typed << ": the game was read";
   }
 }
 

@@ -372,6 +372,16 @@ INSTANTIATE_TEST_SUITE_P(
              1},
         // The last cell takes one key; the keys after it have nowhere to go and change no
         // word already there.
+        Case{"a character code page 437 lacks is refused with a beep",
+             "5 now",
+             21,
+             "<Right>\xE2\x82\xAC",
+             {"5 now"},
+             21,
+             2,
+             "5 now",
+             false,
+             1},
         Case{"at row 25, column 80 the cursor stays and further keys are refused",
              "",
              25,
