@@ -179,7 +179,9 @@ std::string DocumentExtraction::confirm(std::string& entry) {
     command = replyKey();
     const std::string word = upperCase(command);
     if (word == "B") {
+      const Board before = game_.board;
       BoardEditor(pc_, settings_, mouseFlag_, editor_.boardTurned, game_.board);
+      if (game_.board != before) editor_.boardEdited = true;
       ClearMessageArea(pc_, settings_.displayMode);
       state_.textRow = kEchoTop;
       state_.textColumn = 1;

@@ -13,10 +13,12 @@ constexpr int kFallbackNoticeSeconds = 2;
 
 }  // namespace
 
-void MainRecovery(Pc& pc, const Settings& settings, const PcError& error) {
-  // What the failed operation was writing is dropped, so a half-written file never
-  // replaces an old one.
+void AbandonOperationFiles(Pc& pc) {
   for (int channel : {8, 9, 1, 5}) pc.channels().abandon(channel);
+}
+
+void MainRecovery(Pc& pc, const Settings& settings, const PcError& error) {
+  AbandonOperationFiles(pc);
   const auto* fileError = dynamic_cast<const GameFileError*>(&error);
   ErrorReport(pc, settings.displayMode, error,
               fileError != nullptr ? ShownName(fileError->path()) : std::string());
