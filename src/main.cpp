@@ -27,6 +27,7 @@
 #ifdef MDX_HAVE_WINDOW
 #include "ui/backend/window/window_backend.h"
 #endif
+#include "ui/pc/cp437.h"
 #include "ui/pc/error.h"
 #include "ui/pc/pc.h"
 
@@ -37,6 +38,7 @@ using namespace mdx;
 constexpr int kExitQuit = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitScriptEnded = 3;
+constexpr int kExitHangUp = 129;  // as a shell reports a run ended by SIGHUP
 
 // The keys of a script first, then the terminal (or the window).
 class ScriptThenTerminal : public Backend {
@@ -221,15 +223,24 @@ int Run(const CommandLine& cl) {
     status = RunUntilQuit(*pc, cl.gameFile);
   } catch (const InputExhausted&) {
     status = kExitScriptEnded;
-#ifdef MDX_HAVE_WINDOW
-  } catch (const WindowClosed&) {
-    // Closing the window ends the run as SIGTERM ends it in the terminal.
+  } catch (const CloseRequested&) {
+    // The window was closed before the main menu ran: there is no game to lose yet.
+    status = kExitQuit;
+  } catch (const TerminalGone& gone) {
+    // Nobody is there to answer: say what became of a game with changes not saved on
+    // standard error, which may outlive the terminal (a log, a pipe).
     pc.reset();
     backend.reset();
-    std::signal(SIGTERM, SIG_DFL);
-    std::raise(SIGTERM);
-    return kExitFailure;
-#endif
+    if (!gone.rescuedTo.empty()) {
+      std::cerr << "mardovex: the terminal went away; the game's changes not saved were "
+                   "written to "
+                << SystemName(gone.rescuedTo) << "\n";
+    } else if (!gone.rescueError.empty()) {
+      std::cerr << "mardovex: the terminal went away; the game's changes not saved could "
+                   "not be written: "
+                << SystemName(gone.rescueError) << "\n";
+    }
+    return kExitHangUp;
   } catch (const std::exception& failure) {
     pc->present();
     std::vector<std::string> outputFailures = WriteDumps(cl, *pc);

@@ -95,6 +95,8 @@ std::string ReadMoveText(Pc& pc, const PointerContext& where, int colour, std::s
       ++c;
       if (c > TextScreen::kCols) break;  // the line is full: the last key is not kept
       text += typed;
+    } else if (key.character == 0 && key.scan == kScanUntypable) {
+      pc.beep();  // a character code page 437 lacks: refused, not dropped unnoticed
     }
   }
   WriteAt(pc, row, c, " ");

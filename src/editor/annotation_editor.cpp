@@ -1,21 +1,24 @@
 #include "editor/annotation_editor.h"
 
 #include <string>
+#include <string_view>
 
 #include "base/text.h"
 #include "display/mouse_input.h"
 #include "display/screen_layout.h"
 #include "game/annotation.h"
 #include "game/annotation_list.h"
-#include "report/paragraph.h"
 #include "textedit/screen_editor.h"
 #include "ui/input.h"
+#include "ui/screen_write.h"
 
 namespace mdx {
 
 namespace {
 
 constexpr size_t kPrefixLength = 5;  // the ply number in four characters and ":"
+// Shown at the end of the title row when a text goes on past the rows below it.
+constexpr std::string_view kMoreFollows = "(more follows)";
 constexpr int kLastAnnotationSlot = kAnnotationCapacity + 1;
 
 std::string& AtPointer(GameRecord& game) {
@@ -26,6 +29,11 @@ std::string TextOf(const std::string& annotation) {
   return annotation.size() > kPrefixLength ? annotation.substr(kPrefixLength) : std::string();
 }
 
+void MarkMoreFollows(Pc& pc) {
+  WriteAt(pc, kMessageTop, TextScreen::kCols - static_cast<int>(kMoreFollows.size()) + 1,
+          kMoreFollows);
+}
+
 // The annotation's text edited in place; its ply prefix stays.
 void EditAnnotation(Pc& pc, int mouseFlag, GameRecord& game) {
   TextScreen& screen = pc.screen();
@@ -34,6 +42,10 @@ void EditAnnotation(Pc& pc, int mouseFlag, GameRecord& game) {
   std::string& annotation = AtPointer(game);
   std::string prefix = annotation.substr(0, kPrefixLength);
   prefix.resize(kPrefixLength, ' ');  // a short line from a file keeps its text at character 6
+  // The editor keeps what does not fit on its rows as it is, unseen: the title says so.
+  const int first = screen.row();
+  if (GoesOnPastTheRows(TextOf(annotation), first)) MarkMoreFollows(pc);
+  screen.locate(first, 1);
   const std::string edited = SCRNEDIT(pc, mouseFlag, TextOf(annotation));
   annotation = prefix + trimRight(edited);
   ++game.annotationPointer;
@@ -81,7 +93,8 @@ void AnnotationEditor(Pc& pc, const Settings& settings, int mouseFlag, GameRecor
     return;
   }
   screen.printLine(" <(Q)uit>  (D)elete  (E)dit");
-  PRTPARAG(pc, TextOf(AtPointer(game)));
+  // Laid out on the rows as the editor lays it out, so a text that fills them shows whole.
+  if (ShowLaidOut(pc, TextOf(AtPointer(game)))) MarkMoreFollows(pc);
   const std::string answer = upperCase(ONEKEY2(pc, mouseFlag));
   if (answer == "E") {
     EditAnnotation(pc, mouseFlag, game);

@@ -47,6 +47,7 @@ struct EditorState {
   int gotoTarget = 0;
   int memorizedPly = 0;
   int boardTurned = 0;
+  bool boardEdited = false;  // the board editor changed the board since the game was kept
 };
 
 }  // namespace mdx

@@ -27,6 +27,9 @@ struct ExtractionState {
   int boardNumber = 1;                 // the slot Memorize and Restore offer
   std::array<std::string, 11> boards;  // board strings, "" for a slot never used
   std::array<int, 11> plies{};
+  // The entries before each slot's ply as they stood when it was memorized: the slot is a
+  // position of that line, restored only while the game still holds it.
+  std::array<std::vector<std::string>, 11> lines;
 };
 
 struct ImportValues {

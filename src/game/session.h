@@ -34,6 +34,9 @@ struct GameContext {
 
   GameRecord game;
   EditorState editor;
+  // The game as last read, saved or emptied, to tell whether it has changes not saved
+  // (game_changes.h).
+  GameRecord kept;
 };
 
 // The file pickers: the File menu's listing pattern, and whether the picker is skipped.

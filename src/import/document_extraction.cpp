@@ -1,5 +1,7 @@
 #include "import/document_extraction.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "boarddb/board_editor.h"
 #include "display/board_drawing.h"
@@ -177,7 +179,9 @@ std::string DocumentExtraction::confirm(std::string& entry) {
     command = replyKey();
     const std::string word = upperCase(command);
     if (word == "B") {
+      const Board before = game_.board;
       BoardEditor(pc_, settings_, mouseFlag_, editor_.boardTurned, game_.board);
+      if (game_.board != before) editor_.boardEdited = true;
       ClearMessageArea(pc_, settings_.displayMode);
       state_.textRow = kEchoTop;
       state_.textColumn = 1;
@@ -290,13 +294,22 @@ void DocumentExtraction::memorize() {
   const auto n = static_cast<size_t>(askBoardNumber("Memorize as board #"));
   state_.boards[n] = BoardToString(game_.board);
   state_.plies[n] = game_.ply;
+  state_.lines[n].assign(game_.moves.begin() + 1,
+                         game_.moves.begin() + std::clamp(game_.ply, 1, kMoveCapacity + 1));
+}
+
+// Whether the game still holds the moves that led to a memorized board.
+bool DocumentExtraction::onTheGamesMoves(size_t slot) const {
+  const std::vector<std::string>& line = state_.lines[slot];
+  return std::equal(line.begin(), line.end(), game_.moves.begin() + 1);
 }
 
 // A memorized position comes back with its ply; the moves entered after it are dropped,
 // so an abandoned line never stays in the game.
 void DocumentExtraction::restore() {
   const auto n = static_cast<size_t>(askBoardNumber("Recall board #"));
-  if (n > 0 && state_.boards[n].size() == 64) {
+  const bool memorized = n > 0 && state_.boards[n].size() == 64;
+  if (memorized && onTheGamesMoves(n)) {
     BoardFromString(game_.board, state_.boards[n]);
     RedrawBoard(pc_, settings_, game_.board, editor_.boardTurned);
     game_.ply = state_.plies[n];
@@ -311,8 +324,12 @@ void DocumentExtraction::restore() {
   TextScreen& screen = pc_.screen();
   screen.setWindow(kMenuRow, kMenuRow);
   screen.clearWindow();
-  WriteAt(pc_, kMenuRow, 1, "Illegal board number! ");
-  screen.locate(kMenuRow, 23);
+  // A board memorized on a line a later restore dropped would leave the entries between
+  // empty, which no replay or export can read.
+  const std::string refusal =
+      memorized ? "Board not on the game's moves! " : "Illegal board number! ";
+  WriteAt(pc_, kMenuRow, 1, refusal);
+  screen.locate(kMenuRow, static_cast<int>(refusal.size()) + 1);
   PAUSE2(pc_, mouseFlag_);
   screen.clearWindow();
   menuLine();

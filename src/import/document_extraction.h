@@ -52,6 +52,7 @@ class DocumentExtraction : public ReplySource {
   int askBoardNumber(const std::string& prompt);
   void memorize();
   void restore();
+  bool onTheGamesMoves(size_t slot) const;
 
   Pc& pc_;
   const Settings& settings_;

@@ -3,8 +3,10 @@
 #include "base/text.h"
 #include "display/board_drawing.h"
 #include "display/screen_layout.h"
+#include "editor/drop_question.h"
 #include "editor/edit_game.h"
 #include "files/file_prompt.h"
+#include "game/game_changes.h"
 #include "game/game_headings.h"
 #include "game/game_operations.h"
 #include "import/document_extraction.h"
@@ -39,6 +41,7 @@ void EditDocument(Pc& pc, GameContext& ctx, Settings& settings, ImportValues& va
     PAUSE2(pc, mouseFlag);
     return;
   }
+  if (!MayDropGame(pc, ctx, settings, mouseFlag)) return;
   values.documentDirectory = chosen.directory;
   values.documentName = chosen.name;
   values.documentExtension = chosen.extension;
@@ -58,6 +61,7 @@ void EditDocument(Pc& pc, GameContext& ctx, Settings& settings, ImportValues& va
   ctx.gameName = "";
   ClearHeadings(ctx.game);
   ClearGame(ctx.game, ctx.editor);
+  MarkKept(ctx);  // the moves taken from the document are the changes
   RedrawBoard(pc, settings, ctx.game.board, ctx.editor.boardTurned);
   ctx.editor.documentMode = 1;
   ExtractionState& state = values.extraction;

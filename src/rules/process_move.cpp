@@ -1,5 +1,6 @@
 #include "rules/process_move.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -157,7 +158,26 @@ MoveState ProcessMove(Board& board, std::string& entry, int ply, std::string_vie
   return move;
 }
 
+namespace {
+
+// The correspondence players' promotion: the four digits of the squares and a fifth naming
+// the piece (1 queen, 2 rook, 3 bishop, 4 knight), so 57581 is e7-e8=Q. The fifth digit
+// becomes the suffix the other forms write.
+void TakeNumericPromotion(MoveState& move) {
+  std::string& text = move.moveText;
+  constexpr std::string_view kPieces = "QRBN";
+  if (text.size() < 5 || !std::all_of(text.begin(), text.begin() + 4, IsRankDigit)) return;
+  if (text[4] < '1' || text[4] > '4') return;
+  if (text.size() > 5 && text[5] >= '0' && text[5] <= '9') return;
+  if (text.find_first_of("(=") != std::string::npos) return;
+  move.promotionSuffix = std::string("(") + kPieces[static_cast<size_t>(text[4] - '1')] + ")";
+  text.erase(4, 1);
+}
+
+}  // namespace
+
 void NumericToCoordinates(MoveState& move, const Board& board) {
+  TakeNumericPromotion(move);
   int digits = 0;
   for (char& c : move.moveText) {
     if (!IsRankDigit(c)) continue;

@@ -75,8 +75,10 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
       return result;
     }
     haveGame = true;
-    // The argument is the system's name (UTF-8): held as every name from the system is.
-    cl.gameFile = upperCase(HeldName(trimLeft(arg)));
+    // The argument is the system's name (UTF-8): held as every name from the system is, in
+    // the letter case it was typed in (the header and reports show a path that exists;
+    // case is folded only where the file is looked for).
+    cl.gameFile = HeldName(trimLeft(arg));
   }
   if (cl.help || cl.version) return result;
   if (cl.headless && cl.scriptFile.empty()) {

@@ -9,7 +9,7 @@
 namespace mdx {
 
 struct CommandLine {
-  std::string gameFile;  // held (cp437), upper-cased, leading blanks removed; "" for none
+  std::string gameFile;  // held (cp437) as typed, leading blanks removed; "" for none
   bool headless = false;
   std::string scriptFile;  // -s
   std::string screenDump, attrDump, soundLog;

@@ -6,7 +6,9 @@
 #include "display/board_drawing.h"
 #include "display/score_frame.h"
 #include "display/screen_layout.h"
+#include "editor/drop_question.h"
 #include "files/file_prompt.h"
+#include "game/game_changes.h"
 #include "game/game_file.h"
 #include "game/game_names.h"
 #include "ui/input.h"
@@ -41,6 +43,7 @@ void ReadGameOnScreen(Pc& pc, GameContext& ctx, const Settings& settings, const 
   ClearMessageArea(pc, mode);
   pc.screen().printLine(" Reading " + ShownName(path));
   ctx.game = ReadGameFile(pc.dos(), path);
+  MarkKept(ctx);
   RedrawBoard(pc, settings, ctx.game.board, ctx.editor.boardTurned);
   DrawScoreFrame(pc, mode);
   ClearMessageArea(pc, mode);
@@ -64,6 +67,7 @@ void OpenGame(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& 
     PAUSE2(pc, mouseFlag);
     return;
   }
+  if (!MayDropGame(pc, ctx, settings, mouseFlag)) return;
   ReadGameOnScreen(pc, ctx, settings, found->gameFilePath);
   settings.gameDirectory = chosen.directory;
   ctx.gameName = found->gameName;
@@ -98,6 +102,7 @@ void SaveGame(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& 
   ClearMessageArea(pc, settings.displayMode);
   pc.screen().print("Writing " + ShownName(path));
   WriteGameFile(pc.dos(), path, ctx.game);
+  MarkKept(ctx);
   settings.gameDirectory = chosen.directory;
   ctx.gameName = name;
   ctx.gameFilePath = path;

@@ -9,7 +9,11 @@ bool GOODBYE2(Pc& pc, int mouseFlag, const std::string& title, const std::string
   std::string answer;
   BUTTONS(pc, mouseFlag, answer, " Exit " + title);
   if (upperCase(answer) == "N") return false;
+  Farewell(pc, title, credit);
+  return true;
+}
 
+void Farewell(Pc& pc, const std::string& title, const std::string& credit) {
   pc.setVideoMode(kModeText);
   TextScreen& screen = pc.screen();
   screen.color(3, 0);
@@ -20,7 +24,6 @@ bool GOODBYE2(Pc& pc, int mouseFlag, const std::string& title, const std::string
   screen.locate(11, 3);
   screen.print("Thank you for using " + title + credit);
   screen.locate(25, 1);
-  return true;
 }
 
 }  // namespace mdx

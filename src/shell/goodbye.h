@@ -16,4 +16,7 @@ inline constexpr char kCredit[] = " - the Mardovex team, 1991";
 // returns true: the program ends.
 bool GOODBYE2(Pc& pc, int mouseFlag, const std::string& title, const std::string& credit);
 
+// The farewell of a confirmed exit alone (what GOODBYE2 shows after Yes).
+void Farewell(Pc& pc, const std::string& title, const std::string& credit);
+
 }  // namespace mdx

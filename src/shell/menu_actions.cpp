@@ -6,8 +6,10 @@
 #include "boarddb/board_query.h"
 #include "display/display_failure.h"
 #include "display/screen_layout.h"
+#include "editor/drop_question.h"
 #include "editor/edit_game.h"
 #include "editor/heading_editor.h"
+#include "game/game_changes.h"
 #include "game/game_headings.h"
 #include "game/game_operations.h"
 #include "shell/game_file_screens.h"
@@ -57,24 +59,27 @@ void FilePurge(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& /*pic
 
 // A recalled game is read as Open reads one: it becomes the game in memory, under its own
 // name, only once the whole file was read.
+// The listing reads other games' headings into the game's: the question whether to drop
+// the game comes once they are its own again.
 void FileHeadings(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& picker,
                   int mouseFlag) {
+  std::optional<RecalledGame> recalled;
   InStatisticsArea(ctx.game, [&] {
-    const std::optional<RecalledGame> recalled = HeadingListing(pc, mouseFlag, settings, picker);
-    if (!recalled) return false;
-    try {
-      ReadGameOnScreen(pc, ctx, settings, recalled->gameFilePath);
-    } catch (const DisplayFailure&) {
-      throw;
-    } catch (const GameFileError&) {
-      throw;
-    } catch (const PcError& error) {
-      throw GameFileError(error, recalled->gameFilePath);
-    }
-    ctx.gameName = recalled->gameName;
-    ctx.gameFilePath = recalled->gameFilePath;
-    return true;
+    recalled = HeadingListing(pc, mouseFlag, settings, picker);
+    return false;
   });
+  if (!recalled || !MayDropGame(pc, ctx, settings, mouseFlag)) return;
+  try {
+    ReadGameOnScreen(pc, ctx, settings, recalled->gameFilePath);
+  } catch (const DisplayFailure&) {
+    throw;
+  } catch (const GameFileError&) {
+    throw;
+  } catch (const PcError& error) {
+    throw GameFileError(error, recalled->gameFilePath);
+  }
+  ctx.gameName = recalled->gameName;
+  ctx.gameFilePath = recalled->gameFilePath;
 }
 
 void StatisticsAssembler(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
@@ -84,9 +89,11 @@ void StatisticsAssembler(Pc& pc, GameContext& ctx, Settings& settings, int mouse
 // The Edit menu has cleared the message area before each of these.
 
 void EditNew(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
+  if (!MayDropGame(pc, ctx, settings, mouseFlag)) return;
   pc.screen().printLine("Clearing move/annotation data");
   ctx.gameName = "";
   ClearGameOnScreen(pc, ctx, settings);
+  MarkKept(ctx);  // an empty game loses nothing; what is entered from here on is a change
   ClearMessageArea(pc, settings.displayMode);
   // The previous game's headings are offered as they are.
   HeadingEditor(pc, ctx.game);
@@ -120,7 +127,9 @@ void EditHeadings(Pc& pc, GameRecord& game) { HeadingEditor(pc, game); }
 // otherwise it stays in memory with the game's moves unchanged.
 void EditStartingBoard(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag) {
   GameRecord& game = ctx.game;
+  const Board before = game.board;
   BoardEditor(pc, settings, mouseFlag, ctx.editor.boardTurned, game.board);
+  if (game.board != before) ctx.editor.boardEdited = true;
   pc.screen().locate(kMessageBottom, 1);
   pc.screen().print("Do you wish to store this as the starting board position (Y/<N>)?");
   const std::string answer = ONEKEY2(pc, mouseFlag);
@@ -137,7 +146,7 @@ bool UtilityBoardDatabase(Pc& pc, GameContext& ctx, Settings& settings, BoardDbM
   if (boardDb.directory.empty()) boardDb = {settings.gameDirectory, "????????", "GAM"};
   const std::optional<ChosenGame> chosen =
       BoardDatabaseQuery(pc, ctx, settings, boardDb, mouseFlag);
-  if (!chosen) return false;
+  if (!chosen || !MayDropGame(pc, ctx, settings, mouseFlag)) return false;
   // The file found is read by its own name, and the game takes that name only once read.
   ReadGameOnScreen(pc, ctx, settings, chosen->path);
   settings.gameDirectory = chosen->directory;

@@ -3,6 +3,8 @@
 #include "base/text.h"
 #include "display/mouse_input.h"
 #include "display/screen_layout.h"
+#include "editor/drop_question.h"
+#include "game/game_changes.h"
 #include "import/convert_ascii_file.h"
 #include "import/edit_document.h"
 #include "report/print_menu.h"
@@ -42,6 +44,18 @@ std::string MainMenuHeader(const GameContext& ctx, const Settings& settings) {
          GameLocation(ctx, settings);
 }
 
+// With changes not saved, the one question is whether to drop them, and Yes leaves at
+// once; otherwise the Exit dialog asks.
+bool QuitConfirmed(Pc& pc, Program& program) {
+  if (HasUnsavedChanges(program.ctx)) {
+    if (!MayDropGame(pc, program.ctx, program.settings, program.mouseFlag)) return false;
+    Farewell(pc, kTitle, kCredit);
+    return true;
+  }
+  pc.screen().locate(kMessageTop, 25);
+  return GOODBYE2(pc, program.mouseFlag, kTitle, kCredit);
+}
+
 MenuOutcome MainMenuPass(Pc& pc, Program& program) {
   GameContext& ctx = program.ctx;
   Settings& settings = program.settings;
@@ -58,8 +72,7 @@ MenuOutcome MainMenuPass(Pc& pc, Program& program) {
 
   switch (FirstOf(choice)) {
     case 'Q':
-      pc.screen().locate(kMessageTop, 25);
-      if (GOODBYE2(pc, mouseFlag, kTitle, kCredit)) return MenuOutcome::Quit;
+      if (QuitConfirmed(pc, program)) return MenuOutcome::Quit;
       break;
     case 'F':
       FileMenu(pc, program);
@@ -184,6 +197,7 @@ void UtilityMenu(Pc& pc, Program& program) {
         return;
       case 'O': {
         // The new settings take effect through a fresh start; the game in memory is lost.
+        if (!MayDropGame(pc, ctx, settings, mouseFlag)) break;
         Settings edited = settings;
         edited.ownerName = ctx.game.ownerName;
         OptionsScreen(pc, edited);

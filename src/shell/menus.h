@@ -19,6 +19,11 @@ enum class MenuOutcome { Stay, Quit };
 // confirmed leaving. Errors leave to the caller, which recovers.
 MenuOutcome MainMenuPass(Pc& pc, Program& program);
 
+// Quit, from the menu or by closing the window: true when the user confirmed leaving (the
+// farewell is then shown). A game with changes not saved asks once whether to drop them,
+// kept unless the answer is Y; any other game asks the Exit dialog.
+bool QuitConfirmed(Pc& pc, Program& program);
+
 // The sub-menus; each returns to the main menu. The Edit menu takes the main menu's choice,
 // so "G" or "A" (from a click on the board) run Game or Append without its bar.
 void FileMenu(Pc& pc, Program& program);

@@ -2,10 +2,14 @@
 
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "display/display_failure.h"
 #include "files/file_spec.h"
+#include "game/game_changes.h"
+#include "game/game_file.h"
 #include "game/game_names.h"
+#include "shell/error_report.h"
 #include "shell/menu_actions.h"
 #include "shell/menus.h"
 #include "shell/options_screen.h"
@@ -101,15 +105,49 @@ void StartUp(Pc& pc, Program& program, const std::string& argument,
   // The owner is one value: the settings give it, and every game read replaces it.
   ctx.game.ownerName = program.settings.ownerName;
   SetStartPosition(ctx.game.board);
+  MarkKept(ctx);
   BuildScreen(pc, ctx, program.settings);
   if (!argument.empty()) OpenArgumentGame(pc, ctx, program.settings, argument);
+}
+
+std::string RescueGame(Pc& pc, const Program& program) {
+  const GameContext& ctx = program.ctx;
+  if (!HasUnsavedChanges(ctx)) return "";
+  const std::string& directory = program.settings.gameDirectory;
+  for (int n = 1; n <= kRescueNames; ++n) {
+    const std::string number = std::to_string(n);
+    const std::string path =
+        GameFilePath(directory, kRescueName + std::string(n < 10 ? "0" : "") + number);
+    if (pc.dos().fileExists(path)) continue;
+    WriteGameFile(pc.dos(), path, ctx.game);
+    return path;
+  }
+  RaiseError(kErrorFileAlreadyExists);
 }
 
 void RunProgram(Pc& pc, Program& program, const std::string& argument,
                 const std::optional<Settings>& settings) {
   Recovered(pc, program.settings, [&] { StartUp(pc, program, argument, settings); });
+  bool closed = false;  // the window was closed: the next pass asks what Quit asks
   for (bool quit = false; !quit;) {
-    Recovered(pc, program.settings, [&] { quit = MainMenuPass(pc, program) == MenuOutcome::Quit; });
+    try {
+      Recovered(pc, program.settings, [&] {
+        const bool asked = std::exchange(closed, false);
+        quit = asked ? QuitConfirmed(pc, program) : MainMenuPass(pc, program) == MenuOutcome::Quit;
+      });
+    } catch (const CloseRequested&) {
+      // Whatever was in progress is abandoned, as after an error; the game stays.
+      AbandonOperationFiles(pc);
+      closed = true;
+    } catch (TerminalGone& gone) {
+      AbandonOperationFiles(pc);
+      try {
+        gone.rescuedTo = RescueGame(pc, program);
+      } catch (const PcError& error) {
+        gone.rescueError = ErrorMessage(error.code(), error.location());
+      }
+      throw;
+    }
   }
 }
 

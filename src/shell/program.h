@@ -22,7 +22,7 @@ struct Program {
 
 // Start-up: the mouse, the options screen when there is no settings file, the settings,
 // the screen and printer channels, the screen in the start position and the game named by
-// the argument (upper-cased by the caller; "" for none). A short or malformed settings
+// the argument (as typed; "" for none). A short or malformed settings
 // file is reported and start-up goes on with the values read and defaults for the rest.
 // Given settings are taken instead of the file's (a restart whose settings could not be
 // written).
@@ -38,7 +38,17 @@ struct GameArgument {
 };
 GameArgument SplitGameArgument(const std::string& argument, const std::string& workingDirectory);
 
-// Start-up, then the main menu until the user confirms Quit. Throws RestartProgram for a
+// When the terminal has gone and the game has changes not saved, they are written to the
+// game directory as the first of RESCUE01.GAM .. RESCUE99.GAM that does not exist; its
+// path, or "" when there was nothing to keep. Throws the error of a write that failed.
+inline constexpr const char* kRescueName = "RESCUE";
+inline constexpr int kRescueNames = 99;
+std::string RescueGame(Pc& pc, const Program& program);
+
+// Start-up, then the main menu until the user confirms Quit. Closing the window is a Quit
+// (CloseRequested); when the terminal has gone (TerminalGone) a game with changes not
+// saved is written with RescueGame and the exception goes on to the caller, which ends the
+// run. Throws RestartProgram for a
 // restart; InputExhausted leaves when a headless script ran out.
 void RunProgram(Pc& pc, Program& program, const std::string& argument,
                 const std::optional<Settings>& settings = std::nullopt);

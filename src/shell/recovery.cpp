@@ -1,5 +1,6 @@
 #include "shell/recovery.h"
 
+#include "display/screen_layout.h"
 #include "game/game_headings.h"
 #include "shell/error_report.h"
 #include "shell/settings_file.h"
@@ -12,10 +13,12 @@ constexpr int kFallbackNoticeSeconds = 2;
 
 }  // namespace
 
-void MainRecovery(Pc& pc, const Settings& settings, const PcError& error) {
-  // What the failed operation was writing is dropped, so a half-written file never
-  // replaces an old one.
+void AbandonOperationFiles(Pc& pc) {
   for (int channel : {8, 9, 1, 5}) pc.channels().abandon(channel);
+}
+
+void MainRecovery(Pc& pc, const Settings& settings, const PcError& error) {
+  AbandonOperationFiles(pc);
   const auto* fileError = dynamic_cast<const GameFileError*>(&error);
   ErrorReport(pc, settings.displayMode, error,
               fileError != nullptr ? ShownName(fileError->path()) : std::string());
@@ -23,6 +26,8 @@ void MainRecovery(Pc& pc, const Settings& settings, const PcError& error) {
 
 void DisplayFallback(Pc& pc, const Settings& settings, const PcError& error) {
   ErrorReport(pc, settings.displayMode, error);
+  // The report's pause leaves the cursor after its prompt: the notice gets a row of its own.
+  pc.screen().locate(kMessageTop + 1, 1);
   pc.screen().printLine("Resetting mode to Monochrome.");
   // The restart clears the screen at once: the notice stands for a moment first.
   pc.delaySeconds(kFallbackNoticeSeconds);

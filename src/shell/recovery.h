@@ -15,6 +15,10 @@
 
 namespace mdx {
 
+// Drops what the operation in progress had open on channels 8, 9, 1 and 5, so that a
+// half-written file never replaces an old one.
+void AbandonOperationFiles(Pc& pc);
+
 // Closes channels 8, 9, 1 and 5 and reports the error (naming the game file whose reading
 // failed, if it was one); the caller goes on at the main menu.
 void MainRecovery(Pc& pc, const Settings& settings, const PcError& error);

@@ -132,6 +132,7 @@ bool ScreenTextEditor::handle(const KeyMouse& input) {
 }
 
 void ScreenTextEditor::click() {
+  lastCellTyped_ = false;
   const TextCell cell = MouseCell(pc_);
   if (cell.row < rows_.first || cell.row > rows_.last || cell.col < 1 || cell.col > kWidth) return;
   r_ = cell.row;
@@ -143,6 +144,7 @@ void ScreenTextEditor::key(const KeyMouse& input) {
     type(static_cast<char>(input.character));
     return;
   }
+  lastCellTyped_ = false;
   if (input.character == kCharBackspace) {
     backspace();
     return;
@@ -173,6 +175,9 @@ void ScreenTextEditor::key(const KeyMouse& input) {
       break;
     case kScanDelete:
       deleteAtCursor();
+      break;
+    case kScanUntypable:
+      pc_.beep();
       break;
     default:
       break;
@@ -260,6 +265,12 @@ bool ScreenTextEditor::pushDown(int row) {
 // finished in column 80, wrap forward onto the rows below. A key that would push a word
 // below row 25 changes nothing and beeps.
 void ScreenTextEditor::type(char ch) {
+  if (lastCellTyped_ && r_ == kLastRow && c_ == kWidth) {
+    // The cursor could not follow the key typed into the last cell: a further key has no
+    // cell of its own and would only change what was just typed.
+    pc_.beep();
+    return;
+  }
   const TextRows before = rows_;
   const int beforeRow = r_, beforeCol = c_;
   std::string& row = line(r_);
@@ -270,7 +281,9 @@ void ScreenTextEditor::type(char ch) {
   } else {
     row[at] = ch;
   }
-  const bool lastColumn = c_ == kWidth;
+  // A blank typed into column 80 ends its row there, as the layout of the same text would
+  // end it; any other character finishes a word that goes on on the next row.
+  const bool lastColumn = c_ == kWidth && ch != ' ';
   const bool tooLong = length(r_) > kWidth;
   bool fits = true;
   if (tooLong || (lastColumn && r_ < kLastRow)) {
@@ -287,7 +300,9 @@ void ScreenTextEditor::type(char ch) {
   }
   if (c_ < kWidth) {
     ++c_;
-  } else if (r_ < kLastRow) {
+  } else if (r_ == kLastRow) {
+    lastCellTyped_ = true;
+  } else {
     // Typing goes on at column 1 of the next row; a new row there continues the word.
     const bool newRow = r_ + 1 > rows_.last || line(r_ + 1).empty();
     if (newRow && !line(r_).empty() && line(r_).back() != ' ')
@@ -299,6 +314,19 @@ void ScreenTextEditor::type(char ch) {
       holdRow_ = true;
     }
   }
+}
+
+bool ShowLaidOut(Pc& pc, std::string_view text) {
+  const TextRows rows = LayOutText(text, pc.screen().row());
+  for (int row = rows.first; row <= rows.last; ++row) {
+    const std::string& line = rows.line[static_cast<size_t>(row)];
+    WriteAt(pc, row, 1, line.substr(0, std::min<size_t>(line.size(), kWidth)));
+  }
+  return !rows.tail.empty();
+}
+
+bool GoesOnPastTheRows(std::string_view text, int first) {
+  return !LayOutText(text, first).tail.empty();
 }
 
 std::string SCRNEDIT(Pc& pc, int mouseFlag, std::string_view text) {

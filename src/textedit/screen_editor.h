@@ -60,8 +60,17 @@ class ScreenTextEditor {
   TextRows rows_;
   int r_ = 1, c_ = 1;
   bool insert_ = false;
-  bool holdRow_ = false;  // an empty last row the cursor was sent to stays while it is there
+  bool holdRow_ = false;        // an empty last row the cursor was sent to stays while it is there
+  bool lastCellTyped_ = false;  // a key filled row 25, column 80 and the cursor is still there
 };
+
+// Shows a text as SCRNEDIT lays it out from the cursor's row (rows to 25, no mark), so that
+// what is shown is what the editor let the user write. True when the text goes on past
+// row 25: that part is not shown.
+bool ShowLaidOut(Pc& pc, std::string_view text);
+
+// Whether a text laid out from a row goes on past row 25.
+bool GoesOnPastTheRows(std::string_view text, int first);
 
 // Edits the text from the cursor's row; mouseFlag 0 takes no clicks. The pointer is shown
 // while a key is awaited. Returns the edited text (see ScreenTextEditor::result).

@@ -145,16 +145,27 @@ std::string ONEKEY2(Pc& pc, int mouseFlag) {
   return std::string(1, static_cast<char>(input.character));
 }
 
+namespace {
+
+// A prompt that would run past column 80 after the message before it starts at column 1 of
+// the next row of the window instead, so that neither is cut or split.
+void PrintPrompt(Pc& pc, const std::string& prompt) {
+  TextScreen& screen = pc.screen();
+  const bool fits = screen.col() + static_cast<int>(prompt.size()) - 1 <= TextScreen::kCols;
+  if (!fits && screen.row() < screen.windowBottom()) screen.locate(screen.row() + 1, 1);
+  screen.print(prompt);
+}
+
+}  // namespace
+
 std::string PAUSE(Pc& pc) {
-  pc.screen().print(" Press any key to continue");
+  PrintPrompt(pc, " Press any key to continue");
   return ONEKEY(pc);
 }
 
 std::string PAUSE2(Pc& pc, int mouseFlag) {
-  TextScreen& screen = pc.screen();
-  screen.print("Press any key ");
-  if (mouseFlag != 0) screen.print("or click a mouse button ");
-  screen.print("to continue");
+  PrintPrompt(pc, mouseFlag != 0 ? "Press any key or click a mouse button to continue"
+                                 : "Press any key to continue");
   return ONEKEY2(pc, mouseFlag);
 }
 

@@ -98,6 +98,7 @@ LineEditResult EDITLIN2(Pc& pc, const std::string& initial) {
           end = std::max(end - 1, start);
           break;
         default:
+          if (static_cast<unsigned char>(key[1]) == kScanUntypable) pc.beep();
           break;
       }
     } else {

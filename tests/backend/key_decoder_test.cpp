@@ -66,10 +66,10 @@ const std::vector<Case>& Cases() {
       {"\x1b[1;2P\x1b[21;5~\x1bO3P", {Key(0, 84), Key(0, 103), Key(0, 104)}},
       {"\x1bOM", {Key(13, 28)}},
       // UTF-8 back to code page 437; characters it lacks, and the glyphs of the control
-      // range, are not typed.
+      // range, come as the key the editors refuse.
       {"\xc3\xa9\xc2\xab\xc2\xbb", {Key(130, 0), Key(174, 0), Key(175, 0)}},
       {"\xe2\x95\x94\xc2\xa0", {Key(201, 0), Key(255, 0)}},
-      {"\xe2\x82\xac\xe2\x98\xba", {}},
+      {"\xe2\x82\xac\xe2\x98\xba\xf0\x9f\x98\x80", {Key(0, 255), Key(0, 255), Key(0, 255)}},
       // Broken UTF-8 is dropped without taking the next key with it.
       {"\xc3"
        "a\xff\x80"

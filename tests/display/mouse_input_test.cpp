@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/display_mode_print.h"
@@ -107,6 +109,23 @@ TEST(ReadMoveText, EndsWhenTheLineIsFull) {
   EXPECT_EQ(ReadMoveText(t->pc, {0, DisplayMode::Monochrome, 0}, 1, ""), "abcde");
   EXPECT_EQ(t->text(5, 75, 6), "abcdef");  // the key that did not fit is shown, not kept
   EXPECT_EQ(t->text(6, 1, 2), "  ");       // nothing wrapped onto the next row
+}
+
+// The euro sign has no byte in code page 437: refused with a beep, the move typed on.
+TEST(ReadMoveText, ACharacterCodePage437LacksIsRefusedWithABeep) {
+  PcOptions options;
+  options.soundLog = ::testing::TempDir() + "read_move_text_sounds";
+  auto t = MakeScriptedPc(
+      "\xE2\x82\xAC"
+      "4<CR>",
+      options);
+  t->pc.screen().locate(5, 51);
+  EXPECT_EQ(ReadMoveText(t->pc, {0, DisplayMode::Monochrome, 0}, 0, "e"), "e4");
+  EXPECT_EQ(t->pc.closeSoundLog(), "");
+  std::ifstream sounds(options.soundLog);
+  const std::string logged((std::istreambuf_iterator<char>(sounds)),
+                           std::istreambuf_iterator<char>());
+  EXPECT_EQ(logged, "beep\n");
 }
 
 // The pointer is shown for the wait, in the piece shape over the board, and the driver's

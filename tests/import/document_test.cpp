@@ -156,6 +156,19 @@ TEST(EditDocument, RestoreTakesBackThePositionAndDropsTheLineAfterIt) {
   EXPECT_EQ(rig.session.ctx.game.board[7], '3');   // the knight back on g1
 }
 
+// A slot memorized on a line that a later restore dropped stands on moves the game no longer
+// holds: restoring it would leave empty entries before the ply, so it is refused.
+TEST(EditDocument, RestoreOfABoardPastTheGamesMovesIsRefused) {
+  DocRig rig("e4 e5 Nf3 Nc6 Bb5 a6 Ba4 end");
+  // Board 1 at e5 (ply 2), board 2 at a6 (ply 6); at Ba4 restore 1, then 2.
+  EXPECT_THROW(rig.run("\rM\r1\r\r\r\r\rM\r2\r\rR\r1\rR\r2\r"), InputExhausted);
+  EXPECT_EQ(rig.text(20, 1, 31), "Board not on the game's moves! ");
+  const GameRecord& game = rig.session.ctx.game;
+  EXPECT_EQ(game.ply, 2);
+  EXPECT_EQ(game.moves[1], "e4");
+  for (int i = 2; i <= kMoveCapacity; ++i) EXPECT_EQ(game.moves[i], "") << i;
+}
+
 TEST(EditDocument, RestoreOfAnUnusedSlotIsRefused) {
   DocRig rig("e4 e5");
   rig.enter();

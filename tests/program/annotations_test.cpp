@@ -163,9 +163,35 @@ TEST_F(Annotations, EditedWithoutAChangeTheyStayAsTheyWere) {
   EXPECT_EQ(saved(), game.bytes());
 
   edit(game, "qqqE");  // the long text fills the rows below the title
-  EXPECT_TRUE(shows(20, "Annotation Editor:" + std::string(62, ' ')));
+  EXPECT_TRUE(shows(20, "Annotation Editor:" + std::string(48, ' ') + "(more follows)"));
   EXPECT_TRUE(shows(21, "_ord0 word1 word2")) << run.screenText();
   EXPECT_EQ(row(25).substr(0, 4), "word") << run.screenText();
+}
+
+// A text that fills the editor's five rows is shown on them as the editor laid it out,
+// nothing printed over another; one that goes on past them says so on the title row.
+TEST_F(Annotations, ShownOnTheRowsTheEditorGaveThem) {
+  std::vector<std::string> words;  // nine letters each: eight words and their blanks a row
+  for (int i = 0; i < 41; ++i) words.emplace_back(9, static_cast<char>('a' + i % 26));
+  const auto joined = [&](size_t from, size_t count) {
+    std::string text;
+    for (size_t i = from; i < from + count; ++i) text += words[i] + " ";
+    return text;
+  };
+  const std::string title = "Annotation Editor: <(Q)uit>  (D)elete  (E)dit";
+  for (const size_t count : {40u, 41u}) {
+    GameFileText game;
+    game.moves = {"e4", "Stop"};
+    std::string text = joined(0, count);
+    text.pop_back();  // the blank after the last word
+    game.annotations = {" 1  :" + text};
+    game.annotationPointer = 2;
+    edit(game, "");
+    const std::string mark = count == 41 ? "(more follows)" : "";
+    EXPECT_EQ(row(20), title + std::string(80 - title.size() - mark.size(), ' ') + mark);
+    for (int r = 21; r <= 25; ++r)
+      EXPECT_EQ(row(r), joined(static_cast<size_t>(r - 21) * 8, 8)) << count << " words, row " << r;
+  }
 }
 
 TEST_F(Annotations, SeveralAtOnePlyAreShownInTurn) {

@@ -80,7 +80,8 @@ TEST_F(BoardDatabase, AHandSetPositionIsFoundAgainAndLoaded) {
   const std::string fresh = NewGameKeys() + "Q<CR>";
   run.run(store + fresh + "UBE" + kSetUpTwoKings + "F<CR>");
   EXPECT_EQ(run.row(20).substr(0, 18), "games/KINGS---.GAM") << run.screenText();
-  run.run(store + fresh + "UBE" + kSetUpTwoKings + "F<CR>L");
+  // The new game has its headings: Load asks before it is dropped.
+  run.run(store + fresh + "UBE" + kSetUpTwoKings + "F<CR>LY");
   EXPECT_EQ(run.row(20), HeaderOf(1, "games/KINGS---")) << run.screenText();
   EXPECT_EQ(BoardOnScreen(run), ShownBoard(kTwoKings));
 }

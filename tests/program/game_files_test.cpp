@@ -288,8 +288,8 @@ TEST_F(GameFiles, CommandLineGameIsOpenedAtStartUp) {
   game.board[52] = '0';  // e7-e5
   game.board[36] = '7';
   run.writeFile("kasp----.gam", game.bytes());
-  run.run("", {"kasp----.pgn"});  // upper-cased, its extension replaced by ".gam"
-  EXPECT_TRUE(StartsWith(Header(), ArgumentHeader(2, "KASP---- "))) << run.screenText();
+  run.run("", {"kasp----.pgn"});  // its extension replaced by ".gam"
+  EXPECT_TRUE(StartsWith(Header(), ArgumentHeader(2, "kasp---- "))) << run.screenText();
   EXPECT_EQ(run.text(10, 19, 1), "P");
   EXPECT_EQ(run.text(14, 19, 1), " ");
 
@@ -299,6 +299,25 @@ TEST_F(GameFiles, CommandLineGameIsOpenedAtStartUp) {
   EXPECT_EQ(run.text(8, 19, 1), "P");
   EXPECT_EQ(run.run("EG<CR><CR><CR>Q<CR>", {"kasp----.pgn"}), 0)
       << "Enter at the Stop entry ends the editor";
+}
+
+// The path is shown as typed, so the header names a path that exists; the letter case is
+// folded only to find the file, in the directory as in the name.
+TEST_F(GameFiles, CommandLineGameKeepsItsLetterCase) {
+  GameFileText game;
+  game.moves = {"e4", "Stop"};
+  game.ply = 2;
+  game.board[12] = '0';  // e2-e4
+  game.board[28] = '1';
+  std::filesystem::create_directory(run.dir() / "games");
+  run.writeFile("games/Smit5-01.GAM", game.bytes());
+  for (const char* typed : {"games/Smit5-01.GAM", "GAMES/smit5-01.gam"}) {
+    run.run("", {typed});
+    const std::string shown = std::string(typed).substr(0, 14);
+    EXPECT_TRUE(StartsWith(Header(), HeaderOf(1, shown + " "))) << typed << "\n"
+                                                                << run.screenText();
+    EXPECT_EQ(run.text(10, 19, 1), "P") << typed << ": the game was read";
+  }
 }
 
 // A file that is there but cannot be read leaves the game unnamed, so that a save cannot
@@ -314,7 +333,7 @@ TEST_F(GameFiles, UnreadableCommandLineGameIsReported) {
     const char* report;
     const char* name;   // in the header afterwards
     const char* saved;  // what File > Save then writes
-  } cases[] = {{"gone.gam", "File not found! ", "GONE ", "GONE----.GAM"},
+  } cases[] = {{"gone.gam", "File not found! ", "gone ", "gone----.GAM"},
                {"bad-----.gam", "Input past end of file. ", "* ", "--------.GAM"}};
   for (const auto& c : cases) {
     run.run("", {c.argument});

@@ -117,16 +117,16 @@ TEST_F(MainMenu, DosShellReturnsToTheSameScreen) {
 TEST_F(MainMenu, OptionsRestartDiscardsTheGame) {
   run.writeFile("mardovex.dat", SettingsBytes("./", "", "Monochrome", "None"));
   run.run("<CR>", {"games/test.pgn"});  // the missing file is reported first
-  EXPECT_EQ(run.text(20, 1, 47), kHeader + "GAMES/TEST") << run.screenText();
+  EXPECT_EQ(run.text(20, 1, 47), kHeader + "games/test") << run.screenText();
   EXPECT_EQ(run.run("<CR>UO<CR><CR><CR><CR>", {"games/test.pgn"}), 3);
   // The options screen offered the game's directory, so the settings now name it; the
   // game itself is gone.
-  EXPECT_EQ(run.row(20).substr(0, kHeader.size() + 8), kHeader + "GAMES/* ") << run.screenText();
+  EXPECT_EQ(run.row(20).substr(0, kHeader.size() + 8), kHeader + "games/* ") << run.screenText();
 }
 
 TEST_F(MainMenu, GameArgumentWithoutDirectoryUsesTheWorkingDirectory) {
   run.run("<CR>", {"  kasp.gam"});  // the missing file is reported first
-  const std::string expected = "./KASP";
+  const std::string expected = "./kasp";
   EXPECT_EQ(run.text(20, 38, static_cast<int>(expected.size())), expected) << run.screenText();
 }
 

@@ -86,16 +86,16 @@ TEST_F(Names, ListedWithQuestionMarksOpenedAndSavedByTheirBytes) {
 TEST_F(Names, CommandLineGameAndItsDirectory) {
   run.writeFile("caf\xc3\xa9.gam", kE4.bytes());
   run.run("", {"caf\xc3\xa9.gam"});
-  EXPECT_EQ(run.text(20, 1, 44), kHeader + "./CAF\u00e9 ") << run.screenText();
+  EXPECT_EQ(run.text(20, 1, 44), kHeader + "./caf\u00e9 ") << run.screenText();
   EXPECT_EQ(run.text(10, 19, 1), "P") << "e4";
 
   run.writeFile(kLodz + "/" + kRussian + ".gam", kD4.bytes());
   const std::string argument = kLodz + "/" + kRussian + ".gam";
   run.run("", {argument});
-  EXPECT_EQ(run.text(20, 38, 14), "?\u00f3D?/???????? ") << run.screenText();
+  EXPECT_EQ(run.text(20, 38, 14), "?\u00f3d?/???????? ") << run.screenText();
   EXPECT_EQ(run.text(10, 15, 1), "P") << "d4";
   run.run("FS", {argument});
-  EXPECT_EQ(run.text(20, 1, 24), "Save Game Utility: ?\u00f3D?/") << run.screenText();
+  EXPECT_EQ(run.text(20, 1, 24), "Save Game Utility: ?\u00f3d?/") << run.screenText();
   EXPECT_NE(run.row(21).find("Filename = ????????.GAM"), std::string::npos) << run.screenText();
   run.run("FS<CR>", {argument});
   EXPECT_EQ(FilesIn(run.dir() / kLodz), std::vector<std::string>{kRussian + ".gam"});
@@ -104,13 +104,13 @@ TEST_F(Names, CommandLineGameAndItsDirectory) {
   // The options screen shows the directory with "?" and stores its bytes; the next start
   // finds the game there (the only one, so F1 takes it at once).
   run.run("UO", {argument});
-  EXPECT_EQ(run.text(21, 4, 25), "Default directory = ?\u00f3D?/") << run.screenText();
+  EXPECT_EQ(run.text(21, 4, 25), "Default directory = ?\u00f3d?/") << run.screenText();
   run.run("UO<CR><CR><CR><CR>", {argument});
   EXPECT_EQ(FileLines(run.readFile("mardovex.dat"))[0],
             "\x01\xc5\x82\xa2"
-            "D\x01\xc5\xba/");
+            "d\x01\xc5\xba/");
   run.run("FO<F1>");
-  EXPECT_EQ(run.text(20, 38, 14), "?\u00f3D?/???????? ") << run.screenText();
+  EXPECT_EQ(run.text(20, 38, 14), "?\u00f3d?/???????? ") << run.screenText();
   EXPECT_EQ(run.text(10, 15, 1), "P") << "d4";
 }
 
@@ -118,7 +118,7 @@ TEST_F(Names, CommandLineGameAndItsDirectory) {
 // saved there, and the options screen stores "./", never the directory's mangled name.
 TEST_F(Names, WorkingDirectoryIsHeldAsDotSlash) {
   run.run("<CR>FS<CR>", {"kasp.gam"});  // the missing game is reported first
-  EXPECT_TRUE(run.exists("KASP----.GAM")) << run.screenText();
+  EXPECT_TRUE(run.exists("kasp----.GAM")) << run.screenText();
   run.run("<CR>UO<CR><CR><CR><CR>", {"kasp.gam"});
   EXPECT_EQ(FileLines(run.readFile("mardovex.dat"))[0], "./");
 }

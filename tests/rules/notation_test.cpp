@@ -71,6 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{kStart, 1, "N-KB3", kInternationalNumeric, "7163", true},
         Case{kPromotion, 1, "e8(Q)", kInternationalNumeric, "5758(Q)", true},
         Case{kPromotion, 1, "5758(Q)", kInternationalNumeric, "5758(Q)", true},
+        // The correspondence form: a fifth digit names the piece a pawn becomes.
+        Case{kPromotion, 1, "57581", kNone, "57581", true},
+        Case{kPromotion, 1, "57581", kInternationalNumeric, "57581", true},
+        Case{kPromotion, 1, "57582", kLongAlgebraic, "e7e8(R)", true},
+        Case{kPromotion, 1, "57583", kEnglishAlgebraic, "e8(B)", true},
+        Case{kPromotion, 1, "57584", kEnglishDescriptive, "P-K8(N)", true},
+        Case{"pb2 Ka8 kh8", 2, "22211", kLongAlgebraic, "b2b1(Q)", true},
+        Case{kPromotion, 1, "57585", kNone, "57585", false},
+        Case{kPromotion, 1, "5758", kNone, "5758", false},
         // English algebraic: the shortest text that moves the named piece.
         Case{kStart, 1, "g1f3", kEnglishAlgebraic, "Nf3", true},
         Case{kStart, 1, "5254", kEnglishAlgebraic, "e4", true},
@@ -174,6 +183,19 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptiveCase{kStart, 1, "P-K5", ""}, DescriptiveCase{kStart, 1, "PxP", ""},
         DescriptiveCase{kStart, 1, "Z-K4", ""}, DescriptiveCase{kStart, 1, "P-", ""},
         DescriptiveCase{kStart, 1, "N/", ""}, DescriptiveCase{kStart, 1, "Nx", ""}));
+
+// The five-digit form promotes as the same move written with its suffix does.
+TEST(NumericPromotion, PromotesAsTheSuffixDoes) {
+  for (const auto& [typed, written] :
+       {std::pair{"57581", "5758(Q)"}, std::pair{"57584", "e7e8(N)"}}) {
+    Board numeric = Position(kPromotion), suffixed = Position(kPromotion);
+    std::string a = typed, b = written;
+    ASSERT_TRUE(ProcessMove(numeric, a, 1, kNone, nullptr).ok()) << typed;
+    ASSERT_TRUE(ProcessMove(suffixed, b, 1, kNone, nullptr).ok()) << written;
+    EXPECT_EQ(numeric, suffixed) << typed;
+    EXPECT_NE(numeric, Position(kPromotion)) << typed << ": the pawn became the piece";
+  }
+}
 
 TEST(DescriptiveFileName, NamesFilesAndNothingElse) {
   const std::vector<std::string> names{"", "QR", "QN", "QB", "Q", "K", "KB", "KN", "KR", ""};

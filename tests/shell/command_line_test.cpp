@@ -11,10 +11,10 @@ namespace {
 
 TEST(CommandLine, OptionsAndTheGameFile) {
   const CommandLineParse p =
-      ParseCommandLine({"  games/kasp.pgn", "--headless", "-s", "keys", "--screen-dump", "s",
+      ParseCommandLine({"  games/Kasp.pgn", "--headless", "-s", "keys", "--screen-dump", "s",
                         "--attr-dump", "a", "--sound-log", "l", "--no-mouse"});
   ASSERT_EQ(p.error, "");
-  EXPECT_EQ(p.options.gameFile, "GAMES/KASP.PGN");
+  EXPECT_EQ(p.options.gameFile, "games/Kasp.pgn");  // as typed, without its leading blanks
   EXPECT_TRUE(p.options.headless);
   EXPECT_EQ(p.options.scriptFile, "keys");
   EXPECT_EQ(p.options.screenDump, "s");

@@ -130,10 +130,12 @@ TEST(Recovery, MainRecoveryNamesTheFailingGameFile) {
   EXPECT_EQ(t.cell(21, 1).fg, 7) << "the path in the message colours, not blinking";
 }
 
-// Remembers the message row as each delay began, as a user would have seen it.
+// Remembers the first two message rows as each delay began, as a user would have seen them.
 class DelayWatcher : public test::KeyedBackend {
  public:
-  void present(const Pc& pc) override { shown_ = pc.screen().text(20, 1, 80); }
+  void present(const Pc& pc) override {
+    shown_ = pc.screen().text(20, 1, 80) + "|" + pc.screen().text(21, 1, 80);
+  }
   void delaySeconds(int seconds) override { delays.push_back({shown_, seconds}); }
   std::vector<std::pair<std::string, int>> delays;
 
@@ -148,11 +150,13 @@ TEST(Recovery, DisplayFallbackShowsItsNoticeThenRewritesTheSettingsAndRestarts) 
   const Settings settings = {"games/", "Ann", DisplayMode::Ega, "None", {1, 2, 3, 4, 5, 6, 7}};
   pc.keyboard().push({'x', 45});
   EXPECT_THROW(DisplayFallback(pc, settings, PcError(kErrorIllegalFunctionCall)), RestartProgram);
-  // The notice is on the screen for a pause of its own after the report's key.
-  const std::string row =
-      "Illegal function call!  Press any key to continueResetting mode to Monochrome.";
+  // The notice is on the screen for a pause of its own after the report's key, on a row of
+  // its own below the report.
+  const std::string report = "Illegal function call!  Press any key to continue";
+  const std::string notice = "Resetting mode to Monochrome.";
   ASSERT_EQ(watcher.delays.size(), 1u);
-  EXPECT_EQ(watcher.delays[0].first, row + "  ");
+  EXPECT_EQ(watcher.delays[0].first, report + std::string(80 - report.size(), ' ') + "|" + notice +
+                                         std::string(80 - notice.size(), ' '));
   EXPECT_EQ(watcher.delays[0].second, 2);
   EXPECT_EQ(fs->readFile("/work/mardovex.dat"),
             "games/\r\nAnn\r\nMonochrome\r\nEnglish algebraic\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 "

@@ -128,7 +128,7 @@ TEST_F(AnnotateInTerminal, WriteSaveReopenShowEditAndDelete) {
     tmux.sendLiteral(" at last");
     tmux.sendKey("Enter");
     ASSERT_TRUE(AtTheLegend(tmux));
-    ASSERT_TRUE(QuitAndSave(tmux, "OPPO9999.GAM"));
+    ASSERT_TRUE(QuitAndSave(tmux, "oppo9999.GAM"));
     EXPECT_EQ(AnnotationLines(run_, "Oppo9999.GAM"),
               std::vector<std::string>{" 1  :Caf\x82 wins! at last"});
 
@@ -140,7 +140,7 @@ TEST_F(AnnotateInTerminal, WriteSaveReopenShowEditAndDelete) {
     ASSERT_TRUE(tmux.waitForText(25, 2, "*** Delete this annotation? (Yes/<N>o) ***"));
     tmux.sendLiteral("y");
     ASSERT_TRUE(AtTheLegend(tmux));
-    ASSERT_TRUE(QuitAndSave(tmux, "OPPO9999.GAM"));
+    ASSERT_TRUE(QuitAndSave(tmux, "oppo9999.GAM"));
     EXPECT_EQ(AnnotationLines(run_, "Oppo9999.GAM"), std::vector<std::string>{});
     Quit(tmux);
   }

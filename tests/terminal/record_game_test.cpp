@@ -103,7 +103,7 @@ TEST_F(RecordGame, RecordSaveQuitReopenAndStepThrough) {
 
   TmuxSession tmux(run_, {"oppo9999.gam"});
   ASSERT_TRUE(AtMainMenu(tmux));
-  ASSERT_TRUE(tmux.waitForText(20, 38, "./OPPO9999"));
+  ASSERT_TRUE(tmux.waitForText(20, 38, "./oppo9999"));  // as typed
   EXPECT_EQ(PieceOn(tmux, "d6"), "P") << "the board as it was saved";
   tmux.sendKey("e");
   ASSERT_TRUE(tmux.waitForText(20, 1, "Edit Menu:"));

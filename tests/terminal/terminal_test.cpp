@@ -190,6 +190,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{"SIGABRT", SIGABRT, "134"}, Ending{"SIGSEGV", SIGSEGV, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A hang-up leaves nobody to ask: a game with changes not saved is written to a file of its
+// own in the game directory, and the run ends as a hang-up ends it.
+TEST_F(TerminalTest, HangUpWritesAGameWithChangesNotSaved) {
+  TmuxSession tmux(run_);
+  ASSERT_TRUE(AtMainMenu(tmux));
+  tmux.sendKey("e");
+  ASSERT_TRUE(tmux.waitForText(20, 1, "Edit Menu:"));
+  tmux.sendKey("a");
+  tmux.sendLiteral("e4");
+  tmux.sendKey("Enter");
+  ASSERT_TRUE(tmux.waitForText(3, 48, "1) e4"));
+  ASSERT_GT(tmux.programPid(), 0);
+  ASSERT_EQ(kill(tmux.programPid(), SIGHUP), 0);
+  const std::string report = tmux.endReport();
+  EXPECT_NE(report.find("status=129\n"), std::string::npos) << report;
+  ASSERT_TRUE(run_.exists("RESCUE01.GAM"));
+  EXPECT_NE(run_.readFile("RESCUE01.GAM").find("\r\ne4\r\n"), std::string::npos);
+}
+
 TEST_F(TerminalTest, SmallWindowAsksForRoomAndGoesOnWhenLargeEnough) {
   TmuxSession tmux(run_, {}, 30, 10);
   // The size needed first, the notice wrapped between words to the window's width.

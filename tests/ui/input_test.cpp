@@ -156,6 +156,25 @@ TEST(Pause, WritesItsPromptAtTheCursor) {
   EXPECT_EQ(rig.text(25, 1, 27), " Press any key to continue ");
 }
 
+// After a message that leaves too little of its row, the prompt starts the next row of the
+// window whole; on the window's last row there is no next row and it goes on as before.
+TEST(Pause, APromptThatWouldRunPastColumn80StartsTheNextRow) {
+  const std::string message = "A .EDT file is a document's copy! ";
+  const std::string prompt = "Press any key or click a mouse button to continue";
+  Rig rig("k");
+  rig.pc.screen().setWindow(20, 25);
+  rig.locate(20, 1);
+  rig.pc.screen().print(message);
+  PAUSE2(rig.pc, 2);
+  EXPECT_EQ(rig.text(20, 1, 80), message + std::string(80 - message.size(), ' '));
+  EXPECT_EQ(rig.text(21, 1, static_cast<int>(prompt.size())), prompt);
+
+  Rig fits("k");
+  fits.locate(20, 31);  // 31 + 49 - 1 = 79: the prompt stays on its row
+  PAUSE2(fits.pc, 2);
+  EXPECT_EQ(fits.text(20, 31, static_cast<int>(prompt.size())), prompt);
+}
+
 struct GetstrCase {
   const char* initial;
   const char* script;

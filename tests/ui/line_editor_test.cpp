@@ -85,6 +85,21 @@ TEST(LineEdit, ShowsTheMarkAfterTheTextAndTheOverwriteMark) {
   EXPECT_EQ(over.shown(21, 24, 6), "_AMES ");
 }
 
+// The euro sign has no byte in code page 437: it is refused with a beep, never typed as
+// something else or dropped unnoticed.
+TEST(LineEdit, ACharacterCodePage437LacksIsRefusedWithABeep) {
+  struct Beeping : test::RigBackend {
+    using RigBackend::RigBackend;
+    void beep() override { ++beeps; }
+    int beeps = 0;
+  };
+  Beeping backend(ParseKeyScript("5\xE2\x82\xAC now<Enter>"));
+  Pc pc(backend, std::make_unique<MemoryFileSystem>(), test::RigOptions(true));
+  pc.screen().locate(21, 10);
+  EXPECT_EQ(EDITLIN2(pc, "").text, "5 now");
+  EXPECT_EQ(backend.beeps, 1);
+}
+
 TEST(LineEdit, KeepsWhatTheCursorPassedOver) {
   Rig rig("<Right><Right><Right><Enter>");
   rig.locate(21, 10);

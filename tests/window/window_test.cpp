@@ -98,11 +98,14 @@ TEST_F(WindowUnderXvfb, ShowsTheHeadlessFrameAtEachFactor) {
   x.warpPointer(w, 15 + 3 * 476 + 1, 25 + 3 * 133 + 1);
   EXPECT_EQ(AwaitShown(x, w, frame, 10000), "") << "factor 3";
 
-  // Closing the window ends the run as SIGTERM does.
+  // Closing the window is the program's Quit: the move typed is not saved, so it asks
+  // once, and the run ends only on Y.
   x.close(w);
+  EXPECT_EQ(program.waitEnd(1000), -1) << "the game was dropped without a question";
+  x.sendKey(w, 'y');
   const int status = program.waitEnd(10000);
-  ASSERT_NE(status, -1) << "still running after the window was closed";
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  ASSERT_NE(status, -1) << "still running after Y";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // The five tones of the Quit dialog, one tick each, found in the samples SDL's disk driver

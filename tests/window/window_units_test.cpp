@@ -47,8 +47,9 @@ TEST(WindowKeys, PressesGiveThePcCodes) {
 
 TEST(WindowKeys, TextGivesCodePage437Keys) {
   EXPECT_EQ(PcKeysForText("aZ<"), (std::vector<KeyEvent>{{'a', 30}, {'Z', 44}, {'<', 51}}));
-  // é is 130 in code page 437 and has no key of its own; € has no byte and is dropped.
-  EXPECT_EQ(PcKeysForText("\xC3\xA9\xE2\x82\xAC"), (std::vector<KeyEvent>{{130, 0}}));
+  // é is 130 in code page 437 and has no key of its own; € has no byte and comes as the
+  // key the editors refuse.
+  EXPECT_EQ(PcKeysForText("\xC3\xA9\xE2\x82\xAC"), (std::vector<KeyEvent>{{130, 0}, {0, 255}}));
   EXPECT_EQ(PcKeysForText("\xFF"
                           "a"),
             (std::vector<KeyEvent>{{'a', 30}}))

@@ -33,4 +33,16 @@ int ErrorCodeFromErrno(int err);
 // that ran out). main turns it into exit status 3.
 struct InputExhausted {};
 
+// Thrown by a wait when the user closed the window: the program takes it as its Quit, with
+// the same questions, wherever it was waiting.
+struct CloseRequested {};
+
+// Thrown by a wait when the terminal has gone (hung up, or its input ended): nobody can
+// answer a question any more. The shell writes a game with changes not saved to a file of
+// its own first and says where (or why it could not); main then ends the run.
+struct TerminalGone {
+  std::string rescuedTo;    // the game file written, "" for none
+  std::string rescueError;  // why a game with changes could not be written, "" if it was
+};
+
 }  // namespace mdx

@@ -43,6 +43,12 @@ inline constexpr int kScanAltHome = 151, kScanAltUp = 152, kScanAltPageUp = 153,
 // on the top row: Alt with 1..9, 0, "-" and "=" gives 120..131.
 inline constexpr int kScanAlt1 = 120;
 
+// A character typed that code page 437 has no byte for (the euro sign, an emoji): an
+// extended code no PC key gives, so that the editors can refuse it with a beep where it
+// would otherwise vanish, and every other reader passes it over as any unknown key.
+inline constexpr int kScanUntypable = 255;
+inline constexpr KeyEvent kKeyUntypable{0, kScanUntypable};
+
 inline constexpr KeyEvent kKeyBackspace{kCharBackspace, kScanBackspace};
 inline constexpr KeyEvent kKeyTab{kCharTab, kScanTab};
 inline constexpr KeyEvent kKeyEnter{kCharEnter, kScanEnter};

@@ -157,9 +157,16 @@ std::vector<ScriptEvent> ParseKeyScript(std::string_view text) {
       events.push_back(keyEvent(k.character, k.scan));
       ++i;
     } else {
-      // A character beyond ASCII, typed as its code-page-437 byte (no key of its own).
+      // A character beyond ASCII, typed as its code-page-437 byte (no key of its own); one
+      // that code page 437 lacks is the key the editors refuse, as a terminal types it.
       const size_t n = std::min(sequenceLength(c), text.size() - i);
-      for (char b : Utf8ToCp437(text.substr(i, n))) {
+      const std::string bytes = Utf8ToCp437(text.substr(i, n));
+      if (bytes == "?") {
+        events.push_back(keyEvent(kKeyUntypable.character, kKeyUntypable.scan));
+        i += n;
+        continue;
+      }
+      for (char b : bytes) {
         const KeyEvent k = KeyForCharacter(static_cast<unsigned char>(b));
         events.push_back(keyEvent(k.character, k.scan));
       }

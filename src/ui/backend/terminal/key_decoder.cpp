@@ -255,10 +255,16 @@ size_t KeyDecoder::decodeOne(std::string_view in, std::vector<InputEvent>& out) 
     constexpr std::array<char32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
     const bool valid =
         code >= kSmallest[length] && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
-    const int pc = valid ? UnicodeToCp437(code) : -1;
+    if (!valid) return length;  // not a character: dropped
+    const int pc = UnicodeToCp437(code);
     // Only the PC's own upper half is typed this way; the glyphs of the control range
-    // would otherwise arrive as control keys.
-    if (pc >= 128) out.push_back(KeyEvent{static_cast<uint8_t>(pc), 0});
+    // would otherwise arrive as control keys. A character without a byte of its own comes
+    // as the key the editors refuse, so that it does not vanish unnoticed.
+    if (pc >= 128) {
+      out.push_back(KeyEvent{static_cast<uint8_t>(pc), 0});
+    } else {
+      out.push_back(kKeyUntypable);
+    }
     return length;
   }
 

@@ -26,6 +26,7 @@
 #include "ui/backend/terminal/too_small_notice.h"
 #include "ui/pc/cell_geometry.h"
 #include "ui/pc/cp437.h"
+#include "ui/pc/error.h"
 #include "ui/pc/pc.h"
 
 // After the program's headers: curses defines macros with ordinary names.
@@ -336,6 +337,7 @@ void TerminalBackend::present(const Pc& pc) {
 
 // A stop, a continue and a resize that came since the last look are carried out here.
 void TerminalBackend::handleSignals() {
+  if (terminal_signals::TakeHangUp()) hungUp_ = true;
   if (terminal_signals::TakeStopRequest()) suspend();
   if (terminal_signals::TakeContinued()) {
     // Continued after a stop that was not ours (SIGSTOP): the terminal may have been used
@@ -421,7 +423,8 @@ bool TerminalBackend::deliverInput(Pc& pc, bool wait) {
     // size that counts is the one shown while the input came, so a resize is taken after.
     const bool delivered = !tooSmall() && deliver(pc, events);
     handleSignals();
-    if (hungUp_) return delivered;
+    // Nobody can answer any more: the program keeps what it can and ends.
+    if (hungUp_) throw TerminalGone{};
     if (delivered || !wait) return true;
 
     int timeout = kIdlePollMs;

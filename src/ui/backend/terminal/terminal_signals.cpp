@@ -14,8 +14,8 @@ namespace mdx::terminal_signals {
 
 namespace {
 
-constexpr std::array<int, 9> kFatal = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV,
-                                       SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr std::array<int, 8> kFatal = {SIGTERM, SIGINT, SIGQUIT, SIGSEGV,
+                                       SIGABRT, SIGBUS, SIGFPE,  SIGILL};
 
 // What the handlers need. Written only outside handlers, before Arm publishes it.
 struct State {
@@ -27,6 +27,8 @@ struct State {
   int resizePipe[2] = {-1, -1};
   struct sigaction previous[kFatal.size()] = {};
   struct sigaction previousWinch = {};
+  struct sigaction previousHangUp = {};
+  volatile sig_atomic_t hungUp = 0;
   struct sigaction previousContinue = {};
   volatile sig_atomic_t stopRequested = 0;
   volatile sig_atomic_t continued = 0;
@@ -79,6 +81,13 @@ void OnStop(int) {
   Wake();
 }
 
+// A hang-up is carried out by the backend when it next looks: the program still has to
+// keep what the user would lose.
+void OnHangUp(int) {
+  state.hungUp = 1;
+  Wake();
+}
+
 void OnContinue(int) {
   state.continued = 1;
   Wake();
@@ -128,6 +137,11 @@ void Install() {
   }
   jobControl.sa_handler = OnContinue;
   sigaction(SIGCONT, &jobControl, &state.previousContinue);
+  sigaction(SIGHUP, nullptr, &state.previousHangUp);
+  if (state.previousHangUp.sa_handler != SIG_IGN) {  // nohup keeps its meaning
+    jobControl.sa_handler = OnHangUp;
+    sigaction(SIGHUP, &jobControl, nullptr);
+  }
   if (!state.atExitHooked) {
     std::atexit(AtExit);
     state.atExitHooked = true;
@@ -161,6 +175,8 @@ bool TakeStopRequest() { return Take(state.stopRequested); }
 
 bool TakeContinued() { return Take(state.continued); }
 
+bool TakeHangUp() { return Take(state.hungUp); }
+
 void StopProcess() {
   struct sigaction stop {};
   sigemptyset(&stop.sa_mask);
@@ -177,6 +193,7 @@ void UninstallForChild() {
   for (size_t i = 0; i < kFatal.size(); ++i) sigaction(kFatal[i], &state.previous[i], nullptr);
   sigaction(SIGWINCH, &state.previousWinch, nullptr);
   sigaction(SIGCONT, &state.previousContinue, nullptr);
+  sigaction(SIGHUP, &state.previousHangUp, nullptr);
   constexpr std::array<int, 3> kInteractive = {SIGINT, SIGQUIT, SIGTSTP};
   for (int sig : kInteractive) signal(sig, SIG_DFL);
 }

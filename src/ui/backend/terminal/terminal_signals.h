@@ -12,8 +12,9 @@ namespace mdx {
 
 namespace terminal_signals {
 
-// Installs the handlers: SIGTERM, SIGINT, SIGHUP, SIGQUIT and the crash signals restore the
-// terminal and then die of the signal as before; SIGWINCH is noted on the resize pipe;
+// Installs the handlers: SIGTERM, SIGINT, SIGQUIT and the crash signals restore the
+// terminal and then die of the signal as before; SIGHUP (unless it was ignored) is noted
+// for TakeHangUp and wakes the resize pipe; SIGWINCH is noted on the resize pipe;
 // SIGTSTP (unless it was ignored) and SIGCONT are noted for TakeStopRequest and
 // TakeContinued and wake the resize pipe too. Call before the terminal is changed.
 void Install();
@@ -32,6 +33,8 @@ bool TakeResize();
 // last call.
 bool TakeStopRequest();
 bool TakeContinued();
+// Whether the terminal hung up (SIGHUP) since the last call.
+bool TakeHangUp();
 // Stops the process as SIGTSTP would have; returns once it is continued.
 void StopProcess();
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "ui/pc/backend.h"
+#include "ui/pc/error.h"
 
 namespace mdx {
 
@@ -20,8 +21,8 @@ class WindowError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Thrown by a wait when the user closed the window; main ends the run as SIGTERM would.
-struct WindowClosed {};
+// Thrown by a wait when the user closed the window: the program's Quit (ui/pc/error.h).
+using WindowClosed = CloseRequested;
 
 std::unique_ptr<Backend> MakeWindowBackend(const WindowOptions& options);
 

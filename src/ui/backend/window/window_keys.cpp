@@ -4,6 +4,7 @@
 
 #include "ui/backend/headless/key_script.h"
 #include "ui/pc/cp437.h"
+#include "ui/pc/keys.h"
 
 namespace mdx {
 
@@ -85,8 +86,9 @@ std::vector<KeyEvent> PcKeysForText(std::string_view utf8) {
     i += valid ? length : 1;
     if (!valid) continue;
     const int byte = cp < 0x80 ? static_cast<int>(cp) : UnicodeToCp437(cp);
-    // Text input never types a control key, and characters without a byte are dropped.
-    if (byte >= 32) keys.push_back(KeyForCharacter(static_cast<unsigned char>(byte)));
+    // Text input never types a control key; a character without a byte of its own is the
+    // key the editors refuse.
+    keys.push_back(byte >= 32 ? KeyForCharacter(static_cast<unsigned char>(byte)) : kKeyUntypable);
   }
   return keys;
 }
