@@ -98,7 +98,7 @@ bool ReadInfoLine(const std::string& line, SearchReport& report) {
       }
     } else if (word == "pv") {
       read.line.assign(words.begin() + static_cast<long>(i) + 1, words.end());
-      told = true;
+      told = told || !read.line.empty();
       break;
     }
   }
