@@ -288,7 +288,7 @@ GameRun Analyser::analyse(const std::string& named) {
             << "; analysed up to it\n";
     run.complete = false;
   } else if (run.interrupted) {
-    io_.err << named << ": interrupted at ply " << analysis.positionsDone() << "\n";
+    io_.err << named << ": interrupted at ply " << analysis.plies().size() + 1 << "\n";
     run.complete = false;
   } else if (line.stopPly != 0) {
     io_.err << named << ": ply " << line.stopPly << ": " << line.stopReason
