@@ -86,16 +86,13 @@ TEST(Verdicts, AddedAtTheirPliesBesideWhatStandsThere) {
                                        {3, 120, "c4", "? c4 -100, better d4 +20"},
                                        {15, 130, "a3", "? a3 -90, better d4 +40"}});
   EXPECT_EQ(added, 3) << "ply 9 holds a verdict on its move already";
-  ASSERT_EQ(game.annotationCount, 7);
-  EXPECT_EQ(game.annotations[1], init);
-  EXPECT_EQ(game.annotations[2], " 3  :? c4 -100, better d4 +20");
-  EXPECT_EQ(game.annotations[3], " 5  :my own note");
-  EXPECT_EQ(game.annotations[4], " 5  :?? e4 -400, better d4 0");
-  EXPECT_EQ(game.annotations[5], " 9  :? Nf3 -150, better d4 0");
-  EXPECT_EQ(game.annotations[6], " 15 :? a3 -90, better d4 +40");
-  EXPECT_EQ(game.annotations[7], " 20 :late");
+  EXPECT_EQ(game.annotationCount, 7);
+  EXPECT_EQ(
+      std::vector<std::string>(game.annotations.begin() + 1, game.annotations.begin() + 9),
+      (std::vector<std::string>{init, " 3  :? c4 -100, better d4 +20", " 5  :my own note",
+                                " 5  :?? e4 -400, better d4 0", " 9  :? Nf3 -150, better d4 0",
+                                " 15 :? a3 -90, better d4 +40", " 20 :late", ""}));
   EXPECT_EQ(game.annotationPointer, 6) << "still just past the plies passed";
-  EXPECT_EQ(game.annotations[8], "");
 }
 
 TEST(Verdicts, AFullListTakesTheWorstFirst) {
