@@ -119,6 +119,24 @@ TEST_F(Analyse, AFullDiskKeepsTheOldFile) {
   EXPECT_EQ(fs.readFile(kGame), before);
 }
 
+TEST_F(Analyse, AFileChangedMeanwhileIsNotWrittenOver) {
+  Import(kBlunder);
+  // Another copy of the program saves the game while this one analyses it.
+  const std::string ours = fs.readFile(kGame);
+  const std::string theirs = ours.substr(0, ours.size() - 3) + "1\r\n";
+  bool saved = false;
+  environment.interrupted = [&] {
+    if (!saved) fs.replaceFile(kGame, theirs);
+    saved = true;
+    return false;
+  };
+  EXPECT_EQ(Run({"--depth", "8", "-w", kGame}), 1);
+  EXPECT_NE(err.str().find("Smit2-01.GAM: changed while it was analysed; no annotation written"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(fs.readFile(kGame), theirs);
+}
+
 TEST_F(Analyse, EngineFaultsGiveAMessageAndLeaveTheGame) {
   Import("[White \"Anna\"]\n[Black \"Smith\"]\n\n1. e4 *\n");
   const std::string game = "/work/games/Smit----.GAM";
