@@ -260,7 +260,9 @@ GameRun Analyser::analyse(const std::string& named) {
   while (status == GameAnalysis::Status::kRunning) {
     progress(named, analysis);
     status = analysis.step(std::chrono::milliseconds(250));
-    if (environment_.interrupted()) {
+    // Ctrl+C, or a listing nobody reads any more (a pager that was left): what was found
+    // so far is kept.
+    if (environment_.interrupted() || !out) {
       analysis.cancel();
       status = analysis.status();
       run.interrupted = true;
@@ -273,7 +275,7 @@ GameRun Analyser::analyse(const std::string& named) {
       const Position& from = before[static_cast<size_t>(ply.ply - 1)];
       const std::string text = plyLine(line, ply, verdict, from, best, shown);
       clearProgress();
-      out << text << "\n";
+      out << text << "\n" << std::flush;
       if (verdict.empty()) continue;
       const std::string& played = line.entries[static_cast<size_t>(ply.ply - 1)];
       verdicts.push_back(
@@ -287,8 +289,10 @@ GameRun Analyser::analyse(const std::string& named) {
     io_.err << named << ": ply " << analysis.errorPly() << ": " << analysis.error()
             << "; analysed up to it\n";
     run.complete = false;
-  } else if (run.interrupted) {
+  } else if (run.interrupted && out) {
     io_.err << named << ": interrupted at ply " << analysis.plies().size() + 1 << "\n";
+    run.complete = false;
+  } else if (run.interrupted) {
     run.complete = false;
   } else if (line.stopPly != 0) {
     io_.err << named << ": ply " << line.stopPly << ": " << line.stopReason

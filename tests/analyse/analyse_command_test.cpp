@@ -137,6 +137,28 @@ TEST_F(Analyse, AFileChangedMeanwhileIsNotWrittenOver) {
   EXPECT_EQ(fs.readFile(kGame), theirs);
 }
 
+// An output that takes only so many bytes, as a pager that was left.
+class ShortOutput : public std::streambuf {
+ public:
+  explicit ShortOutput(size_t room) : room_(room) {}
+
+ protected:
+  int overflow(int c) override { return room_-- > 0 ? c : traits_type::eof(); }
+
+ private:
+  size_t room_;
+};
+
+TEST_F(Analyse, AListingNobodyReadsStopsTheAnalysis) {
+  Import(kBlunder);
+  ShortOutput shortOutput(200);
+  std::ostream shortStream(&shortOutput);
+  CommandIo shortIo{fs, shortStream, err, MemoryOpener(fs), false};
+  EXPECT_EQ(AnalyseCommand({"analyse", "--depth", "8", "-w", kGame}, shortIo, environment), 1);
+  EXPECT_EQ(err.str(), "mardovex analyse: cannot write the output\n");
+  EXPECT_EQ(ParseGameFile(fs.readFile(kGame)).annotationCount, 0) << "stopped before ply 25";
+}
+
 TEST_F(Analyse, EngineFaultsGiveAMessageAndLeaveTheGame) {
   Import("[White \"Anna\"]\n[Black \"Smith\"]\n\n1. e4 *\n");
   const std::string game = "/work/games/Smit----.GAM";
