@@ -19,7 +19,8 @@ struct EngineScore {
   bool operator==(const EngineScore&) const = default;
 };
 
-// What bounds a search: a depth in plies, or a time in milliseconds (the one not zero).
+// What bounds a search: a depth in plies, or a time in milliseconds (the one not zero);
+// neither: it goes on until it is stopped (a screen that shows the engine's thoughts).
 struct SearchLimits {
   int depth = 0;
   int movetimeMs = 0;

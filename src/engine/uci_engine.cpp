@@ -202,8 +202,9 @@ void UciEngine::go(const std::string& startFen, const std::vector<std::string>& 
   const Clock::time_point now = Clock::now();
   lastHeard_ = now;
   deadline_ = now + std::chrono::milliseconds(limits.movetimeMs) + settings_.graceTime;
-  const std::string go = byTime_ ? "go movetime " + std::to_string(limits.movetimeMs)
-                                 : "go depth " + std::to_string(std::max(1, limits.depth));
+  const std::string go = byTime_            ? "go movetime " + std::to_string(limits.movetimeMs)
+                         : limits.depth > 0 ? "go depth " + std::to_string(limits.depth)
+                                            : std::string("go infinite");
   if (send(position) && send(go)) state_ = EngineState::kThinking;
 }
 

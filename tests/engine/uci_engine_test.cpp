@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <thread>
 
 namespace mdx {
 namespace {
@@ -162,14 +163,24 @@ TEST(UciEngine, RealEngineSearchesAndQuits) {
   ASSERT_EQ(state, EngineState::kDone) << engine.error();
   EXPECT_EQ(engine.report().bestMove, "h5f7");
   EXPECT_EQ(engine.report().score, (EngineScore{true, 1}));
-  // Stopping a search by time early still gives its best move.
-  engine.go(kStart, {}, {0, 5000});
-  engine.stop();
+  // A search without bound reports as it deepens and gives its best move when stopped;
+  // one look at it never waits.
+  engine.go(kStart, {}, {0, 0});
+  int updates = 0;
   const Clock::time_point began = Clock::now();
+  while (Clock::now() - began < milliseconds(300)) {
+    const Clock::time_point look = Clock::now();
+    EXPECT_EQ(engine.poll(milliseconds(0), [&](const SearchReport&) { ++updates; }),
+              EngineState::kThinking);
+    EXPECT_LT(Clock::now() - look, milliseconds(50));
+    std::this_thread::sleep_for(milliseconds(20));
+  }
+  EXPECT_GT(updates, 0);
+  engine.stop();
   while ((state = engine.poll(milliseconds(1000), {})) == EngineState::kThinking) {
   }
   EXPECT_EQ(state, EngineState::kDone);
-  EXPECT_LT(Clock::now() - began, milliseconds(1000));
+  EXPECT_LT(Clock::now() - began, milliseconds(1500));
   EXPECT_FALSE(engine.report().bestMove.empty());
   engine.quit();
   EXPECT_FALSE(HasChild());
