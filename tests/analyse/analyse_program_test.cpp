@@ -79,7 +79,11 @@ TEST(AnalyseProgram, CtrlCStopsTheEngineAndKeepsTheFileWhole) {
             static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  // Until the first ply is listed: the engine is then searching the second position.
+  for (int i = 0; i < 200 && !run.exists(".stdout"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (int i = 0; i < 200 && run.readFile(".stdout").find("   1  1.") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(ProcessesIn(run.dir()), 2) << "the program and its engine";
   const auto began = std::chrono::steady_clock::now();
   ::kill(pid, SIGINT);
