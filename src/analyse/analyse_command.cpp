@@ -231,9 +231,13 @@ GameRun Analyser::analyse(const std::string& named) {
       std::string why;
       std::unique_ptr<std::istream> in = io_.open(path, why);
       if (!in) RaiseError(kErrorFileNotFound);
-      std::ostringstream all;
-      all << in->rdbuf();
-      bytes = all.str();
+      // No game file is near this size: anything larger is not read into memory whole.
+      constexpr size_t kLimit = 1 << 20;
+      char chunk[4096];
+      while (in->read(chunk, sizeof chunk) || in->gcount() > 0) {
+        bytes.append(chunk, static_cast<size_t>(in->gcount()));
+        if (bytes.size() > kLimit) RaiseError(kErrorOutOfMemory);
+      }
     } else {
       if (io_.fs.isDirectory(path)) RaiseError(kErrorNoAccess);
       bytes = io_.fs.readFile(path);
@@ -248,12 +252,6 @@ GameRun Analyser::analyse(const std::string& named) {
   std::ostream& out = listing_.out();
   out << named << ": " << line.moves.size() << " half-moves\n";
   GameAnalysis analysis(engine_, line.start, line.moves, options_.limits);
-  std::vector<Position> before{line.start};
-  for (const ChessMove& move : line.moves) {
-    Position next = before.back();
-    PlayMove(next, move);
-    before.push_back(next);
-  }
   std::vector<Verdict> verdicts;
   size_t listed = 0;
   GameAnalysis::Status status = GameAnalysis::Status::kRunning;
@@ -272,8 +270,8 @@ GameRun Analyser::analyse(const std::string& named) {
       const std::string verdict = VerdictOf(ply.loss, options_.threshold);
       std::string best;
       std::vector<std::string> shown;
-      const Position& from = before[static_cast<size_t>(ply.ply - 1)];
-      const std::string text = plyLine(line, ply, verdict, from, best, shown);
+      const std::string text =
+          plyLine(line, ply, verdict, analysis.positionBefore(ply.ply), best, shown);
       clearProgress();
       out << text << "\n" << std::flush;
       if (verdict.empty()) continue;

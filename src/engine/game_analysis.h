@@ -67,6 +67,8 @@ class GameAnalysis {
   int positionsDone() const { return static_cast<int>(searched_.size()); }
   int positionsTotal() const { return static_cast<int>(positions_.size()); }
   const std::vector<PlyAnalysis>& plies() const { return plies_; }
+  // The position before a ply of the game (1 = the start), for writing its moves.
+  const Position& positionBefore(int ply) const { return positions_[static_cast<size_t>(ply - 1)]; }
   const std::string& error() const { return error_; }
   // The ply whose position before it the engine failed on (1 = the start); 0 for none.
   int errorPly() const { return errorPly_; }
