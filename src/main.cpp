@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "analyse/analyse_command.h"
 #include "game/session.h"
 #include "pgn/pgn_commands.h"
 #include "shell/command_line.h"
@@ -290,13 +291,14 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   // export, import and fen run without the screen program.
   if (!args.empty() && IsPgnCommand(args[0])) return RunPgnCommand(args);
+  if (!args.empty() && args[0] == "analyse") return RunAnalyseCommand(args);
   const CommandLineParse parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {
     std::cerr << "mardovex: " << parsed.error << "\n" << UsageText();
     return kExitFailure;
   }
   if (parsed.options.help) {
-    std::cout << UsageText() << PgnUsageText() << FirstGameKeysText();
+    std::cout << UsageText() << PgnUsageText() << AnalyseUsageText() << FirstGameKeysText();
     return kExitQuit;
   }
   if (parsed.options.version) {
