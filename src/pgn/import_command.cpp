@@ -164,15 +164,6 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
     io.err << "mardovex import: " << shownDirectory << " is not a directory\n";
     return kFatal;
   }
-  for (const std::string& file : options.files) {
-    if (file == "-") continue;
-    const std::string path = ArgumentPath(dos, file);
-    if (!io.fs.exists(path) || io.fs.isDirectory(path)) {
-      io.err << "mardovex import: " << file
-             << (io.fs.isDirectory(path) ? " is a directory" : ": no such file") << "\n";
-      return kFatal;
-    }
-  }
   std::unique_ptr<FreeGameNames> names;
   std::unordered_map<GameKey, std::string, GameKeyHash> known;
   try {

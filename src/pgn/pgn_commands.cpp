@@ -86,15 +86,18 @@ std::string PgnUsageText() {
   return "PGN and FEN, for other chess programs (no screen):\n"
          "  mardovex export [-o OUT.pgn] [PATH...]\n"
          "                         PGN of the game files named (a .GAM file, or a directory's\n"
-         "                         *.GAM files); the game directory by default; to standard\n"
-         "                         output unless -o\n"
-         "  mardovex import [-d DIR] [-n] FILE.pgn...\n"
+         "                         *.GAM files by date, round and name); the game directory\n"
+         "                         by default; to standard output unless -o (\"-o -\" too)\n"
+         "  mardovex import [-d DIR] [-n] [-v] [--duplicates] FILE.pgn...\n"
          "                         one game file per PGN game, checked move by move, in DIR\n"
-         "                         (the game directory by default); existing files are kept;\n"
-         "                         -n checks without writing; \"-\" reads standard input\n"
+         "                         (the game directory by default); existing files are kept,\n"
+         "                         games already there skipped (unless --duplicates);\n"
+         "                         -n checks without writing; -v names each file written;\n"
+         "                         \"-\" reads standard input\n"
          "  mardovex fen [GAMEFILE] [PLY]\n"
+         "  mardovex fen FILE.pgn [GAME] [PLY]\n"
          "                         the FEN after PLY half-moves (default: the position the\n"
-         "                         game was saved at)\n";
+         "                         game was saved at, the end of a PGN game)\n";
 }
 
 }  // namespace mdx

@@ -55,7 +55,7 @@ TEST_F(Commands, ImportRefusesEachBadGameAndKeepsTheOthers) {
   for (const auto& c : cases) {
     fs.replaceFile("/work/bad.pgn", kGood + c.bad + "\n" + kGood);
     fs.addDirectory("/work/g");
-    EXPECT_EQ(Run({"import", "-d", "g", "bad.pgn"}), 1) << c.bad;
+    EXPECT_EQ(Run({"import", "--duplicates", "-d", "g", "bad.pgn"}), 1) << c.bad;
     EXPECT_NE(err.str().find("bad.pgn:" + c.message), std::string::npos) << err.str();
     EXPECT_TRUE(out.str().starts_with("import: 2 games written to g, 1 refused")) << out.str();
     EXPECT_EQ(Names("/work/g"), (std::vector<std::string>{"B-------.GAM", "B-----~1.GAM"}));
@@ -70,7 +70,7 @@ TEST_F(Commands, ImportReadsEveryLineEndAndByteOrderMarkButNoBinary) {
     crlf.replace(at, 1, "\r\n");
   fs.replaceFile("/work/lf.pgn", kGood + kGood);
   fs.replaceFile("/work/crlf.pgn", "\xEF\xBB\xBF" + crlf + crlf);
-  EXPECT_EQ(Run({"import", "-d", "g", "lf.pgn", "crlf.pgn"}), 0) << err.str();
+  EXPECT_EQ(Run({"import", "--duplicates", "-d", "g", "lf.pgn", "crlf.pgn"}), 0) << err.str();
   EXPECT_EQ(out.str(), "import: 4 games written to g, 0 refused\n");
   EXPECT_EQ(Names("/work/g").size(), 4u);
 
@@ -93,7 +93,7 @@ TEST_F(Commands, ImportNeverTouchesAnExistingFile) {
   fs.replaceFile("/work/g/B-------.GAM", "mine");
   fs.replaceFile("/work/g/b-----~1.gam", "mine too");
   fs.replaceFile("/work/two.pgn", kGood + kGood);
-  EXPECT_EQ(Run({"import", "-d", "g", "two.pgn"}), 0) << err.str();
+  EXPECT_EQ(Run({"import", "--duplicates", "-d", "g", "two.pgn"}), 0) << err.str();
   EXPECT_EQ(fs.readFile("/work/g/B-------.GAM"), "mine");
   EXPECT_EQ(fs.readFile("/work/g/b-----~1.gam"), "mine too");
   EXPECT_EQ(Names("/work/g"), (std::vector<std::string>{"B-------.GAM", "B-----~2.GAM",
@@ -106,8 +106,7 @@ TEST_F(Commands, ImportStopsWhenTheDiskIsFull) {
   fs.replaceFile("/work/two.pgn", kGood + kGood);
   fs.failWrites(61);
   EXPECT_EQ(Run({"import", "-d", "g", "two.pgn"}), 1);
-  EXPECT_EQ(err.str(),
-            "two.pgn:1: game 1 not written: error 61, disk full; the import stops here\n");
+  EXPECT_EQ(err.str(), "two.pgn:1: game 1 not written: the disk is full; the import stops here\n");
   EXPECT_EQ(out.str(), "import: 0 games written to g, 1 refused\n");
   EXPECT_TRUE(Names("/work/g").empty());
 }
@@ -150,7 +149,7 @@ TEST_F(Commands, ExportInDirectoryOrderReportingWhatItCannotRead) {
   fs.replaceFile("/work/two.pgn", kGood + "[Event \"second\"]\n\n1. e4 {note} e5 *\n");
   ASSERT_EQ(Run({"import", "two.pgn"}), 0) << err.str();
   EXPECT_EQ(Run({"export"}), 0) << err.str();
-  // "--------.GAM" (no players) lists before "B-------.GAM".
+  // "________.GAM" (no players) lists before "B-------.GAM".
   const std::string both = out.str();
   EXPECT_LT(both.find("[Event \"second\"]"), both.find("[Event \"good\"]"));
   EXPECT_NE(both.find("\n1. e4 {note} 1... e5 *\n"), std::string::npos) << both;
@@ -160,17 +159,21 @@ TEST_F(Commands, ExportInDirectoryOrderReportingWhatItCannotRead) {
   game.moves[2] = "Kd5";
   fs.replaceFile("/work/g/B-------.GAM", FormatGameFile(game));
   fs.replaceFile("/work/g/BROKEN.GAM", "too short\r\n");
-  EXPECT_EQ(Run({"export", "-o", "out.pgn", "g", "missing.gam", "g/B-------.GAM"}), 1);
+  EXPECT_EQ(Run({"export", "-o", "out.pgn", "g", "g/B-------.GAM"}), 1);
   EXPECT_EQ(err.str(),
             "g/B-------.GAM: ply 2: \"Kd5\" cannot be read as a move; the game is exported up to "
             "it\n"
-            "g/BROKEN.GAM: not read as a game file: error 62, the file ends early\n"
-            "missing.gam: no such game file or directory\n"
+            "g/BROKEN.GAM: not read as a game file: the file ends early\n"
             "g/B-------.GAM: ply 2: \"Kd5\" cannot be read as a move; the game is exported up to "
             "it\n");
   EXPECT_EQ(out.str(), "export: 3 games written to out.pgn\n");
   const std::string written = fs.readFile("/work/out.pgn");
   EXPECT_NE(written.find("\n1. d4 *\n"), std::string::npos) << written;
+
+  // A missing input is fatal and leaves the output file as it was.
+  EXPECT_EQ(Run({"export", "-o", "out.pgn", "g", "missing.gam"}), 2);
+  EXPECT_EQ(err.str(), "mardovex export: missing.gam: no such game file or directory\n");
+  EXPECT_EQ(fs.readFile("/work/out.pgn"), written);
 }
 
 TEST_F(Commands, FenOfAStoredGame) {
@@ -200,7 +203,8 @@ TEST_F(Commands, FenOfAStoredGame) {
       {{"fen", "g/none.gam"},
        1,
        "",
-       "g/none.gam: not read as a game file: error 53, file not found\n"},
+       "mardovex fen: g/none.gam: not read as a game file: file not found\n"},
+      {{"fen", "g"}, 1, "", "mardovex fen: g is a directory\n"},
       {{"fen", "g/B-------.GAM", "x"}, 2, "", ""},
   };
   for (const auto& c : cases) {
@@ -224,11 +228,11 @@ TEST_F(Commands, UsageErrors) {
     EXPECT_NE(err.str().find("mardovex import [-d DIR]"), std::string::npos);
   }
   fs.replaceFile("/work/one.pgn", kGood);
-  EXPECT_EQ(Run({"import", "-d", "nowhere", "one.pgn"}), 1);
+  EXPECT_EQ(Run({"import", "-d", "nowhere", "one.pgn"}), 2);
   EXPECT_EQ(err.str(), "mardovex import: nowhere is not a directory\n");
-  EXPECT_EQ(Run({"import", "-n", "none.pgn", "one.pgn"}), 1);
+  EXPECT_EQ(Run({"import", "-n", "none.pgn", "one.pgn"}), 2);
   EXPECT_EQ(err.str(), "none.pgn: no such file\n");
-  EXPECT_EQ(out.str(), "import: 1 game checked, none written, 1 refused\n");
+  EXPECT_EQ(out.str(), "import: 0 games checked, none written, 0 refused\n");
 }
 
 }  // namespace

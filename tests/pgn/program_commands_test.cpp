@@ -46,7 +46,7 @@ TEST(ProgramCommands, ImportExportAndFenOnDisk) {
   EXPECT_TRUE(run.exists("games/Smit9-~2.GAM"));
 
   EXPECT_EQ(run.runRaw({"export", "-o", "out.pgn"}), 1) << "the file that is no game is reported";
-  EXPECT_NE(run.stderrText().find("games/Smit9-12.GAM: not read as a game file: error 62"),
+  EXPECT_NE(run.stderrText().find("games/Smit9-12.GAM: not read as a game file: the file ends"),
             std::string::npos)
       << run.stderrText();
   EXPECT_EQ(run.stdoutText(), "export: 2 games written to out.pgn\n");
@@ -77,15 +77,14 @@ TEST(ProgramCommands, RefusalsAndStatuses) {
 
   // Opening a FIFO would wait for a writer; it is refused instead.
   ASSERT_EQ(::mkfifo((run.dir() / "pipe.pgn").c_str(), 0600), 0);
-  EXPECT_EQ(run.runRaw({"import", "pipe.pgn"}), 1);
+  EXPECT_EQ(run.runRaw({"import", "pipe.pgn"}), 2);
   EXPECT_EQ(run.stderrText(), "pipe.pgn: not an ordinary file\n");
 
   run.writeFile("games/READONLY.GAM", "x");
   run.writeFile("locked.pgn", "keep");
   ::chmod((run.dir() / "locked.pgn").c_str(), 0444);
-  EXPECT_EQ(run.runRaw({"export", "-o", "locked.pgn"}), 1);
-  EXPECT_EQ(run.stderrText(),
-            "mardovex export: cannot write locked.pgn: error 75, access denied\n");
+  EXPECT_EQ(run.runRaw({"export", "-o", "locked.pgn"}), 2);
+  EXPECT_EQ(run.stderrText(), "mardovex export: cannot write locked.pgn: access denied\n");
   EXPECT_EQ(run.readFile("locked.pgn"), "keep");
 }
 
