@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "base/text.h"
-
 #include "game/game_file.h"
 #include "pgn/command_paths.h"
 #include "pgn/command_settings.h"

@@ -1,18 +1,17 @@
 #include "pgn/fen_command.h"
 
 #include <charconv>
-
 #include <memory>
 
 #include "base/text.h"
 #include "game/game_file.h"
-#include "pgn/game_import.h"
-#include "pgn/pgn_reader.h"
-#include "rules/process_move.h"
 #include "pgn/command_paths.h"
+#include "pgn/game_import.h"
 #include "pgn/pgn_commands.h"
+#include "pgn/pgn_reader.h"
 #include "pgn/stored_game.h"
 #include "rules/fen.h"
+#include "rules/process_move.h"
 #include "ui/pc/cp437.h"
 #include "ui/pc/dos.h"
 #include "ui/pc/error.h"
@@ -122,8 +121,8 @@ int FenCommand(const std::vector<std::string>& args, CommandIo& io) {
     try {
       game = ParseGameFile(io.fs.readFile(path));
     } catch (const PcError& error) {
-      io.err << "mardovex fen: " << words[0] << ": not read as a game file: "
-             << ErrorText(error.code()) << "\n";
+      io.err << "mardovex fen: " << words[0]
+             << ": not read as a game file: " << ErrorText(error.code()) << "\n";
       return 1;
     }
   }

@@ -21,7 +21,9 @@ namespace {
 constexpr std::string_view kInitMark = "Init";
 constexpr std::string_view kBoardText = "Board = ";
 
-ImportVerdict Refused(std::string reason, int line) { return {false, std::move(reason), line, {}, ""}; }
+ImportVerdict Refused(std::string reason, int line) {
+  return {false, std::move(reason), line, {}, ""};
+}
 
 // The record emptied for the next game: the entries its counts say are in use (the others
 // are empty in a fresh record and in one this file filled).
@@ -163,6 +165,25 @@ std::vector<std::string> AnnotationsOf(std::vector<Comment> comments, size_t roo
 
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
+// Whether a piece move that names no from-square ("Nd7", "Rxe1+") could be made by more
+// than one piece by the rules of chess: the SAN then needs the file or rank.
+bool Ambiguous(const Position& position, std::string_view text) {
+  if (text.size() < 3) return false;
+  const size_t kind = std::string_view("RNBQ").find(text[0]);
+  if (kind == std::string_view::npos) return false;
+  std::string_view rest = text.substr(1);
+  while (!rest.empty() && (rest.back() == '+' || rest.back() == '#')) rest.remove_suffix(1);
+  if (rest.starts_with('x')) rest.remove_prefix(1);
+  if (rest.size() != 2 || rest[0] < 'a' || rest[0] > 'h' || rest[1] < '1' || rest[1] > '8')
+    return false;
+  const int to = (rest[1] - '1') * 8 + (rest[0] - 'a') + 1;
+  const SquareCode piece = PieceCode(position.sideToMove, static_cast<int>(kind) + kRook);
+  int movers = 0;
+  for (int from = 1; from <= 64; ++from)
+    if (position.board[from] == piece && IsLegal(position, ChessMove{from, to, 0})) ++movers;
+  return movers > 1;
+}
+
 }  // namespace
 
 ImportChanges& ImportChanges::operator+=(const ImportChanges& other) {
@@ -276,10 +297,10 @@ ImportVerdict ImportGameInto(const PgnGame& pgn, const ImportSettings& settings,
       legal = ChessAllowsRulesMove(position, chess);
     }
     if (!legal)
-      return Refused("move " + label() +
-                         (!move.ok() && move.acceptedCount > 1 ? " is ambiguous"
-                                                               : " is not a legal move"),
-                     element.line);
+      return Refused(
+          "move " + label() +
+              (Ambiguous(position, element.text) ? " is ambiguous" : " is not a legal move"),
+          element.line);
     // What is stored is the move as SAN writes it (without marks, hints or check signs
     // that are not the SAN's), in the translation.
     const std::string san = SanOf(position, chess);
@@ -319,8 +340,8 @@ ImportVerdict ImportGameInto(const PgnGame& pgn, const ImportSettings& settings,
   const std::string* result = pgn.tag("Result");
   if (result != nullptr && !pgn.termination.empty()) {
     const std::string tagged = trimRight(trimLeft(*result));
-    if (tagged != pgn.termination && (tagged == "1-0" || tagged == "0-1" || tagged == "1/2-1/2" ||
-                                      tagged == "*"))
+    if (tagged != pgn.termination &&
+        (tagged == "1-0" || tagged == "0-1" || tagged == "1/2-1/2" || tagged == "*"))
       verdict.warning = "the Result tag says " + tagged + " but the moves end in " +
                         pgn.termination + "; the tag is kept";
   }

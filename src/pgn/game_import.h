@@ -24,9 +24,9 @@ struct ImportSettings {
 
 // What a game file could not hold as the PGN gave it, for the closing line.
 struct ImportChanges {
-  long characters = 0;   // characters code page 437 lacks, written as the nearest it has
-  long cutComments = 0;  // comments cut to kAnnotationTextLimit (or by the reader)
-  long cutTags = 0;      // tag values cut by the reader
+  long characters = 0;       // characters code page 437 lacks, written as the nearest it has
+  long cutComments = 0;      // comments cut to kAnnotationTextLimit (or by the reader)
+  long cutTags = 0;          // tag values cut by the reader
   long joinedComments = 0;   // comments joined to the one before at their ply
   long droppedComments = 0;  // comments past the annotations a game file holds
   long droppedTags = 0;      // tags that did not fit the kept tags' annotation

@@ -24,9 +24,9 @@ namespace {
 constexpr int kFatal = 2;  // a usage error, a missing directory or input file
 
 struct ImportOptions {
-  std::string directory;  // "" for the settings' game directory
-  bool check = false;     // -n
-  bool verbose = false;   // -v: where each game went
+  std::string directory;    // "" for the settings' game directory
+  bool check = false;       // -n
+  bool verbose = false;     // -v: where each game went
   bool duplicates = false;  // --duplicates: keep games the directory already holds
   std::vector<std::string> files;
   std::string error;
@@ -73,9 +73,9 @@ struct Totals {
 };
 
 // "; dropped 2 variations, 1 NAG", "; changed 3 characters": the counts that are not 0.
-std::string CountsText(const char* verb,
-                       std::initializer_list<std::pair<long, std::pair<const char*, const char*>>>
-                           counts) {
+std::string CountsText(
+    const char* verb,
+    std::initializer_list<std::pair<long, std::pair<const char*, const char*>>> counts) {
   std::string text;
   for (const auto& [count, words] : counts) {
     if (count == 0) continue;
@@ -103,7 +103,7 @@ std::string ChangesText(const Totals& totals) {
 
 // The keys of the games a directory holds, and their file names.
 std::unordered_map<GameKey, std::string, GameKeyHash> GamesIn(Dos& dos,
-                                                               const std::string& directory) {
+                                                              const std::string& directory) {
   std::unordered_map<GameKey, std::string, GameKeyHash> keys;
   for (const std::string& path : GameFilesOf(dos, directory)) {
     try {

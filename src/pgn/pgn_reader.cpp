@@ -370,7 +370,7 @@ bool PgnReader::next(PgnGame& game) {
   game.termination.clear();
   game.fault.clear();
   bool started = false, inMovetext = false;
-  int depth = 0;
+  int depth = 0, variationLine = 0;
   const auto start = [&] {
     if (!started) game.firstLine = line_;
     started = true;
@@ -419,6 +419,7 @@ bool PgnReader::next(PgnGame& game) {
     }
     if (c == '(') {
       get();
+      if (depth == 0) variationLine = line;
       ++depth;
       ++game.variations;
       ++variations_;
@@ -502,7 +503,7 @@ bool PgnReader::next(PgnGame& game) {
              line);
   }
   if (!started) return false;
-  if (depth > 0) setFault(game, "a variation is not closed", game.firstLine);
+  if (depth > 0) setFault(game, "a variation is not closed", variationLine);
   // Comments alone after the last game (or escape lines) make no game.
   if (game.tags.empty() && game.moves == 0 && game.termination.empty() && game.fault.empty())
     return false;

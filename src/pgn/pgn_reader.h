@@ -45,9 +45,9 @@ struct PgnGame {
   std::vector<PgnElement> movetext;  // the main line, up to the limits below
   int moves = 0, comments = 0;       // all of them, also those past the limits
   int variations = 0, nags = 0, escapes = 0;
-  int commands = 0;        // "[%...]" commands dropped from the main line's comments
-  int cutTags = 0;         // tag values cut to kMaxTagBytes
-  int cutComments = 0;     // comments cut to kMaxCommentBytes
+  int commands = 0;         // "[%...]" commands dropped from the main line's comments
+  int cutTags = 0;          // tag values cut to kMaxTagBytes
+  int cutComments = 0;      // comments cut to kMaxCommentBytes
   std::string termination;  // "1-0", "0-1", "1/2-1/2", "*"; "" when the game had none
   std::string fault;        // why the game is not readable PGN; "" when it is
   int faultLine = 0;

@@ -97,23 +97,53 @@ std::string_view NearestOf(char32_t c) {
   for (const Range& range : kVietnamese)
     if (c >= range.first && c <= range.last) return range.pair.substr((c - range.first) % 2, 1);
   switch (c) {
-    case 0x1A0: return "O";
-    case 0x1A1: return "o";
-    case 0x1AF: return "U";
-    case 0x1B0: return "u";
-    case 0x218: return "S";
-    case 0x219: return "s";
-    case 0x21A: return "T";
-    case 0x21B: return "t";
-    case 0x2018: case 0x2019: case 0x201A: case 0x201B: case 0x2032: return "'";
-    case 0x201C: case 0x201D: case 0x201E: case 0x201F: case 0x2033: return "\"";
-    case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015:
-    case 0x2212: return "-";
-    case 0x2026: return "...";
-    case 0x2022: return "*";
-    case 0x20AC: return "EUR";
-    case 0x200B: case 0xFEFF: return "";  // invisible
-    default: return "?";
+    case 0x1A0:
+      return "O";
+    case 0x1A1:
+      return "o";
+    case 0x1AF:
+      return "U";
+    case 0x1B0:
+      return "u";
+    case 0x218:
+      return "S";
+    case 0x219:
+      return "s";
+    case 0x21A:
+      return "T";
+    case 0x21B:
+      return "t";
+    case 0x2018:
+    case 0x2019:
+    case 0x201A:
+    case 0x201B:
+    case 0x2032:
+      return "'";
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x201F:
+    case 0x2033:
+      return "\"";
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+    case 0x2013:
+    case 0x2014:
+    case 0x2015:
+    case 0x2212:
+      return "-";
+    case 0x2026:
+      return "...";
+    case 0x2022:
+      return "*";
+    case 0x20AC:
+      return "EUR";
+    case 0x200B:
+    case 0xFEFF:
+      return "";  // invisible
+    default:
+      return "?";
   }
 }
 

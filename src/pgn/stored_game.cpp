@@ -47,8 +47,7 @@ Position StartingPosition(const GameRecord& game) {
   const std::string& init = game.annotations[1];
   Position position = PositionOfBoard(StoredBoard(init));
   if (init.size() > kInitStateAt && init[kInitStateAt] == ' ') {
-    const FenRead state =
-        ParseFen(FenPlacement(position.board) + init.substr(kInitStateAt));
+    const FenRead state = ParseFen(FenPlacement(position.board) + init.substr(kInitStateAt));
     if (state.position && state.position->sideToMove == 0) return *state.position;
   }
   // The InitAnnotation keeps no en passant square: a first move that takes en passant

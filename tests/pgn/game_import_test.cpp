@@ -172,7 +172,8 @@ TEST(GameImport, TheLimitsOfAGameFile) {
     bool setUp;
     int annotations;
     long joined;
-  } limits[] = {{100, false, 100, 0}, {101, false, 100, 1}, {99, true, 100, 0}, {100, true, 100, 1}};
+  } limits[] = {
+      {100, false, 100, 0}, {101, false, 100, 1}, {99, true, 100, 0}, {100, true, 100, 1}};
   for (const auto& c : limits) {
     const ImportedGame game = Import(Commented(c.comments, c.setUp));
     ASSERT_TRUE(game.ok) << game.reason;

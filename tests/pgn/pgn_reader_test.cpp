@@ -86,7 +86,7 @@ TEST(PgnReader, AFaultSpoilsOnlyItsGame) {
       {"[Event \"x\" junk]\n\n1. e4 *\n", "the tag Event is not closed by ]", 1},
       {"[Event \"x\"]\n\n1. e4 {never closed\n2. Nf3 *\n", "the comment from line 7 is not closed",
        3},
-      {"[Event \"x\"]\n\n1. e4 (1. d4 d5\n", "a variation is not closed", 1},
+      {"[Event \"x\"]\n\n1. e4 (1. d4 d5\n", "a variation is not closed", 3},
       {"[Event \"x\"]\n\n1. e4 e5) *\n", "a \")\" that closes no variation", 3},
       {"[Event \"x\"]\n\n1. e4 (1. d4 *) e5 *\n", "the game ends inside a variation", 3},
       {"[Event \"x\"]\n\n1. e4 <e5> *\n", "a character that PGN does not use: \"<\"", 3},
