@@ -262,6 +262,7 @@ ImportVerdict ImportGameInto(const PgnGame& pgn, const ImportSettings& settings,
   std::vector<Comment> comments;
   Position position = start.position;
   int ply = 1;
+  bool mated = false;  // the last move so far gives checkmate
   for (const PgnElement& element : pgn.movetext) {
     // A fault of the PGN before this point is the first one.
     if (!pgn.fault.empty() && element.line > pgn.faultLine) break;
@@ -323,6 +324,7 @@ ImportVerdict ImportGameInto(const PgnGame& pgn, const ImportSettings& settings,
                            " as \"" + entry + "\"",
                        element.line);
     }
+    mated = san.ends_with('#');
     RecordMove(position, chess, board);
     game.moves[static_cast<size_t>(ply)] = std::move(entry);
     ++ply;
@@ -337,14 +339,18 @@ ImportVerdict ImportGameInto(const PgnGame& pgn, const ImportSettings& settings,
     annotations.push_back(std::move(annotation));
   if (!kept.annotation.empty()) annotations.push_back(kept.annotation);
 
+  // Results that contradict each other or the checkmate, as pgn-extract warns of them.
   const std::string* result = pgn.tag("Result");
-  if (result != nullptr && !pgn.termination.empty()) {
-    const std::string tagged = trimRight(trimLeft(*result));
-    if (tagged != pgn.termination &&
-        (tagged == "1-0" || tagged == "0-1" || tagged == "1/2-1/2" || tagged == "*"))
-      verdict.warning = "the Result tag says " + tagged + " but the moves end in " +
-                        pgn.termination + "; the tag is kept";
-  }
+  const std::string tagged = result != nullptr ? trimRight(trimLeft(*result)) : "";
+  const bool tagIsResult =
+      tagged == "1-0" || tagged == "0-1" || tagged == "1/2-1/2" || tagged == "*";
+  if (tagIsResult && !pgn.termination.empty() && tagged != pgn.termination)
+    verdict.warning = "the Result tag says " + tagged + " but the moves end in " + pgn.termination +
+                      "; the tag is kept";
+  const std::string& stated = tagIsResult ? tagged : pgn.termination;
+  const std::string mate = position.sideToMove == 1 ? "1-0" : "0-1";
+  if (mated && verdict.warning.empty() && !stated.empty() && stated != mate)
+    verdict.warning = "the game ends in checkmate, but its result is " + stated;
 
   game.moves[static_cast<size_t>(ply)] = game.headings[7] == "?" ? "" : "Stop";
   game.moveCount = ply;

@@ -215,7 +215,7 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
         progress.clear();
         io.err << where << "game " << pgn.number << ": " << imported.warning << "\n";
       }
-      const GameKey key = KeyOfGame(record);
+      const GameKey key = options.duplicates ? GameKey{} : KeyOfGame(record);
       if (!options.duplicates) {
         if (const auto same = known.find(key); same != known.end()) {
           ++totals.duplicates;

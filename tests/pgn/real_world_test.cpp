@@ -217,6 +217,8 @@ TEST(RealWorldPgn, AResultAgainstTheMovesIsWarnedAndACutGameHasNone) {
   ASSERT_TRUE(game.ok) << game.reason;
   EXPECT_EQ(game.warning, "the Result tag says 1-0 but the moves end in 0-1; the tag is kept");
   EXPECT_EQ(Import("[Result \"0-1\"]\n\n1. f3 e5 2. g4 Qh4# 0-1\n").warning, "");
+  EXPECT_EQ(Import("[Result \"*\"]\n\n1. f3 e5 2. g4 Qh4# *\n").warning,
+            "the game ends in checkmate, but its result is *");
 
   GameRecord cut = game.game;
   cut.moves[3] = "Ke3";
