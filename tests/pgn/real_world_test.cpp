@@ -17,21 +17,14 @@
 #include "pgn/kept_tags.h"
 #include "pgn/pgn_reader.h"
 #include "pgn/stored_game.h"
+#include "pgn_games.h"
 #include "rules/fen.h"
 
 namespace mdx {
 namespace {
 
-std::vector<PgnGame> ReadAll(const std::string& text) {
-  std::istringstream in(text);
-  PgnReader reader(in);
-  std::vector<PgnGame> games;
-  for (PgnGame game; reader.next(game);) games.push_back(game);
-  return games;
-}
-
 ImportedGame Import(const std::string& text) {
-  const std::vector<PgnGame> games = ReadAll(text);
+  const std::vector<PgnGame> games = ReadPgnGames(text);
   EXPECT_EQ(games.size(), 1u) << text;
   return ImportGame(games.at(0), ImportSettings{"", "None"});
 }
@@ -53,7 +46,7 @@ TEST(RealWorldPgn, CommandsInCommentsAreDroppedAndCountedNeverARefusal) {
   const std::string online = "[Event \"Rated Blitz game\"]\n[Site \"https://lichess.org/x\"]\n\n" +
                              Shuffled(120, "[%clk 0:03:12]") +
                              "61. e4 { [%eval 0.17] [%clk 0:01:02] Best by test } *\n";
-  const std::vector<PgnGame> read = ReadAll(online);
+  const std::vector<PgnGame> read = ReadPgnGames(online);
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].commands, 122);
   EXPECT_EQ(read[0].comments, 1);
@@ -103,7 +96,7 @@ TEST(RealWorldPgn, TheFirstFaultIsReportedByItsRealCause) {
       {"1. e4 e5 2. Ke3 (2. Nf3\n", "move 2. Ke3 is not a legal move"},
   };
   for (const auto& c : cases) {
-    const std::vector<PgnGame> read = ReadAll("[Event \"x\"]\n\n" + c.movetext + "\n");
+    const std::vector<PgnGame> read = ReadPgnGames("[Event \"x\"]\n\n" + c.movetext + "\n");
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(ImportGame(read[0], ImportSettings{"", "None"}).reason, c.reason) << c.movetext;
   }
@@ -111,7 +104,7 @@ TEST(RealWorldPgn, TheFirstFaultIsReportedByItsRealCause) {
 
 TEST(RealWorldPgn, AByteOrderMarkBetweenJoinedFiles) {
   const std::string game = "\xEF\xBB\xBF[Event \"A\"]\n\n1. e4 *\n";
-  const std::vector<PgnGame> games = ReadAll(game + "\n" + game + game);
+  const std::vector<PgnGame> games = ReadPgnGames(game + "\n" + game + game);
   ASSERT_EQ(games.size(), 3u);
   for (const PgnGame& g : games) {
     EXPECT_EQ(g.fault, "");
