@@ -107,23 +107,36 @@ std::string NormalMoveText(const std::string& text) {
 }
 
 // The tags the headings do not give back as they stand (values in code page 437), for
-// the kept tags: the last value of each name, unknown values ("?", "") and the tags of
-// the starting position left out.
+// the kept tags: the last value of each name; unknown values ("?", ""), the tags of the
+// starting position and the Result (which the headings hold, or the moves give) left out.
+// Those of the Seven Tag Roster come first, in its order, as export writes them.
 std::vector<PgnTag> TagsNotInHeadings(const std::vector<PgnTag>& tags, const GameRecord& game) {
+  static constexpr std::string_view kRoster[] = {"Event", "Site",  "Date",  "Round",
+                                                 "White", "Black", "Result"};
   const std::vector<PgnTag> given = TagsOfHeadings(game);
-  std::vector<PgnTag> kept;
+  std::vector<PgnTag> roster, others;
   for (size_t i = 0; i < tags.size(); ++i) {
     const PgnTag& tag = tags[i];
     bool later = false;
     for (size_t k = i + 1; k < tags.size() && !later; ++k) later = tags[k].name == tag.name;
-    if (later || tag.name == "FEN" || tag.name == "SetUp") continue;
+    if (later || tag.name == "FEN" || tag.name == "SetUp" || tag.name == "Result") continue;
     const std::string value = trimRight(trimLeft(tag.value));
     if (value.empty() || value == "?" || value == "????.??.??") continue;
     bool same = false;
     for (const PgnTag& g : given) same = same || (g.name == tag.name && g.value == value);
-    if (!same) kept.push_back({tag.name, value});
+    if (same) continue;
+    const bool inRoster =
+        std::find(std::begin(kRoster), std::end(kRoster), tag.name) != std::end(kRoster);
+    (inRoster ? roster : others).push_back({tag.name, value});
   }
-  return kept;
+  std::stable_sort(roster.begin(), roster.end(), [](const PgnTag& a, const PgnTag& b) {
+    const auto at = [](const std::string& name) {
+      return std::find(std::begin(kRoster), std::end(kRoster), name) - std::begin(kRoster);
+    };
+    return at(a.name) < at(b.name);
+  });
+  roster.insert(roster.end(), others.begin(), others.end());
+  return roster;
 }
 
 struct Comment {
@@ -347,6 +360,7 @@ ImportVerdict ImportGameInto(const PgnGame& pgn, const ImportSettings& settings,
   if (tagIsResult && !pgn.termination.empty() && tagged != pgn.termination)
     verdict.warning = "the Result tag says " + tagged + " but the moves end in " + pgn.termination +
                       "; the tag is kept";
+  if (!tagIsResult && !tagged.empty() && tagged != "?") ++changes.droppedTags;  // unreadable
   const std::string& stated = tagIsResult ? tagged : pgn.termination;
   const std::string mate = position.sideToMove == 1 ? "1-0" : "0-1";
   if (mated && verdict.warning.empty() && !stated.empty() && stated != mate)

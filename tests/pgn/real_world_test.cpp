@@ -191,6 +191,14 @@ TEST(RealWorldPgn, TagsWithoutAHeadingComeBack) {
   const std::string pgn = ExportGame(ParseGameFile(FormatGameFile(game.game))).text;
   EXPECT_EQ(pgn.substr(0, pgn.find("\n\n") + 1), tags);
   EXPECT_NE(pgn.find("\n1. e4 d6 1-0\n"), std::string::npos) << pgn;
+
+  // Written in another order, they come back in the order PGN wants, and again as stored.
+  const ImportedGame shuffled =
+      Import("[ECO \"B07\"]\n[Round \"4\"]\n[Date \"1999.01.20\"]\n[Site \"Wijk\"]\n\n1. e4 *\n");
+  ASSERT_TRUE(shuffled.ok) << shuffled.reason;
+  EXPECT_EQ(shuffled.game.annotations[1],
+            " 999:PGN tags [Site \"Wijk\"] [Round \"4\"] [ECO \"B07\"]");
+  EXPECT_EQ(Import(ExportGame(shuffled.game).text).game, shuffled.game);
 }
 
 TEST(RealWorldPgn, AFenCommentIsABoardOnlyWhereItComesBackUnchanged) {
