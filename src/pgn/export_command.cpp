@@ -28,12 +28,19 @@ struct OrderKey {
   std::string date;   // "YYYY.MM.DD" with "?" for what is unknown, which sorts last
   std::string round;  // "" when unknown
   std::string path;
+  bool held = false;  // the file's bytes, read for the order, are kept for the export
+  std::string bytes;
 };
+
+// What the order's reading keeps of the files for the export, so that a directory of
+// ordinary size is read once; past it, the files are read again one at a time and the
+// memory stays flat however many games there are.
+constexpr size_t kHeldBytes = 16u << 20;
 
 // The order key of a game file from its headings and kept tags; a file that cannot be
 // read sorts by its name alone (its fault is reported when it is exported).
 OrderKey OrderKeyOf(std::string path, std::string_view bytes) {
-  OrderKey key{"????.??.??", "", std::move(path)};
+  OrderKey key{"????.??.??", "", std::move(path), false, ""};
   try {
     TextLineReader reader(bytes);
     reader.next();
@@ -83,24 +90,31 @@ bool RoundBefore(std::string_view a, std::string_view b) {
 }
 
 // A directory's game files in the order of their games.
-void SortByGame(FileSystem& fs, std::vector<std::string>& paths) {
+std::vector<OrderKey> SortByGame(FileSystem& fs, std::vector<std::string>& paths) {
   std::vector<OrderKey> keys;
   keys.reserve(paths.size());
+  size_t held = 0;
   for (std::string& path : paths) {
     std::string bytes;
+    bool read = true;
     try {
       bytes = fs.readFile(path);
     } catch (const PcError&) {
+      read = false;  // reported when the export reads it
     }
     keys.push_back(OrderKeyOf(std::move(path), bytes));
+    if (read && held + bytes.size() <= kHeldBytes) {
+      held += bytes.size();
+      keys.back().held = true;
+      keys.back().bytes = std::move(bytes);
+    }
   }
   // The directory order (by name) stays among games of the same date and round.
   std::stable_sort(keys.begin(), keys.end(), [](const OrderKey& x, const OrderKey& y) {
     if (x.date != y.date) return x.date < y.date;
     return RoundBefore(x.round, y.round);
   });
-  paths.clear();
-  for (OrderKey& key : keys) paths.push_back(std::move(key.path));
+  return keys;
 }
 
 struct ExportOptions {
@@ -195,11 +209,12 @@ int ExportCommand(const std::vector<std::string>& args, CommandIo& io) {
   }
   Output output(io, std::move(file));
   int games = 0;
-  const auto exportFile = [&](const std::string& path) {
+  // bytes: the file's, when they were read already.
+  const auto exportFile = [&](const std::string& path, const std::string* bytes) {
     ExportedGame exported;
     try {
       // Read in place: a record is 300 texts, not to be moved about.
-      const GameRecord game = ParseGameFile(io.fs.readFile(path));
+      const GameRecord game = ParseGameFile(bytes != nullptr ? *bytes : io.fs.readFile(path));
       exported = ExportGame(game);
     } catch (const PcError& error) {
       io.err << path << ": not read as a game file: " << ErrorText(error.code()) << "\n";
@@ -227,10 +242,12 @@ int ExportCommand(const std::vector<std::string>& args, CommandIo& io) {
                  << "\n";
           return kFatal;  // the output file stays as it was
         }
-        SortByGame(io.fs, files);
-        for (const std::string& game : files) exportFile(game);
+        for (OrderKey& game : SortByGame(io.fs, files)) {
+          exportFile(game.path, game.held ? &game.bytes : nullptr);
+          game.bytes = std::string();  // what is written is let go
+        }
       } else {
-        exportFile(path);
+        exportFile(path, nullptr);
       }
     }
     output.finish();
