@@ -64,6 +64,7 @@ ExportedGame ExportGame(const GameRecord& game) {
   // The tags the headings have no place for, kept on import: one with the name of a tag
   // above takes its place (Site, Round), the others follow.
   for (PgnTag& kept : KeptTagsOf(game)) {
+    if (kept.name == "FEN") continue;  // the starting position's, written below
     const auto same = std::find_if(tags.begin(), tags.end(),
                                    [&](const PgnTag& tag) { return tag.name == kept.name; });
     if (same == tags.end())

@@ -268,7 +268,12 @@ ImportVerdict ImportGameInto(const PgnGame& pgn, const ImportSettings& settings,
     for (PgnTag& tag : tags) tag.value = PgnToCp437(tag.value, &changes.characters);
   }
   HeadingsOfTags(tags, settings.owner, pgn.termination, game);
-  const KeptTags kept = KeptTagsAnnotation(TagsNotInHeadings(tags, game));
+  std::vector<PgnTag> keptTags = TagsNotInHeadings(tags, game);
+  // What the InitAnnotation's board does not say of a set-up (castling rights, en passant
+  // square, counters) goes first, where it is never dropped.
+  if (start.setUp && !(start.position == PositionOfBoard(start.position.board)))
+    keptTags.insert(keptTags.begin(), PgnTag{"FEN", FenOf(start.position)});
+  const KeptTags kept = KeptTagsAnnotation(keptTags);
   changes.droppedTags = kept.dropped;
 
   // The comments as they stand; made annotations once their number is known.
@@ -346,7 +351,7 @@ ImportVerdict ImportGameInto(const PgnGame& pgn, const ImportSettings& settings,
 
   // The starting position first and the kept tags last; the comments between.
   std::vector<std::string> annotations;
-  if (start.setUp) annotations.push_back(InitAnnotationOf(start.position));
+  if (start.setUp) annotations.push_back(InitAnnotation(start.position.board));
   const size_t room = kAnnotationCapacity - annotations.size() - (kept.annotation.empty() ? 0 : 1);
   for (std::string& annotation : AnnotationsOf(std::move(comments), room, changes))
     annotations.push_back(std::move(annotation));

@@ -6,7 +6,8 @@
 // annotation whose ply is never met, never print it. Its text is "PGN tags" and the tag
 // pairs as PGN writes them, in code page 437:
 //    999:PGN tags [Site "Wijk aan Zee"] [Round "3.1"] [ECO "C42"]
-// Saving the game from the editor keeps it, and export gives the tags back.
+// Saving the game from the editor keeps it, and export gives the tags back. A set-up's FEN
+// stands first where the InitAnnotation's board does not give all of it (stored_game.h).
 
 #include <string>
 #include <string_view>

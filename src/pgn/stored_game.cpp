@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "game/annotation.h"
+#include "pgn/kept_tags.h"
 #include "rules/fen.h"
 #include "rules/process_move.h"
 #include "rules/san.h"
@@ -16,19 +17,7 @@ namespace {
 constexpr std::array<std::string_view, 11> kEndWords{
     "STOP", "EXIT", "QUIT", "DRAW", "RESIGN", "FORFEIT", "TIME", "MATE", "1-0", "0-1", "1/2-1/2"};
 
-// Where the FEN fields of an InitAnnotation start: after " 0  :Init  = " and 64 squares.
-constexpr size_t kInitStateAt = 13 + 64;
-
 }  // namespace
-
-std::string InitAnnotationOf(const Position& start) {
-  std::string line = InitAnnotation(start.board);
-  if (!(start == PositionOfBoard(start.board))) {
-    const std::string fen = FenOf(start);
-    line += fen.substr(fen.find(' '));
-  }
-  return line;
-}
 
 std::string BoardAnnotationFen(const Board& board, const Position& position) {
   if (board == position.board) return FenOf(position);
@@ -44,11 +33,12 @@ bool HasInitAnnotation(const GameRecord& game) {
 
 Position StartingPosition(const GameRecord& game) {
   if (!HasInitAnnotation(game)) return PositionOfBoard(StartPositionBoard());
-  const std::string& init = game.annotations[1];
-  Position position = PositionOfBoard(StoredBoard(init));
-  if (init.size() > kInitStateAt && init[kInitStateAt] == ' ') {
-    const FenRead state = ParseFen(FenPlacement(position.board) + init.substr(kInitStateAt));
-    if (state.position && state.position->sideToMove == 0) return *state.position;
+  Position position = PositionOfBoard(StoredBoard(game.annotations[1]));
+  for (const PgnTag& tag : KeptTagsOf(game)) {
+    if (tag.name != "FEN") continue;
+    const FenRead kept = ParseFen(tag.value);
+    if (kept.position && kept.position->sideToMove == 0 && kept.position->board == position.board)
+      return *kept.position;
   }
   // The InitAnnotation keeps no en passant square: a first move that takes en passant
   // shows that the position had one.

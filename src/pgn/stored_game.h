@@ -12,15 +12,13 @@
 namespace mdx {
 
 // The starting position of a game: its InitAnnotation's board or the standard one, with
-// White to move. An InitAnnotation may carry, after its 64 square codes, a blank and the
-// other five fields of a FEN (" w Kq - 12 40"): the castling rights, the en passant square
-// and the counters of the position the game was set up from. Without them: the castling
-// rights of the kings and rooks at home, the en passant square of a first move that takes
-// en passant, counters 0 and 1.
+// White to move. A game imported from a set-up whose castling rights, en passant square
+// or counters the board alone does not give keeps its FEN among the kept tags
+// (kept_tags.h); it counts while its placement is the InitAnnotation's board (a board
+// set up again in the editor drops it). Otherwise: the castling rights of the kings and
+// rooks at home, the en passant square of a first move that takes en passant, counters
+// 0 and 1.
 Position StartingPosition(const GameRecord& game);
-// The InitAnnotation of a position with White to move: the five FEN fields follow the
-// board only where the board alone does not give them.
-std::string InitAnnotationOf(const Position& start);
 
 // The FEN that stands for a BoardAnnotation's board where the game's position is
 // position: the position itself when the boards agree, else the board with the side to

@@ -131,10 +131,11 @@ TEST(GameImport, AStartingPositionBecomesTheInitAnnotation) {
       "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K2R w K - 0 30\"]\n\n30. O-O {castled} Kd7 *\n");
   ASSERT_TRUE(imported.ok) << imported.reason;
   const GameRecord& game = imported.game;
-  ASSERT_EQ(game.annotationCount, 2);
+  ASSERT_EQ(game.annotationCount, 3);  // the move number 30 is kept beside
   EXPECT_TRUE((StoredPositionOf(game.annotations[1], 1) == StoredPositionKind::Start));
   EXPECT_EQ(StoredBoard(game.annotations[1]), ParseFen("4k3/8/8/8/8/8/4P3/4K2R w").position->board);
   EXPECT_EQ(game.annotations[2], " 2  :castled");
+  EXPECT_EQ(game.annotations[3], " 999:PGN tags [FEN \"4k3/8/8/8/8/8/4P3/4K2R w K - 0 30\"]");
   EXPECT_EQ(game.moves[1], "O-O");
 
   // The standard position needs none; SetUp "0" says the FEN does not count.

@@ -151,11 +151,9 @@ TEST(RealWorldPgn, ASetUpPositionKeepsItsCastlingRightsAndCounters) {
   const ImportedGame game =
       Import("[SetUp \"1\"]\n[FEN \"" + fen + "\"]\n\n40. O-O O-O-O 41. Rf2 *\n");
   ASSERT_TRUE(game.ok) << game.reason;
-  // The board stays where every reader of the file looks; the rest of the FEN follows it.
-  const std::string& init = game.game.annotations[1];
-  EXPECT_EQ(init.substr(0, 77), InitAnnotation(ParseFen(fen).position->board));
-  EXPECT_EQ(init.substr(77), " w Kq - 12 40");
-  EXPECT_EQ(StoredBoard(init), ParseFen(fen).position->board);
+  // The InitAnnotation stays as every reader of the file knows it; the FEN is kept beside.
+  EXPECT_EQ(game.game.annotations[1], InitAnnotation(ParseFen(fen).position->board));
+  EXPECT_EQ(game.game.annotations[2], " 999:PGN tags [FEN \"" + fen + "\"]");
 
   const GameRecord stored = ParseGameFile(FormatGameFile(game.game));
   EXPECT_EQ(FenOf(StartingPosition(stored)), fen);
@@ -164,10 +162,16 @@ TEST(RealWorldPgn, ASetUpPositionKeepsItsCastlingRightsAndCounters) {
   EXPECT_NE(pgn.find("[FEN \"" + fen + "\"]"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("40. O-O O-O-O 41. Rf2 *"), std::string::npos) << pgn;
 
-  // A position the board alone gives keeps the InitAnnotation of old.
+  // A board set up again in the editor is a new start: the kept FEN no longer counts.
+  GameRecord again = stored;
+  again.annotations[1] =
+      InitAnnotation(ParseFen("r3k2r/8/8/8/8/8/8/R3K1R1 w - - 0 1").position->board);
+  EXPECT_EQ(FenOf(StartingPosition(again)), "r3k2r/8/8/8/8/8/8/R3K1R1 w Qkq - 0 1");
+
+  // A position the board alone gives needs nothing beside the InitAnnotation.
   const ImportedGame plain = Import("[FEN \"4k3/8/8/8/8/8/8/4K3 w - - 0 1\"]\n\n1. Kd2 *\n");
   ASSERT_TRUE(plain.ok) << plain.reason;
-  EXPECT_EQ(plain.game.annotations[1].size(), 77u);
+  EXPECT_EQ(plain.game.annotationCount, 1);
   // The standard position with other counters is a set-up too.
   const ImportedGame late =
       Import("[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 12\"]\n\n12. e4 *\n");
