@@ -1,9 +1,11 @@
 // PGN in and out on pgn-extract's eco.pgn repeated to at least 100,000 half-moves: the
 // reader and importer (nothing written) and the exporter in memory, and whole-process
 // timings of "mardovex import -n" and "mardovex export" beside "pgn-extract -s -o
-// /dev/null" on the same file, in one run. Half-moves per second are items_per_second;
-// max_rss_kb is the largest resident size of the process, for eco.pgn repeated 5 and 50
-// times (memory flat in the number of games).
+// /dev/null" on the same file and on the exported games, and a real import of at least
+// 10,000 games into a new directory, in one run. The copies of eco.pgn are the same games,
+// so the imports keep duplicates (as pgn-extract does without -D). Half-moves per second are
+// items_per_second; max_rss_kb is the largest resident size of the process, for eco.pgn repeated 5
+// and 50 times (memory flat in the number of games).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -104,7 +106,7 @@ void BM_Export(benchmark::State& state) {
 // A scratch directory with the inputs of the whole-process runs, made once.
 struct Scratch {
   fsys::path dir;
-  long halfMoves = 0, halfMoves50 = 0;
+  long halfMoves = 0, halfMoves50 = 0, halfMoves10k = 0, games10k = 0;
   Scratch() {
     char pattern[] = "/tmp/mdx_pgn_benchXXXXXX";
     dir = mkdtemp(pattern);
@@ -113,8 +115,16 @@ struct Scratch {
     const Input big = Repeated(10);
     std::ofstream(dir / "eco50.pgn", std::ios::binary) << big.text;
     halfMoves50 = big.halfMoves;
+    int factor = 1;
+    while (Repeated(factor).games < 10000) ++factor;
+    const Input many = Repeated(factor);
+    std::ofstream(dir / "eco10k.pgn", std::ios::binary) << many.text;
+    halfMoves10k = many.halfMoves;
+    games10k = many.games;
     fsys::create_directory(dir / "games");
-    Run({MDX_BINARY, "import", "-d", (dir / "games").string(), (dir / "eco.pgn").string()});
+    Run({MDX_BINARY, "import", "--duplicates", "-d", (dir / "games").string(),
+         (dir / "eco.pgn").string()});
+    Run({MDX_BINARY, "export", "-o", (dir / "exported.pgn").string(), (dir / "games").string()});
   }
   ~Scratch() {
     std::error_code ignored;
@@ -166,10 +176,16 @@ const Scratch& TheScratch() {
   return scratch;
 }
 
-void WholeProcess(benchmark::State& state, const std::vector<std::string>& args, long halfMoves) {
+// fresh: a directory that is made empty before each run (untimed).
+void WholeProcess(benchmark::State& state, const std::vector<std::string>& args, long halfMoves,
+                  const fsys::path& fresh = {}) {
   if (Eco().halfMoves == 0 || access(kPgnExtract, X_OK) != 0)
     return state.SkipWithError("pgn-extract is not installed");
   for (auto _ : state) {
+    if (!fresh.empty()) {
+      fsys::remove_all(fresh);
+      fsys::create_directory(fresh);
+    }
     const Scratch::Result run = Scratch::Run(args);
     if (run.status != 0) return state.SkipWithError(("failed: " + args[1]).c_str());
     state.SetIterationTime(run.seconds);
@@ -208,15 +224,38 @@ void Register() {
   whole(
       "Whole process/mardovex import -n",
       [](const Scratch& s) {
-        return std::vector<std::string>{MDX_BINARY, "import", "-n", (s.dir / "eco.pgn").string()};
+        return std::vector<std::string>{MDX_BINARY, "import", "-n", "--duplicates",
+                                        (s.dir / "eco.pgn").string()};
       },
       false);
   whole(
       "Whole process/mardovex import -n, 10 x the games",
       [](const Scratch& s) {
-        return std::vector<std::string>{MDX_BINARY, "import", "-n", (s.dir / "eco50.pgn").string()};
+        return std::vector<std::string>{MDX_BINARY, "import", "-n", "--duplicates",
+                                        (s.dir / "eco50.pgn").string()};
       },
       true);
+  whole(
+      "Whole process/pgn-extract -s -o /dev/null on the exported games",
+      [](const Scratch& s) {
+        return std::vector<std::string>{kPgnExtract, "-s", "-o", "/dev/null",
+                                        (s.dir / "exported.pgn").string()};
+      },
+      false);
+  benchmark::RegisterBenchmark("Whole process/mardovex import of 10,000 games into a directory",
+                               [](benchmark::State& state) {
+                                 const Scratch& s = TheScratch();
+                                 WholeProcess(
+                                     state,
+                                     {MDX_BINARY, "import", "--duplicates", "-d",
+                                      (s.dir / "new").string(), (s.dir / "eco10k.pgn").string()},
+                                     s.halfMoves10k, s.dir / "new");
+                                 state.counters["games"] = static_cast<double>(s.games10k);
+                               })
+      ->Unit(benchmark::kMillisecond)
+      ->UseManualTime()
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
   whole(
       "Whole process/mardovex export (a directory of game files)",
       [](const Scratch& s) {

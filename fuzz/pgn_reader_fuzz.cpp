@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fs.replaceFile("/work/in.pgn", pgn);
   std::ostringstream out, err;
   CommandIo io{fs, out, err, MemoryOpener(fs), false};
-  const int status = RunPgnCommand({"import", "in.pgn"}, io);
+  // Duplicates kept: every game the importer takes is written.
+  const int status = RunPgnCommand({"import", "--duplicates", "in.pgn"}, io);
 
   // The games the reader gives, and those the importer takes.
   std::istringstream in(pgn);

@@ -4,6 +4,8 @@
 
 #include "base/text.h"
 #include "game/annotation.h"
+#include "game/kept_tags.h"
+#include "rules/fen.h"
 #include "rules/process_move.h"
 #include "rules/san.h"
 
@@ -17,6 +19,13 @@ constexpr std::array<std::string_view, 11> kEndWords{
 
 }  // namespace
 
+std::string BoardAnnotationFen(const Board& board, const Position& position) {
+  if (board == position.board) return FenOf(position);
+  Position shown = PositionOfBoard(board, position.sideToMove);
+  shown.fullmoveNumber = position.fullmoveNumber;
+  return FenOf(shown);
+}
+
 bool HasInitAnnotation(const GameRecord& game) {
   return game.annotationCount >= 1 &&
          (StoredPositionOf(game.annotations[1], 1) == StoredPositionKind::Start);
@@ -25,6 +34,12 @@ bool HasInitAnnotation(const GameRecord& game) {
 Position StartingPosition(const GameRecord& game) {
   if (!HasInitAnnotation(game)) return PositionOfBoard(StartPositionBoard());
   Position position = PositionOfBoard(StoredBoard(game.annotations[1]));
+  for (const PgnTag& tag : KeptTagsOf(game)) {
+    if (tag.name != "FEN") continue;
+    const FenRead kept = ParseFen(tag.value);
+    if (kept.position && kept.position->sideToMove == 0 && kept.position->board == position.board)
+      return *kept.position;
+  }
   // The InitAnnotation keeps no en passant square: a first move that takes en passant
   // shows that the position had one.
   if (game.moveCount >= 1 && !EndsMoves(game.moves[1])) {

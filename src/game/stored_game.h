@@ -12,9 +12,18 @@
 namespace mdx {
 
 // The starting position of a game: its InitAnnotation's board or the standard one, with
-// White to move, the castling rights of the kings and rooks at home, and the en passant
-// square of a first move that takes en passant.
+// White to move. A game imported from a set-up whose castling rights, en passant square
+// or counters the board alone does not give keeps its FEN among the kept tags
+// (kept_tags.h); it counts while its placement is the InitAnnotation's board (a board
+// set up again in the editor drops it). Otherwise: the castling rights of the kings and
+// rooks at home, the en passant square of a first move that takes en passant, counters
+// 0 and 1.
 Position StartingPosition(const GameRecord& game);
+
+// The FEN that stands for a BoardAnnotation's board where the game's position is
+// position: the position itself when the boards agree, else the board with the side to
+// move and the move number of the position.
+std::string BoardAnnotationFen(const Board& board, const Position& position);
 // Whether annotation 1 is the game's InitAnnotation.
 bool HasInitAnnotation(const GameRecord& game);
 

@@ -26,14 +26,14 @@ constexpr std::array<ErrorName, 14> kErrorNames{{
     {kErrorOutOfMemory, "the file is too large"},
     {kErrorSubscriptOutOfRange, "a count is out of range"},
     {kErrorTypeMismatch, "a number line holds no number"},
-    {kErrorBadFileName, "bad file number"},
+    {kErrorBadFileName, "the file is not open"},
     {kErrorFileNotFound, "file not found"},
-    {kErrorDiskFull, "disk full"},
+    {kErrorDiskFull, "the disk is full"},
     {kErrorInputPastEnd, "the file ends early"},
     {kErrorMalformedFileName, "bad file name"},
     {kErrorTooManyFiles, "too many files"},
-    {kErrorDeviceUnavailable, "device unavailable"},
-    {kErrorDiskMedia, "disk media error"},
+    {kErrorDeviceUnavailable, "the device is unavailable"},
+    {kErrorDiskMedia, "an input/output error"},
     {kErrorNoAccess, "access denied"},
     {kErrorPathNotFound, "path not found"},
 }};
@@ -81,8 +81,8 @@ std::vector<std::string> GameFilesOf(Dos& dos, const std::string& directory) {
 
 std::string ErrorText(int code) {
   for (const ErrorName& e : kErrorNames)
-    if (e.code == code) return "error " + std::to_string(code) + ", " + e.text;
-  return "error " + std::to_string(code);
+    if (e.code == code) return std::string(e.text);
+  return "the file cannot be read or written";
 }
 
 }  // namespace mdx

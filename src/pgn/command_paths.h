@@ -23,7 +23,8 @@ std::vector<std::string> GameFilesOf(Dos& dos, const std::string& directory);
 // The names of all entries of a directory, in code page 437.
 std::vector<std::string> NamesIn(Dos& dos, const std::string& directory);
 
-// A short text for an error code of the error table.
+// A short text for an error code of the error table, without the number (for messages
+// that name the file).
 std::string ErrorText(int code);
 
 }  // namespace mdx

@@ -1,23 +1,122 @@
 #include "pgn/export_command.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "base/text.h"
 #include "game/game_file.h"
+#include "game/kept_tags.h"
 #include "pgn/command_paths.h"
 #include "pgn/command_settings.h"
 #include "pgn/game_export.h"
+#include "pgn/heading_tags.h"
 #include "pgn/opening_tags.h"
 #include "pgn/pgn_commands.h"
 #include "ui/pc/cp437.h"
 #include "ui/pc/dos.h"
 #include "ui/pc/error.h"
 #include "ui/pc/file_system.h"
+#include "ui/pc/text_lines.h"
 
 namespace mdx {
 
 namespace {
 
-constexpr int kUsageError = 2;
+constexpr int kFatal = 2;  // a usage error, a missing input, an output not written
+
+// Where a game of a directory stands in the export: by date, then round, then name.
+struct OrderKey {
+  std::string date;   // "YYYY.MM.DD" with "?" for what is unknown, which sorts last
+  std::string round;  // "" when unknown
+  std::string path;
+  bool held = false;  // the file's bytes, read for the order, are kept for the export
+  std::string bytes;
+};
+
+// What the order's reading keeps of the files for the export, so that a directory of
+// ordinary size is read once; past it, the files are read again one at a time and the
+// memory stays flat however many games there are.
+constexpr size_t kHeldBytes = 16u << 20;
+
+// The order key of a game file from its headings and kept tags; a file that cannot be
+// read sorts by its name alone (its fault is reported when it is exported).
+OrderKey OrderKeyOf(std::string path, std::string_view bytes) {
+  OrderKey key{"????.??.??", "", std::move(path), false, ""};
+  try {
+    TextLineReader reader(bytes);
+    reader.next();
+    const std::string heading2(reader.next());
+    for (int i = 3; i <= 9; ++i) reader.next();
+    const long annotations = ParseNumberLine(reader.next());
+    for (int i = 11; i <= 13; ++i) reader.next();
+    if (const std::string date = PgnDateOfHeading(heading2); !date.empty()) {
+      key.date = date;
+      for (long i = 1; i <= std::min<long>(annotations, kAnnotationCapacity); ++i) {
+        const std::string_view line = reader.next();
+        if (!IsKeptTagsAnnotation(line)) continue;
+        GameRecord kept;
+        kept.annotationCount = 1;
+        kept.annotations[1] = line;
+        for (const PgnTag& tag : KeptTagsOf(kept))
+          if (tag.name == "Round" && tag.value != "-") key.round = tag.value;
+      }
+    } else {
+      key.round = trimRight(trimLeft(heading2));
+    }
+  } catch (const PcError&) {
+  }
+  return key;
+}
+
+// Rounds compare part by part ("2" before "10", "3.2" before "3.10"), an unknown one last.
+bool RoundBefore(std::string_view a, std::string_view b) {
+  if (a.empty() || b.empty()) return !a.empty() && b.empty();
+  while (!a.empty() && !b.empty()) {
+    const size_t ea = std::min(a.find('.'), a.size()), eb = std::min(b.find('.'), b.size());
+    const std::string_view pa = a.substr(0, ea), pb = b.substr(0, eb);
+    const bool na = !pa.empty() && pa.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool nb = !pb.empty() && pb.find_first_not_of("0123456789") == std::string_view::npos;
+    if (na && nb) {
+      const std::string_view ta = pa.substr(std::min(pa.find_first_not_of('0'), pa.size()));
+      const std::string_view tb = pb.substr(std::min(pb.find_first_not_of('0'), pb.size()));
+      if (ta.size() != tb.size()) return ta.size() < tb.size();
+      if (ta != tb) return ta < tb;
+    } else if (pa != pb) {
+      return na || (!nb && pa < pb);  // numbers before words
+    }
+    a = a.substr(std::min(ea + 1, a.size()));
+    b = b.substr(std::min(eb + 1, b.size()));
+  }
+  return a.size() < b.size();
+}
+
+// A directory's game files in the order of their games.
+std::vector<OrderKey> SortByGame(FileSystem& fs, std::vector<std::string>& paths) {
+  std::vector<OrderKey> keys;
+  keys.reserve(paths.size());
+  size_t held = 0;
+  for (std::string& path : paths) {
+    std::string bytes;
+    bool read = true;
+    try {
+      bytes = fs.readFile(path);
+    } catch (const PcError&) {
+      read = false;  // reported when the export reads it
+    }
+    keys.push_back(OrderKeyOf(std::move(path), bytes));
+    if (read && held + bytes.size() <= kHeldBytes) {
+      held += bytes.size();
+      keys.back().held = true;
+      keys.back().bytes = std::move(bytes);
+    }
+  }
+  // The directory order (by name) stays among games of the same date and round.
+  std::stable_sort(keys.begin(), keys.end(), [](const OrderKey& x, const OrderKey& y) {
+    if (x.date != y.date) return x.date < y.date;
+    return RoundBefore(x.round, y.round);
+  });
+  return keys;
+}
 
 struct ExportOptions {
   std::string output;  // "" for standard output
@@ -81,7 +180,7 @@ int ExportCommand(const std::vector<std::string>& args, CommandIo& io) {
   }
   if (!options.error.empty()) {
     io.err << "mardovex export: " << options.error << "\n" << PgnUsageText();
-    return kUsageError;
+    return kFatal;
   }
   Dos dos(io.fs);
   std::vector<std::string> paths;
@@ -91,24 +190,34 @@ int ExportCommand(const std::vector<std::string>& args, CommandIo& io) {
     for (const std::string& path : options.paths) paths.push_back(ArgumentPath(dos, path));
   }
 
+  // Every input is there before anything is written: a missing one ends the export with
+  // the output file as it was.
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (io.fs.isDirectory(paths[i]) || io.fs.exists(paths[i])) continue;
+    const std::string& named = options.paths.empty() ? paths[i] : options.paths[i];
+    io.err << "mardovex export: " << named << ": no such game file or directory\n";
+    return kFatal;
+  }
+  const bool toStandardOutput = options.output.empty() || options.output == "-";
   bool reported = false;
   std::unique_ptr<PendingFile> file;
   try {
-    if (!options.output.empty()) file = io.fs.startReplace(ArgumentPath(dos, options.output));
+    if (!toStandardOutput) file = io.fs.startReplace(ArgumentPath(dos, options.output));
   } catch (const PcError& error) {
     io.err << "mardovex export: cannot write " << options.output << ": " << ErrorText(error.code())
            << "\n";
-    return 1;
+    return kFatal;
   }
   Output output(io, std::move(file));
   const OpeningNames* openings = OpeningNamesFor("export", io.err);
   reported = openings == nullptr;
   int games = 0;
-  const auto exportFile = [&](const std::string& path) {
+  // bytes: the file's, when they were read already.
+  const auto exportFile = [&](const std::string& path, const std::string* bytes) {
     ExportedGame exported;
     try {
       // Read in place: a record is 300 texts, not to be moved about.
-      const GameRecord game = ParseGameFile(io.fs.readFile(path));
+      const GameRecord game = ParseGameFile(bytes != nullptr ? *bytes : io.fs.readFile(path));
       exported = ExportGame(game, openings);
     } catch (const PcError& error) {
       io.err << path << ": not read as a game file: " << ErrorText(error.code()) << "\n";
@@ -132,28 +241,29 @@ int ExportCommand(const std::vector<std::string>& args, CommandIo& io) {
         try {
           files = GameFilesOf(dos, path);
         } catch (const PcError& error) {
-          io.err << named << ": not listed: " << ErrorText(error.code()) << "\n";
-          reported = true;
+          io.err << "mardovex export: " << named << ": not listed: " << ErrorText(error.code())
+                 << "\n";
+          return kFatal;  // the output file stays as it was
         }
-        for (const std::string& game : files) exportFile(game);
-      } else if (io.fs.exists(path)) {
-        exportFile(path);
+        for (OrderKey& game : SortByGame(io.fs, files)) {
+          exportFile(game.path, game.held ? &game.bytes : nullptr);
+          game.bytes = std::string();  // what is written is let go
+        }
       } else {
-        io.err << named << ": no such game file or directory\n";
-        reported = true;
+        exportFile(path, nullptr);
       }
     }
     output.finish();
   } catch (const PcError& error) {
     io.err << "mardovex export: cannot write " << options.output << ": " << ErrorText(error.code())
            << "\n";
-    return 1;
+    return kFatal;
   }
   if (output.failed()) {
     io.err << "mardovex export: cannot write the output\n";
-    return 1;
+    return kFatal;
   }
-  if (!options.output.empty())
+  if (!toStandardOutput)
     io.out << "export: " << games << (games == 1 ? " game" : " games") << " written to "
            << options.output << "\n";
   return reported ? 1 : 0;

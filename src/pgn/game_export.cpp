@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/annotation.h"
+#include "game/kept_tags.h"
 #include "game/stored_game.h"
 #include "pgn/heading_tags.h"
 #include "pgn/opening_tags.h"
@@ -37,6 +38,7 @@ std::vector<Note> NotesOf(const GameRecord& game) {
   const int count = std::min(game.annotationCount, kAnnotationCapacity);
   for (int i = HasInitAnnotation(game) ? 2 : 1; i <= count; ++i) {
     const std::string& annotation = game.annotations[static_cast<size_t>(i)];
+    if (IsKeptTagsAnnotation(annotation)) continue;
     notes.push_back({std::max(1, AnnotationPly(annotation)), &annotation});
   }
   std::stable_sort(notes.begin(), notes.end(),
@@ -45,14 +47,11 @@ std::vector<Note> NotesOf(const GameRecord& game) {
 }
 
 // The comment of an annotation standing at ply, where the game's position is position.
-std::string CommentOf(const std::string& annotation, int ply, const Position& position) {
+std::string CommentOf(const std::string& annotation, const Position& position) {
   if (IsBoardAnnotation(annotation)) {
     Board board;
     BoardFromString(board, std::string_view(annotation).substr(kBoardAt));
-    if (board == position.board) return FenOf(position);
-    Position shown = PositionOfBoard(board, (ply - 1) % 2);
-    shown.fullmoveNumber = (ply + 1) / 2;
-    return FenOf(shown);
+    return BoardAnnotationFen(board, position);
   }
   if (annotation.size() <= kPrefixLength) return "";
   return Cp437ToPgn(std::string_view(annotation).substr(kPrefixLength));
@@ -63,14 +62,23 @@ std::string CommentOf(const std::string& annotation, int ply, const Position& po
 ExportedGame ExportGame(const GameRecord& game, const OpeningNames* openings) {
   ExportedGame exported;
   std::vector<PgnTag> tags = TagsOfHeadings(game);
+  // The tags the headings have no place for, kept on import: one with the name of a tag
+  // above takes its place (Site, Round), the others follow.
+  for (PgnTag& kept : KeptTagsOf(game)) {
+    if (kept.name == "FEN") continue;  // the starting position's, written below
+    const auto same = std::find_if(tags.begin(), tags.end(),
+                                   [&](const PgnTag& tag) { return tag.name == kept.name; });
+    if (same == tags.end())
+      tags.push_back(std::move(kept));
+    else if (same->name != "Result")
+      same->value = std::move(kept.value);
+  }
   for (PgnTag& tag : tags) tag.value = Cp437ToPgn(tag.value);
   if (openings != nullptr) AddOpeningTags(tags, game, *openings);
   if (HasInitAnnotation(game)) {
     tags.push_back({"SetUp", "1"});
     tags.push_back({"FEN", FenOf(StartingPosition(game))});
   }
-  for (const PgnTag& tag : tags) exported.text += TagPairLine(tag);
-  exported.text += '\n';
 
   const std::vector<Note> notes = NotesOf(game);
   size_t nextNote = 0;
@@ -79,7 +87,7 @@ ExportedGame ExportGame(const GameRecord& game, const OpeningNames* openings) {
   const auto notesUpTo = [&](int ply, const Position& position) {
     for (; nextNote < notes.size() && notes[nextNote].ply <= ply; ++nextNote) {
       const Note& note = notes[nextNote];
-      const std::string comment = CommentOf(*note.annotation, std::max(note.ply, 1), position);
+      const std::string comment = CommentOf(*note.annotation, position);
       if (comment.empty()) continue;
       movetext.comment(comment);
       commentBefore = true;
@@ -113,8 +121,14 @@ ExportedGame ExportGame(const GameRecord& game, const OpeningNames* openings) {
   // What stands after the last move; past the end of a game cut short nothing more.
   notesUpTo(exported.faultPly != 0 ? replay.ply() : kMoveCapacity + kAnnotationCapacity,
             replay.position());
-  for (const PgnTag& tag : tags)
-    if (tag.name == "Result") movetext.word(tag.value);
+  // A game cut short has no result: what its headings say was reached by other moves.
+  for (PgnTag& tag : tags)
+    if (tag.name == "Result") {
+      if (exported.faultPly != 0) tag.value = "*";
+      movetext.word(tag.value);
+    }
+  for (const PgnTag& tag : tags) exported.text += TagPairLine(tag);
+  exported.text += '\n';
   exported.text += movetext.finish();
   exported.text += '\n';
   return exported;

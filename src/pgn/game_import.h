@@ -25,10 +25,24 @@ struct ImportSettings {
   const OpeningNames* openings = nullptr;
 };
 
+// What a game file could not hold as the PGN gave it, for the closing line.
+struct ImportChanges {
+  long characters = 0;       // characters code page 437 lacks, written as the nearest it has
+  long cutComments = 0;      // comments cut to kAnnotationTextLimit (or by the reader)
+  long cutTags = 0;          // tag values cut by the reader
+  long joinedComments = 0;   // comments joined to the one before at their ply
+  long droppedComments = 0;  // comments past the annotations a game file holds
+  long droppedTags = 0;      // tags that did not fit the kept tags' annotation
+
+  ImportChanges& operator+=(const ImportChanges& other);
+};
+
 struct ImportVerdict {
   bool ok = false;
   std::string reason;  // not ok: why the game is refused
   int line = 0;        // and the line of the input the reason points at
+  ImportChanges changes;
+  std::string warning;  // ok: what the user should know (a Result tag against the moves)
 };
 
 struct ImportedGame {
@@ -36,13 +50,19 @@ struct ImportedGame {
   GameRecord game;  // ok: the record to write, saved at the end of its moves
   std::string reason;
   int line = 0;
+  ImportChanges changes;
+  std::string warning;
 };
 
-// Tags map to headings (see heading_tags.h); FEN (unless SetUp is "0") gives the
-// InitAnnotation, and must have White to move. Comments become annotations at their ply
-// (the ply of the move after them), with line ends as blanks, cut to kAnnotationTextLimit;
-// a comment that is a FEN becomes a BoardAnnotation. The last entry is "Stop" for a game
-// with a result and empty for one that goes on.
+// Tags map to headings (see heading_tags.h); the others are kept (kept_tags.h). FEN
+// (unless SetUp is "0") gives the InitAnnotation with the position's castling rights, en
+// passant square and counters, and must have White to move. A Variant other than standard
+// chess is refused. Comments become annotations at their ply (the ply of the move after
+// them), with line ends as blanks, cut to kAnnotationTextLimit; a comment that is a FEN
+// becomes a BoardAnnotation where export gives the same FEN back, else it stays text. Past
+// the annotations a game file holds, comments are joined to the one before at their ply,
+// then dropped. Moves are read as other programs write them too: "o-o", "0-0", "a8Q". The
+// last entry is "Stop" for a game with a result and empty for one that goes on.
 ImportedGame ImportGame(const PgnGame& pgn, const ImportSettings& settings);
 // The same into a record the caller keeps from game to game: a fresh record, or one this
 // function filled before, whose game is replaced. What a record of 300 texts costs to
@@ -50,7 +70,8 @@ ImportedGame ImportGame(const PgnGame& pgn, const ImportSettings& settings);
 ImportVerdict ImportGameInto(const PgnGame& pgn, const ImportSettings& settings, GameRecord& game);
 
 // A comment's text as an annotation's: line ends (with the blanks around them) and tabs
-// become one blank, the ends are trimmed, code page 437, cut to the limit.
-std::string AnnotationTextOfComment(std::string_view comment);
+// become one blank, the ends are trimmed, code page 437, cut to the limit; what was changed
+// is counted in changes (may be null).
+std::string AnnotationTextOfComment(std::string_view comment, ImportChanges* changes = nullptr);
 
 }  // namespace mdx

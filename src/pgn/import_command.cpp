@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <unordered_map>
 
 #include "game/game_file.h"
 #include "game/game_names.h"
@@ -21,11 +22,13 @@ namespace mdx {
 
 namespace {
 
-constexpr int kUsageError = 2;
+constexpr int kFatal = 2;  // a usage error, a missing directory or input file
 
 struct ImportOptions {
-  std::string directory;  // "" for the settings' game directory
-  bool check = false;     // -n
+  std::string directory;    // "" for the settings' game directory
+  bool check = false;       // -n
+  bool verbose = false;     // -v: where each game went
+  bool duplicates = false;  // --duplicates: keep games the directory already holds
   std::vector<std::string> files;
   std::string error;
   bool help = false;
@@ -43,6 +46,10 @@ ImportOptions ParseImport(const std::vector<std::string>& args) {
       options.directory = args[++i];
     } else if (arg == "-n") {
       options.check = true;
+    } else if (arg == "-v") {
+      options.verbose = true;
+    } else if (arg == "--duplicates") {
+      options.duplicates = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -61,9 +68,54 @@ std::string Plural(long count, const char* one, const char* many) {
 }
 
 struct Totals {
-  long written = 0, refused = 0;
-  long variations = 0, nags = 0, escapes = 0;
+  long written = 0, refused = 0, duplicates = 0;
+  long variations = 0, nags = 0, escapes = 0, commands = 0;
+  ImportChanges changes;
 };
+
+// "; dropped 2 variations, 1 NAG", "; changed 3 characters": the counts that are not 0.
+std::string CountsText(
+    const char* verb,
+    std::initializer_list<std::pair<long, std::pair<const char*, const char*>>> counts) {
+  std::string text;
+  for (const auto& [count, words] : counts) {
+    if (count == 0) continue;
+    text += text.empty() ? std::string("; ") + verb + " " : std::string(", ");
+    text += Plural(count, words.first, words.second);
+  }
+  return text;
+}
+
+// What the closing line says beyond the games written and refused.
+std::string ChangesText(const Totals& totals) {
+  const ImportChanges& c = totals.changes;
+  return CountsText("skipped", {{totals.duplicates, {"duplicate", "duplicates"}}}) +
+         CountsText("dropped", {{totals.variations, {"variation", "variations"}},
+                                {totals.nags, {"NAG", "NAGs"}},
+                                {totals.escapes, {"% line", "% lines"}},
+                                {totals.commands, {"comment command", "comment commands"}},
+                                {c.droppedComments, {"comment", "comments"}},
+                                {c.droppedTags, {"tag", "tags"}}}) +
+         CountsText("joined", {{c.joinedComments, {"comment", "comments"}}}) +
+         CountsText("cut", {{c.cutComments, {"comment", "comments"}},
+                            {c.cutTags, {"tag value", "tag values"}}}) +
+         CountsText("changed", {{c.characters, {"character", "characters"}}});
+}
+
+// The keys of the games a directory holds, and their file names.
+std::unordered_map<GameKey, std::string, GameKeyHash> GamesIn(Dos& dos,
+                                                              const std::string& directory) {
+  std::unordered_map<GameKey, std::string, GameKeyHash> keys;
+  for (const std::string& path : GameFilesOf(dos, directory)) {
+    try {
+      const GameRecord game = ParseGameFile(dos.fileSystem().readFile(path));
+      keys.emplace(KeyOfGame(game), path.substr(path.rfind('/') + 1));
+    } catch (const PcError&) {
+      // Not a game file the program reads: nothing to be a duplicate of.
+    }
+  }
+  return keys;
+}
 
 // The progress line on a terminal, every progressEvery (a quarter of a second) once the
 // import has run that long, looked at every 64 games.
@@ -100,7 +152,7 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
   }
   if (!options.error.empty()) {
     io.err << "mardovex import: " << options.error << "\n" << PgnUsageText();
-    return kUsageError;
+    return kFatal;
   }
   Dos dos(io.fs);
   const CommandSettings settings = ReadCommandSettings(dos);
@@ -111,16 +163,16 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
       options.directory.empty() ? SystemName(settings.gameDirectory) : options.directory;
   if (!io.fs.isDirectory(directory)) {
     io.err << "mardovex import: " << shownDirectory << " is not a directory\n";
-    return 1;
+    return kFatal;
   }
   std::unique_ptr<FreeGameNames> names;
-  if (!options.check) {
-    try {
-      names = std::make_unique<FreeGameNames>(NamesIn(dos, directory));
-    } catch (const PcError& error) {
-      io.err << "mardovex import: " << shownDirectory << ": " << ErrorText(error.code()) << "\n";
-      return 1;
-    }
+  std::unordered_map<GameKey, std::string, GameKeyHash> known;
+  try {
+    if (!options.check) names = std::make_unique<FreeGameNames>(NamesIn(dos, directory));
+    if (!options.duplicates) known = GamesIn(dos, directory);
+  } catch (const PcError& error) {
+    io.err << "mardovex import: " << shownDirectory << ": " << ErrorText(error.code()) << "\n";
+    return kFatal;
   }
   const ImportSettings importSettings{settings.ownerName, settings.translation,
                                       OpeningNamesFor("import", io.err)};
@@ -129,7 +181,7 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
   Progress progress(io);
   GameRecord record;  // one for every game: a record is 300 texts
   long read = 0;
-  bool stopped = false;
+  bool stopped = false, fatal = false;
   for (const std::string& file : options.files) {
     if (stopped) break;
     std::string error;
@@ -137,8 +189,8 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (!in) {
       progress.clear();
       io.err << file << ": " << error << "\n";
-      ++totals.refused;
-      continue;
+      fatal = true;
+      break;
     }
     PgnReader reader(*in);
     PgnGame pgn;
@@ -161,20 +213,40 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
         ++totals.refused;
         continue;
       }
+      if (!imported.warning.empty()) {
+        progress.clear();
+        io.err << where << "game " << pgn.number << ": " << imported.warning << "\n";
+      }
+      const GameKey key = options.duplicates ? GameKey{} : KeyOfGame(record);
+      if (!options.duplicates) {
+        if (const auto same = known.find(key); same != known.end()) {
+          ++totals.duplicates;
+          if (options.verbose)
+            io.out << where << "game " << pgn.number << " skipped: the same game as "
+                   << SystemName(same->second) << "\n";
+          continue;
+        }
+      }
+      totals.changes += imported.changes;
       if (options.check) {
+        if (!options.duplicates) known.emplace(key, "game " + std::to_string(pgn.number));
         ++totals.written;
         continue;
       }
       try {
         const std::string bytes = FormatGameFile(record);
         const std::string proposal = ProposedGameName(record);
+        std::string name;
         for (;;) {
-          const std::string name = names->take(proposal);
+          name = names->take(proposal) + ".GAM";
           const std::string path =
-              directory + (directory.back() == '/' ? "" : "/") + SystemName(name + ".GAM");
+              directory + (directory.back() == '/' ? "" : "/") + SystemName(name);
           if (io.fs.createFile(path, bytes)) break;
-          names->markTaken(name);  // written meanwhile by someone else
+          names->markTaken(name.substr(0, name.size() - 4));  // written meanwhile by someone else
         }
+        if (!options.duplicates) known.emplace(key, name);
+        if (options.verbose)
+          io.out << where << "game " << pgn.number << " written to " << SystemName(name) << "\n";
         ++totals.written;
       } catch (const PcError& e) {
         progress.clear();
@@ -187,6 +259,7 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
     totals.variations += reader.variations();
     totals.nags += reader.nags();
     totals.escapes += reader.escapes();
+    totals.commands += reader.commands();
   }
   progress.clear();
 
@@ -194,12 +267,8 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
          << (options.check
                  ? Plural(totals.written, "game", "games") + " checked, none written"
                  : Plural(totals.written, "game", "games") + " written to " + shownDirectory)
-         << ", " << totals.refused << " refused";
-  if (totals.variations + totals.nags + totals.escapes > 0)
-    io.out << "; dropped " << Plural(totals.variations, "variation", "variations") << ", "
-           << Plural(totals.nags, "NAG", "NAGs") << ", "
-           << Plural(totals.escapes, "% line", "% lines");
-  io.out << "\n";
+         << ", " << totals.refused << " refused" << ChangesText(totals) << "\n";
+  if (fatal) return kFatal;
   return totals.refused == 0 ? 0 : 1;
 }
 

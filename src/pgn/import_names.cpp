@@ -1,5 +1,6 @@
 #include "pgn/import_names.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "base/text.h"
@@ -28,7 +29,31 @@ std::string ProposedGameName(const GameRecord& game) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 32 || byte == 127 || kUnsafe.find(c) != std::string_view::npos) c = '-';
   }
+  for (char& c : name) {
+    if (c != '-') break;
+    c = '_';
+  }
   return name;
+}
+
+GameKey KeyOfGame(const GameRecord& game) {
+  // FNV-1a and a multiplicative hash with another seed, over each text and its end.
+  GameKey key{1469598103934665603ULL, 0x9E3779B97F4A7C15ULL};
+  const auto add = [&](const std::string& text) {
+    for (char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      key.a = (key.a ^ byte) * 1099511628211ULL;
+      key.b = (key.b + byte + 1) * 0xBF58476D1CE4E5B9ULL;
+      key.b ^= key.b >> 31;
+    }
+    key.a = (key.a ^ 0x100) * 1099511628211ULL;
+    key.b = (key.b + 0x101) * 0x94D049BB133111EBULL;
+    key.b ^= key.b >> 29;
+  };
+  for (size_t i = 1; i < game.headings.size(); ++i) add(game.headings[i]);
+  for (int i = 1; i <= std::min(game.moveCount, kMoveCapacity); ++i)
+    add(game.moves[static_cast<size_t>(i)]);
+  return key;
 }
 
 FreeGameNames::FreeGameNames(const std::vector<std::string>& existingFiles) {

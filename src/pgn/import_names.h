@@ -6,7 +6,11 @@
 // case, is never taken: the next free one ends in "~" and a running number that replaces
 // the last characters, "Smit9-12" giving "Smit9-~1", "Smit9-~2", ... "Smit9~10", ...
 // "Smit~100"; in the directory order they follow the proposal in the order they were
-// taken.
+// taken. No name starts with "-" (a shell would read it as an option): leading "-" become
+// "_", so an opponent "-wie" or no opponent at all gives "_wie1-01", "________".
+//
+// A game's key tells games apart for the duplicates an import skips: two games with the
+// same headings and moves have the same key.
 
 #include <string>
 #include <unordered_map>
@@ -18,6 +22,15 @@
 namespace mdx {
 
 std::string ProposedGameName(const GameRecord& game);
+
+struct GameKey {
+  unsigned long long a = 0, b = 0;  // two independent hashes of the headings and moves
+  bool operator==(const GameKey&) const = default;
+};
+struct GameKeyHash {
+  size_t operator()(const GameKey& key) const { return static_cast<size_t>(key.a ^ key.b); }
+};
+GameKey KeyOfGame(const GameRecord& game);
 
 class FreeGameNames {
  public:

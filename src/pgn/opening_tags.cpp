@@ -9,8 +9,16 @@ namespace mdx {
 void AddOpeningTags(std::vector<PgnTag>& tags, const GameRecord& game, const OpeningNames& names) {
   const Opening* opening = OpeningOfGame(names, game);
   if (opening == nullptr) return;
-  auto heading = std::find_if(tags.begin(), tags.end(),
-                              [](const PgnTag& tag) { return tag.name == "Opening"; });
+  const auto named = [&](std::string_view name) {
+    return std::find_if(tags.begin(), tags.end(),
+                        [&](const PgnTag& tag) { return tag.name == name; });
+  };
+  // An ECO tag the game brought from its own PGN file stays as it was.
+  if (named("ECO") != tags.end()) {
+    if (named("Opening") == tags.end()) tags.push_back({"Opening", opening->name});
+    return;
+  }
+  auto heading = named("Opening");
   if (heading == tags.end()) {
     tags.push_back({"ECO", opening->eco});
     tags.push_back({"Opening", opening->name});

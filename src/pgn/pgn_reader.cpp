@@ -73,9 +73,24 @@ const std::string* PgnGame::tag(std::string_view name) const {
   return found;
 }
 
-PgnReader::PgnReader(std::istream& in) : in_(in) {
-  fill(3);
-  if (buffer_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
+PgnReader::PgnReader(std::istream& in) : in_(in) { skipByteOrderMark(); }
+
+bool PgnReader::skipByteOrderMark() {
+  if (peek() != 0xEF || peek(1) != 0xBB || peek(2) != 0xBF) return false;
+  pos_ += 3;  // the line start stays as it was: the mark is no text
+  return true;
+}
+
+void PgnReader::skipCommand(PgnGame& game, bool keep) {
+  get();  // [
+  for (int c = peek(); c >= 0 && c != '}' && !IsControl(c); c = peek()) {
+    get();
+    if (c == ']') break;
+  }
+  if (keep) {
+    ++game.commands;
+    ++commands_;
+  }
 }
 
 void PgnReader::fill(size_t wanted) {
@@ -188,6 +203,7 @@ void PgnReader::readTag(PgnGame& game) {
   // The value lies on this line, within the lookahead: scanned in the buffer.
   fill(kTagLineLookahead);
   std::string value;
+  bool cut = false;
   for (;;) {
     size_t end = pos_;
     while (end < buffer_.size()) {
@@ -197,6 +213,7 @@ void PgnReader::readTag(PgnGame& game) {
     }
     if (end > pos_) {
       const size_t room = kMaxTagBytes > value.size() ? kMaxTagBytes - value.size() : 0;
+      cut = cut || end - pos_ > room;
       value.append(buffer_, pos_, std::min(room, end - pos_));
       pos_ = end;
       lineStart_ = false;
@@ -214,7 +231,10 @@ void PgnReader::readTag(PgnGame& game) {
     get();
     if (c == '"') break;
     if (c == '\\' && (peek() == '"' || peek() == '\\')) c = get();
-    if (value.size() < kMaxTagBytes) value += static_cast<char>(c);
+    if (value.size() < kMaxTagBytes)
+      value += static_cast<char>(c);
+    else
+      cut = true;
   }
   while (IsBlank(peek())) get();
   if (peek() != ']') {
@@ -223,6 +243,7 @@ void PgnReader::readTag(PgnGame& game) {
     return;
   }
   get();
+  if (cut) ++game.cutTags;
   if (game.tags.size() < kMaxTags) game.tags.push_back({std::move(name), std::move(value)});
 }
 
@@ -230,6 +251,7 @@ bool PgnReader::readComment(PgnGame& game, bool keep) {
   const int line = line_;
   get();  // {
   std::string text;
+  bool cut = false;
   for (;;) {
     const int c = peek();
     if (c < 0 || c == kCtrlZ) {
@@ -249,9 +271,19 @@ bool PgnReader::readComment(PgnGame& game, bool keep) {
       setFault(game, "the comment from line " + std::to_string(line) + " is not closed", line);
       return false;
     }
+    if (c == '[' && peek(1) == '%') {
+      skipCommand(game, keep);
+      continue;
+    }
     get();
-    if (text.size() < kMaxCommentBytes) text += static_cast<char>(c);
+    if (text.size() < kMaxCommentBytes)
+      text += static_cast<char>(c);
+    else
+      cut = true;
   }
+  // A comment that held only commands is no comment.
+  if (keep && text.find_first_not_of(" \t\r\n\v\f") == std::string::npos) return true;
+  if (keep && cut) ++game.cutComments;
   if (keep) {
     ++game.comments;
     if (game.comments <= kMaxComments)
@@ -264,6 +296,7 @@ void PgnReader::readLineComment(PgnGame& game, bool keep) {
   const int line = line_;
   get();  // ;
   std::string text;
+  bool cut = false;
   for (int c = peek(); c >= 0 && !IsLineEnd(c); c = peek()) {
     if (IsControl(c)) {
       if (c != kCtrlZ)
@@ -272,8 +305,12 @@ void PgnReader::readLineComment(PgnGame& game, bool keep) {
       return;
     }
     get();
-    if (text.size() < kMaxCommentBytes) text += static_cast<char>(c);
+    if (text.size() < kMaxCommentBytes)
+      text += static_cast<char>(c);
+    else
+      cut = true;
   }
+  if (keep && cut) ++game.cutComments;
   if (keep) {
     ++game.comments;
     if (game.comments <= kMaxComments)
@@ -311,6 +348,7 @@ void PgnReader::skipJunk(PgnGame& game, std::string excerpt) {
     const int c = peek();
     if (c < 0 || c == kCtrlZ) return;
     if (c == '[' && atLineStart()) return;
+    if (c == 0xEF && atLineStart() && skipByteOrderMark()) continue;
     if (IsControl(c)) {
       game.fault += "; the rest of the file is not text (a byte " + ByteName(c) + " at line " +
                     std::to_string(line_) + ")";
@@ -328,10 +366,11 @@ bool PgnReader::next(PgnGame& game) {
   game.number = game.firstLine = game.faultLine = 0;
   game.junk = false;
   game.moves = game.comments = game.variations = game.nags = game.escapes = 0;
+  game.commands = game.cutTags = game.cutComments = 0;
   game.termination.clear();
   game.fault.clear();
   bool started = false, inMovetext = false;
-  int depth = 0;
+  int depth = 0, variationLine = 0;
   const auto start = [&] {
     if (!started) game.firstLine = line_;
     started = true;
@@ -350,6 +389,7 @@ bool PgnReader::next(PgnGame& game) {
       stopped_ = true;
       break;
     }
+    if (c == 0xEF && skipByteOrderMark()) continue;
     if (IsControl(c)) {
       start();
       setFault(game, "the file is not text from here on (a byte " + ByteName(c) + ")", line_);
@@ -379,6 +419,7 @@ bool PgnReader::next(PgnGame& game) {
     }
     if (c == '(') {
       get();
+      if (depth == 0) variationLine = line;
       ++depth;
       ++game.variations;
       ++variations_;
@@ -419,7 +460,12 @@ bool PgnReader::next(PgnGame& game) {
       game.termination = "*";
       break;
     }
-    if (IsSymbolStart(c)) {
+    if (c == 'e' && inMovetext && peek(1) == '.' && peek(2) == 'p' && peek(3) == '.' &&
+        !IsSymbolChar(peek(4))) {
+      for (int i = 0; i < 4; ++i) get();  // "e.p." after an en passant capture
+      continue;
+    }
+    if (IsSymbolStart(c) || (c == '-' && peek(1) == '-' && inMovetext)) {
       std::string symbol = readSymbol();
       if (AllDigits(symbol)) {  // a move number
         inMovetext = true;
@@ -457,7 +503,7 @@ bool PgnReader::next(PgnGame& game) {
              line);
   }
   if (!started) return false;
-  if (depth > 0) setFault(game, "a variation is not closed", game.firstLine);
+  if (depth > 0) setFault(game, "a variation is not closed", variationLine);
   // Comments alone after the last game (or escape lines) make no game.
   if (game.tags.empty() && game.moves == 0 && game.termination.empty() && game.fault.empty())
     return false;

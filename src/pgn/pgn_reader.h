@@ -1,7 +1,8 @@
 #pragma once
 // Reading PGN game by game from a stream, holding one game at a time: tags, the moves and
 // comments of the main line, and counts of what is dropped (variations, NAGs and suffix
-// marks such as "!?", "%" escape lines). Moves are not checked here; the importer does
+// marks such as "!?", "%" escape lines, the commands sites and engines put in comments,
+// "[%clk 0:03:12]", "[%eval 0.17]"). Moves are not checked here; the importer does
 // that. What cannot be read as PGN is kept as the game's fault, and reading goes on with
 // the next game:
 //  - a tag without a name or a value, a value not closed on its line, a tag not closed by ]
@@ -12,8 +13,10 @@
 //    the rest of the input is skipped.
 // Text between games that is not PGN (no tags, and a first word that is no move) comes as
 // a "game" of its own marked junk, without a number, up to the next line starting "[".
-// A UTF-8 byte order mark at the start is skipped; lines may end in CR LF, LF or CR;
-// Ctrl+Z ends the input.
+// A UTF-8 byte order mark is skipped wherever a game may start (files joined by cat keep
+// theirs); lines may end in CR LF, LF or CR; Ctrl+Z ends the input. "e.p." after a move
+// is dropped; "--" (a null move) is read as a move, which the importer refuses in the main
+// line and a variation drops with the rest.
 
 #include <cstddef>
 #include <istream>
@@ -21,11 +24,9 @@
 #include <string_view>
 #include <vector>
 
-namespace mdx {
+#include "game/kept_tags.h"
 
-struct PgnTag {
-  std::string name, value;  // the value unescaped, as the file's bytes
-};
+namespace mdx {
 
 struct PgnElement {
   enum class Kind { kMove, kComment };
@@ -42,6 +43,9 @@ struct PgnGame {
   std::vector<PgnElement> movetext;  // the main line, up to the limits below
   int moves = 0, comments = 0;       // all of them, also those past the limits
   int variations = 0, nags = 0, escapes = 0;
+  int commands = 0;         // "[%...]" commands dropped from the main line's comments
+  int cutTags = 0;          // tag values cut to kMaxTagBytes
+  int cutComments = 0;      // comments cut to kMaxCommentBytes
   std::string termination;  // "1-0", "0-1", "1/2-1/2", "*"; "" when the game had none
   std::string fault;        // why the game is not readable PGN; "" when it is
   int faultLine = 0;
@@ -69,6 +73,7 @@ class PgnReader {
   long variations() const { return variations_; }
   long nags() const { return nags_; }
   long escapes() const { return escapes_; }
+  long commands() const { return commands_; }
 
  private:
   // The byte ahead of the read position, -1 past the end.
@@ -92,6 +97,10 @@ class PgnReader {
   void fill(size_t wanted);
   bool atLineStart() const { return lineStart_; }
   void skipLine();
+  // Past a UTF-8 byte order mark at the read position, if there is one.
+  bool skipByteOrderMark();
+  // Past a "[%name ...]" command inside a comment, up to its "]" (or the comment's end).
+  void skipCommand(PgnGame& game, bool keep);
   // Past blanks and line ends.
   void skipSpace();
   bool lineIsTagPair();
@@ -113,7 +122,7 @@ class PgnReader {
   int line_ = 1;
   bool lineStart_ = true;
   int games_ = 0;
-  long variations_ = 0, nags_ = 0, escapes_ = 0;
+  long variations_ = 0, nags_ = 0, escapes_ = 0, commands_ = 0;
 };
 
 }  // namespace mdx

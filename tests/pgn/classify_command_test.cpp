@@ -85,8 +85,8 @@ TEST(ClassifyCommand, FailuresNameTheFileAndSetTheStatus) {
   } cases[] = {
       {{"classify", "-x"}, 2, "mardovex classify: unknown option -x\n"},
       {{"classify", "nowhere.GAM"}, 1, "nowhere.GAM: no such game file or directory\n"},
-      {{"classify", "games/BROKEN.GAM"}, 1, "games/BROKEN.GAM: not read as a game file: error 62"},
-      {{"classify", "-w", "games/LOCKED.GAM"}, 1, "games/LOCKED.GAM: not written: error 75"},
+      {{"classify", "games/BROKEN.GAM"}, 1, "games/BROKEN.GAM: not read as a game file: the file ends early"},
+      {{"classify", "-w", "games/LOCKED.GAM"}, 1, "games/LOCKED.GAM: not written: access denied"},
       {{"classify", "games/EMPTY"}, 1, "games/EMPTY: no such game file or directory\n"},
       {{"classify"}, 1, "mardovex classify: no game files found\n"},
   };

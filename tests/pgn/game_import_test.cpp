@@ -131,10 +131,11 @@ TEST(GameImport, AStartingPositionBecomesTheInitAnnotation) {
       "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K2R w K - 0 30\"]\n\n30. O-O {castled} Kd7 *\n");
   ASSERT_TRUE(imported.ok) << imported.reason;
   const GameRecord& game = imported.game;
-  ASSERT_EQ(game.annotationCount, 2);
+  ASSERT_EQ(game.annotationCount, 3);  // the move number 30 is kept beside
   EXPECT_TRUE((StoredPositionOf(game.annotations[1], 1) == StoredPositionKind::Start));
   EXPECT_EQ(StoredBoard(game.annotations[1]), ParseFen("4k3/8/8/8/8/8/4P3/4K2R w").position->board);
   EXPECT_EQ(game.annotations[2], " 2  :castled");
+  EXPECT_EQ(game.annotations[3], " 999:PGN tags [FEN \"4k3/8/8/8/8/8/4P3/4K2R w K - 0 30\"]");
   EXPECT_EQ(game.moves[1], "O-O");
 
   // The standard position needs none; SetUp "0" says the FEN does not count.
@@ -166,13 +167,21 @@ TEST(GameImport, TheLimitsOfAGameFile) {
   EXPECT_NO_THROW(FormatGameFile(longest.game));
   EXPECT_EQ(Import(Shuffle(200)).reason,
             "it has 200 half-moves, more than the 199 a game file holds");
-  EXPECT_TRUE(Import(Commented(100, false)).ok);
-  EXPECT_EQ(Import(Commented(101, false)).reason,
-            "it has 101 comments, more than the 100 a game file holds");
-  EXPECT_TRUE(Import(Commented(99, true)).ok);
-  EXPECT_EQ(Import(Commented(100, true)).reason,
-            "it has 101 annotations with its starting position, more than the 100 a game file "
-            "holds");
+  // Past 100 annotations, comments at one ply are joined; no game is refused for them.
+  const struct {
+    int comments;
+    bool setUp;
+    int annotations;
+    long joined;
+  } limits[] = {
+      {100, false, 100, 0}, {101, false, 100, 1}, {99, true, 100, 0}, {100, true, 100, 1}};
+  for (const auto& c : limits) {
+    const ImportedGame game = Import(Commented(c.comments, c.setUp));
+    ASSERT_TRUE(game.ok) << game.reason;
+    EXPECT_EQ(game.game.annotationCount, c.annotations) << c.comments;
+    EXPECT_EQ(game.changes.joinedComments, c.joined) << c.comments;
+    EXPECT_EQ(game.game.annotations[c.setUp ? 2 : 1], c.joined != 0 ? " 1  :c c" : " 1  :c");
+  }
 }
 
 TEST(GameImport, RefusesWhatCannotBeStoredAsItIs) {
@@ -206,7 +215,8 @@ TEST(GameImport, CommentTextAsAnAnnotationsText) {
             "one two three four  five");
   EXPECT_EQ(AnnotationTextOfComment("Caf\xC3\xA9"), "Caf\x82");  // UTF-8
   EXPECT_EQ(AnnotationTextOfComment("Caf\xE9"), "Caf\x82");      // Latin-1
-  EXPECT_EQ(AnnotationTextOfComment("\xE2\x82\xAC"), "?");       // no code-page-437 form
+  EXPECT_EQ(AnnotationTextOfComment("\xE2\x82\xAC"), "EUR");     // no code-page-437 form
+  EXPECT_EQ(AnnotationTextOfComment("\xE4\xB8\xAD"), "?");       // nothing near
 }
 
 }  // namespace

@@ -9,18 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "pgn_games.h"
+
 namespace mdx {
 namespace {
 
 using namespace std::string_literals;
-
-std::vector<PgnGame> ReadAll(const std::string& text) {
-  std::istringstream in(text);
-  PgnReader reader(in);
-  std::vector<PgnGame> games;
-  for (PgnGame game; reader.next(game);) games.push_back(game);
-  return games;
-}
 
 std::string Moves(const PgnGame& game) {
   std::string out;
@@ -31,7 +25,7 @@ std::string Moves(const PgnGame& game) {
 }
 
 TEST(PgnReader, KeepsTheMainLineAndCountsWhatIsDropped) {
-  const std::vector<PgnGame> games = ReadAll(
+  const std::vector<PgnGame> games = ReadPgnGames(
       "[Event \"A \\\"quoted\\\" \\\\ event\"]\n"
       "[White \"Anna\"]\n"
       "\n"
@@ -62,7 +56,7 @@ TEST(PgnReader, LineEndsByteOrderMarkAndCtrlZ) {
     for (size_t at = text.find('\n'); at != std::string::npos;
          at = text.find('\n', at + eol.size()))
       text.replace(at, 1, eol);
-    const std::vector<PgnGame> games = ReadAll(text);
+    const std::vector<PgnGame> games = ReadPgnGames(text);
     ASSERT_EQ(games.size(), 2u) << eol.size();
     EXPECT_EQ(games[0].fault, "");
     EXPECT_EQ(*games[0].tag("Event"), "x");
@@ -86,13 +80,13 @@ TEST(PgnReader, AFaultSpoilsOnlyItsGame) {
       {"[Event \"x\" junk]\n\n1. e4 *\n", "the tag Event is not closed by ]", 1},
       {"[Event \"x\"]\n\n1. e4 {never closed\n2. Nf3 *\n", "the comment from line 7 is not closed",
        3},
-      {"[Event \"x\"]\n\n1. e4 (1. d4 d5\n", "a variation is not closed", 1},
+      {"[Event \"x\"]\n\n1. e4 (1. d4 d5\n", "a variation is not closed", 3},
       {"[Event \"x\"]\n\n1. e4 e5) *\n", "a \")\" that closes no variation", 3},
       {"[Event \"x\"]\n\n1. e4 (1. d4 *) e5 *\n", "the game ends inside a variation", 3},
       {"[Event \"x\"]\n\n1. e4 <e5> *\n", "a character that PGN does not use: \"<\"", 3},
   };
   for (const Case& c : cases) {
-    const std::vector<PgnGame> games = ReadAll(good + c.bad + "\n" + good);
+    const std::vector<PgnGame> games = ReadPgnGames(good + c.bad + "\n" + good);
     ASSERT_EQ(games.size(), 3u) << c.bad;
     EXPECT_EQ(games[1].fault, c.fault) << c.bad;
     EXPECT_EQ(games[1].faultLine, 4 + c.line) << c.bad;
@@ -106,7 +100,7 @@ TEST(PgnReader, AFaultSpoilsOnlyItsGame) {
 }
 
 TEST(PgnReader, JunkBetweenGamesIsAnItemOfItsOwn) {
-  const std::vector<PgnGame> games = ReadAll(
+  const std::vector<PgnGame> games = ReadPgnGames(
       "[Event \"a\"]\n\n1. e4 *\n\nThis is not PGN, 1. e4\nnor this line\n[Event \"b\"]\n\n1. d4 "
       "*\n"
       "-- trailer --\n");
@@ -121,7 +115,7 @@ TEST(PgnReader, JunkBetweenGamesIsAnItemOfItsOwn) {
 }
 
 TEST(PgnReader, BytesThatAreNotTextEndTheInput) {
-  const std::vector<PgnGame> games = ReadAll(
+  const std::vector<PgnGame> games = ReadPgnGames(
       "[Event \"a\"]\n\n1. e4 *\n\n[Event \"b\"]\n\n1. d4\x00\x01\x02 *\n[Event \"c\"]\n\n*\n"s);
   ASSERT_EQ(games.size(), 2u);
   EXPECT_EQ(games[0].fault, "");
@@ -130,7 +124,7 @@ TEST(PgnReader, BytesThatAreNotTextEndTheInput) {
 }
 
 TEST(PgnReader, AWholeTagLineEndsAnUnclosedComment) {
-  const std::vector<PgnGame> games = ReadAll(
+  const std::vector<PgnGame> games = ReadPgnGames(
       "[Event \"a\"]\n\n1. e4 {a note that runs on\n[and on] \"x\"\n[Event \"b\"]\n\n1. d4 *\n");
   ASSERT_EQ(games.size(), 2u);
   EXPECT_EQ(games[0].fault, "the comment from line 3 is not closed");
@@ -141,7 +135,7 @@ TEST(PgnReader, LimitsWhatOneGameHolds) {
   std::string text = "[Event \"" + std::string(5000, 'e') + "\"]\n\n";
   for (int i = 0; i < PgnReader::kMaxMoves + 10; ++i) text += "Nf3 Nf6 Ng1 Ng8 ";
   text += "{" + std::string(10000, 'c') + "} *\n";
-  const std::vector<PgnGame> games = ReadAll(text);
+  const std::vector<PgnGame> games = ReadPgnGames(text);
   ASSERT_EQ(games.size(), 1u);
   EXPECT_EQ(games[0].tags[0].value.size(), PgnReader::kMaxTagBytes);
   EXPECT_EQ(games[0].moves, 4 * (PgnReader::kMaxMoves + 10));
@@ -150,9 +144,9 @@ TEST(PgnReader, LimitsWhatOneGameHolds) {
 }
 
 TEST(PgnReader, NoGameInCommentsOrEscapesAlone) {
-  EXPECT_TRUE(ReadAll("").empty());
-  EXPECT_TRUE(ReadAll("  \n\n").empty());
-  EXPECT_TRUE(ReadAll("[Event \"a\"]\n\n*\n{trailing remark}\n%escape\n").size() == 1);
+  EXPECT_TRUE(ReadPgnGames("").empty());
+  EXPECT_TRUE(ReadPgnGames("  \n\n").empty());
+  EXPECT_TRUE(ReadPgnGames("[Event \"a\"]\n\n*\n{trailing remark}\n%escape\n").size() == 1);
 }
 
 }  // namespace

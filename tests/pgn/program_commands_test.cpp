@@ -48,7 +48,7 @@ TEST(ProgramCommands, ImportExportAndFenOnDisk) {
   EXPECT_TRUE(run.exists("games/Smit9-~2.GAM"));
 
   EXPECT_EQ(run.runRaw({"export", "-o", "out.pgn"}), 1) << "the file that is no game is reported";
-  EXPECT_NE(run.stderrText().find("games/Smit9-12.GAM: not read as a game file: error 62"),
+  EXPECT_NE(run.stderrText().find("games/Smit9-12.GAM: not read as a game file: the file ends"),
             std::string::npos)
       << run.stderrText();
   EXPECT_EQ(run.stdoutText(), "export: 2 games written to out.pgn\n");
@@ -66,6 +66,40 @@ TEST(ProgramCommands, ImportExportAndFenOnDisk) {
   EXPECT_EQ(run.stdoutText(), "rnbqkbnr/ppp1pppp/8/3p4/3P4/8/PPP1PPPP/RNBQKBNR w KQkq d6 0 2\n");
 }
 
+// The tags kept beside the headings are never shown by the editor, and stay through a save.
+TEST(ProgramCommands, KeptTagsStayOutOfSightAndThroughASave) {
+  ProgramRun run;
+  run.writeDefaultSettings();
+  std::filesystem::create_directory(run.dir() / "games");
+  run.writeFile("site.pgn",
+                "[Event \"Blitz\"]\n[Site \"lichess.org\"]\n[White \"Anna\"]\n[Black \"Smith\"]\n"
+                "[Result \"*\"]\n[TimeControl \"180+2\"]\n\n1. e4 { [%clk 0:03:00] } e5 2. Nf3 "
+                "{A knight} Nc6 *\n");
+  ASSERT_EQ(run.runRaw({"import", "-d", "games", "site.pgn"}), 0) << run.stderrText();
+  const std::string imported = run.readFile("games/Smit----.GAM");
+  ASSERT_NE(imported.find(" 999:PGN tags [Site \"lichess.org\"]"), std::string::npos) << imported;
+
+  run.run("EG<CR><CR><CR><CR><CR>", {"games/Smit----.GAM"});
+  EXPECT_EQ(run.screenText().find("PGN tags"), std::string::npos) << run.screenText();
+  EXPECT_EQ(run.screenText().find("lichess"), std::string::npos) << run.screenText();
+  // Written back with lone line feeds, so that the save is seen.
+  std::string lineFeeds = imported;
+  for (size_t at = lineFeeds.find("\r\n"); at != std::string::npos; at = lineFeeds.find("\r\n", at))
+    lineFeeds.erase(at, 1);
+  run.writeFile("games/Smit----.GAM", lineFeeds);
+  run.run("EG<CR><CR><CR><CR><CR>Q<CR>FS<CR>", {"games/Smit----.GAM"});
+  const std::string saved = run.readFile("games/Smit----.GAM");
+  EXPECT_NE(saved.find("\r\n 999:PGN tags [Site \"lichess.org\"] [TimeControl \"180+2\"]\r\n"),
+            std::string::npos)
+      << saved;
+  EXPECT_NE(saved.find("\r\nNc6\r\nStop\r\n"), std::string::npos) << run.screenText();
+  ASSERT_EQ(run.runRaw({"export", "games/Smit----.GAM"}), 0) << run.stderrText();
+  EXPECT_NE(run.stdoutText().find("[Site \"lichess.org\"]"), std::string::npos) << run.stdoutText();
+  EXPECT_NE(run.stdoutText().find("[TimeControl \"180+2\"]"), std::string::npos);
+  EXPECT_NE(run.stdoutText().find("2. Nf3 {A knight} 2... Nc6"), std::string::npos)
+      << run.stdoutText();
+}
+
 TEST(ProgramCommands, RefusalsAndStatuses) {
   ProgramRun run;
   run.writeFile("mardovex.dat", kSettings);
@@ -79,15 +113,14 @@ TEST(ProgramCommands, RefusalsAndStatuses) {
 
   // Opening a FIFO would wait for a writer; it is refused instead.
   ASSERT_EQ(::mkfifo((run.dir() / "pipe.pgn").c_str(), 0600), 0);
-  EXPECT_EQ(run.runRaw({"import", "pipe.pgn"}), 1);
+  EXPECT_EQ(run.runRaw({"import", "pipe.pgn"}), 2);
   EXPECT_EQ(run.stderrText(), "pipe.pgn: not an ordinary file\n");
 
   run.writeFile("games/READONLY.GAM", "x");
   run.writeFile("locked.pgn", "keep");
   ::chmod((run.dir() / "locked.pgn").c_str(), 0444);
-  EXPECT_EQ(run.runRaw({"export", "-o", "locked.pgn"}), 1);
-  EXPECT_EQ(run.stderrText(),
-            "mardovex export: cannot write locked.pgn: error 75, access denied\n");
+  EXPECT_EQ(run.runRaw({"export", "-o", "locked.pgn"}), 2);
+  EXPECT_EQ(run.stderrText(), "mardovex export: cannot write locked.pgn: access denied\n");
   EXPECT_EQ(run.readFile("locked.pgn"), "keep");
 }
 

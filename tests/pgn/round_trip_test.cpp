@@ -11,6 +11,7 @@
 #include "pgn/game_export.h"
 #include "pgn/game_import.h"
 #include "pgn/pgn_reader.h"
+#include "pgn_games.h"
 #include "rules/process_move.h"
 
 namespace mdx {
@@ -48,14 +49,6 @@ const std::string kTagged = R"([Event "Club ch"]
 1. d4 *
 )";
 
-std::vector<PgnGame> Read(const std::string& text) {
-  std::istringstream in(text);
-  PgnReader reader(in);
-  std::vector<PgnGame> games;
-  for (PgnGame game; reader.next(game);) games.push_back(game);
-  return games;
-}
-
 // The comments of a game with the ply they stand at.
 std::vector<std::pair<int, std::string>> Comments(const PgnGame& game) {
   std::vector<std::pair<int, std::string>> comments;
@@ -76,7 +69,7 @@ TEST(RoundTrip, PgnToGameFileToPgnKeepsTheMappedTagsAndTheComments) {
     t.replace(t.find(escape), escape.size(), "\xC3\xA9");
     return t;
   }();
-  const std::vector<PgnGame> before = Read(text);
+  const std::vector<PgnGame> before = ReadPgnGames(text);
   ASSERT_EQ(before.size(), 3u);
   for (std::string_view translation : {kNone, kEnglishDescriptive}) {
     std::string exported;
@@ -86,7 +79,7 @@ TEST(RoundTrip, PgnToGameFileToPgnKeepsTheMappedTagsAndTheComments) {
       ASSERT_TRUE(imported.ok) << imported.reason;
       exported += ExportGame(imported.game).text;
     }
-    const std::vector<PgnGame> after = Read(exported);
+    const std::vector<PgnGame> after = ReadPgnGames(exported);
     ASSERT_EQ(after.size(), before.size());
     for (size_t g = 0; g < before.size(); ++g) {
       for (const char* tag : {"Event", "Date", "White", "Black", "Result", "WhiteElo", "BlackElo",

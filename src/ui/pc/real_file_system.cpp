@@ -2,6 +2,7 @@
 // failure keeps its errno for the error table.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,10 +106,26 @@ std::string followLinks(const std::string& path) {
 std::string temporaryName(const std::string& dir, const std::string& base) {
   static constexpr char kLetters[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device random;
-  std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+  constexpr unsigned kChoices = sizeof kLetters - 1;  // 62
   std::string name = "." + base.substr(0, 64) + ".";
-  for (int i = 0; i < 8; ++i) name += kLetters[pick(random)];
+  // Random bytes from the system, one call for a name (a std::random_device per letter
+  // costs most of a bulk import on some machines); bytes past the last whole set of 62
+  // are skipped so that every letter is as likely.
+  unsigned char bytes[32];
+  size_t used = sizeof bytes;
+  for (int letters = 0; letters < 8;) {
+    if (used == sizeof bytes) {
+      if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        std::random_device random;  // the system call is missing or was interrupted
+        for (unsigned char& b : bytes) b = static_cast<unsigned char>(random());
+      }
+      used = 0;
+    }
+    const unsigned byte = bytes[used++];
+    if (byte >= 256 / kChoices * kChoices) continue;
+    name += kLetters[byte % kChoices];
+    ++letters;
+  }
   return joinPath(dir, name + ".tmp");
 }
 
