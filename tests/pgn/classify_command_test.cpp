@@ -85,7 +85,9 @@ TEST(ClassifyCommand, FailuresNameTheFileAndSetTheStatus) {
   } cases[] = {
       {{"classify", "-x"}, 2, "mardovex classify: unknown option -x\n"},
       {{"classify", "nowhere.GAM"}, 1, "nowhere.GAM: no such game file or directory\n"},
-      {{"classify", "games/BROKEN.GAM"}, 1, "games/BROKEN.GAM: not read as a game file: the file ends early"},
+      {{"classify", "games/BROKEN.GAM"},
+       1,
+       "games/BROKEN.GAM: not read as a game file: the file ends early"},
       {{"classify", "-w", "games/LOCKED.GAM"}, 1, "games/LOCKED.GAM: not written: access denied"},
       {{"classify", "games/EMPTY"}, 1, "games/EMPTY: no such game file or directory\n"},
       {{"classify"}, 1, "mardovex classify: no game files found\n"},
@@ -159,6 +161,25 @@ TEST(OpeningTags, ImportFillsTheHeadingFromTheTagElseFromTheMoves) {
   EXPECT_EQ(headingOf("[Opening \"Petroff\"]\n\n1. e4 e5 2. Nf3 Nf6 *\n"), "Petroff");
   EXPECT_EQ(headingOf("[Event \"x\"]\n\n1. e4 e5 2. Nf3 Nf6 *\n"), "King's Knight Opening");
   EXPECT_EQ(headingOf("[Event \"x\"]\n\n1. d4 *\n"), "Not defined");
+}
+
+TEST(OpeningTags, AnEcoTagTheGameBroughtFromItsFileStaysTheOnlyOne) {
+  OpeningTable names;
+  names.add("eco\tname\tpgn\nC44\tKing's Knight Opening\t1. e4 e5 2. Nf3\n", "fixture.tsv");
+  for (const char* opening : {"", "[Opening \"Petroff\"]\n"}) {
+    std::istringstream in(std::string("[ECO \"C42\"]\n") + opening + "\n1. e4 e5 2. Nf3 Nf6 *\n");
+    PgnReader reader(in);
+    PgnGame game;
+    ASSERT_TRUE(reader.next(game));
+    const ImportedGame imported = ImportGame(game, {"Anna", "None", &names});
+    ASSERT_TRUE(imported.ok) << imported.reason;
+    const std::string text = ExportGame(imported.game, &names).text;
+    EXPECT_NE(text.find("[ECO \"C42\"]"), std::string::npos) << text;
+    EXPECT_EQ(text.find("[ECO \"C44\"]"), std::string::npos) << text;
+    EXPECT_NE(text.find(*opening ? "[Opening \"Petroff\"]" : "[Opening \"King's Knight Opening\"]"),
+              std::string::npos)
+        << text;
+  }
 }
 
 TEST(ClassifyCommand, TheHeadingLineIsReplacedWithItsLineEndAndNothingElse) {
