@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "game/game_file.h"
+#include "game/stored_game.h"
 #include "pgn/command_paths.h"
 #include "pgn/pgn_commands.h"
-#include "pgn/stored_game.h"
 #include "rules/fen.h"
 #include "ui/pc/cp437.h"
 #include "ui/pc/dos.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "game/annotation.h"
+#include "game/stored_game.h"
 #include "pgn/heading_tags.h"
 #include "pgn/pgn_text.h"
 #include "pgn/pgn_writer.h"
-#include "pgn/stored_game.h"
 #include "rules/fen.h"
 
 namespace mdx {

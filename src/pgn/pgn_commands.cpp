@@ -10,6 +10,7 @@
 #include "pgn/export_command.h"
 #include "pgn/fen_command.h"
 #include "pgn/import_command.h"
+#include "pgn/position_commands.h"
 #include "ui/pc/error.h"
 #include "ui/pc/file_system.h"
 
@@ -46,13 +47,14 @@ std::unique_ptr<std::istream> OpenRealFile(const std::string& path, std::string&
 }  // namespace
 
 bool IsPgnCommand(const std::string& word) {
-  return word == "export" || word == "import" || word == "fen";
+  return word == "export" || word == "import" || word == "fen" || IsPositionCommand(word);
 }
 
 int RunPgnCommand(const std::vector<std::string>& args, CommandIo& io) {
   if (args.empty()) return 2;
   if (args[0] == "export") return ExportCommand(args, io);
   if (args[0] == "import") return ImportCommand(args, io);
+  if (IsPositionCommand(args[0])) return PositionCommand(args, io);
   return FenCommand(args, io);
 }
 
@@ -94,7 +96,12 @@ std::string PgnUsageText() {
          "                         -n checks without writing; \"-\" reads standard input\n"
          "  mardovex fen [GAMEFILE] [PLY]\n"
          "                         the FEN after PLY half-moves (default: the position the\n"
-         "                         game was saved at)\n";
+         "                         game was saved at)\n"
+         "  mardovex search (--fen FEN | --game FILE [--ply N]) [-o OUT] [DIR]\n"
+         "                         every game and ply of DIR (the game directory by default)\n"
+         "                         where the position stands\n"
+         "  mardovex tree (--fen FEN | --game FILE [--ply N]) [-o OUT] [DIR]\n"
+         "                         the moves played from the position, with their results\n";
 }
 
 }  // namespace mdx

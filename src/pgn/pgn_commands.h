@@ -5,6 +5,9 @@
 //   export [-o OUT.pgn] [PATH...]     PGN of game files (see export_command.h)
 //   import [-d DIR] [-n] FILE.pgn...  game files of PGN games (see import_command.h)
 //   fen [GAMEFILE] [PLY]              the FEN of a game's position (see fen_command.h)
+//   search|tree (--fen FEN | --game FILE [--ply N]) [DIR]
+//                                     games through a position, moves played from it
+//                                     (see position_commands.h)
 
 #include <chrono>
 #include <functional>

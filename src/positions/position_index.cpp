@@ -1,0 +1,230 @@
+#include "positions/position_index.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <unordered_set>
+
+#include "base/text.h"
+#include "game/game_file.h"
+#include "positions/position_key.h"
+#include "rules/san.h"
+#include "ui/pc/cp437.h"
+#include "ui/pc/error.h"
+#include "ui/pc/file_system.h"
+
+namespace mdx {
+
+namespace {
+
+// A file modified less than this before the cache was written may change again without
+// its time showing it (file systems keep times coarser than they claim): its entry is
+// read again on the next run.
+constexpr long long kUntrustedWindow = 2'000'000'000LL;
+
+// Files read by one thread at least, so that a few changed games start no threads.
+constexpr size_t kFilesPerThread = 64;
+constexpr unsigned kMaxThreads = 8;
+
+// The directory order of the program: case-folded code-page-437 names, then the names.
+bool ListsBefore(const std::string& a, const std::string& b) {
+  const std::string heldA = HeldName(a), heldB = HeldName(b);
+  const std::string foldedA = lowerCase(heldA), foldedB = lowerCase(heldB);
+  return foldedA != foldedB ? foldedA < foldedB : heldA < heldB;
+}
+
+}  // namespace
+
+std::string EntryNameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+double TreeMove::percent() const {
+  const int known = wins + draws + losses;
+  return known == 0 ? -1.0 : 100.0 * (2.0 * wins + draws) / (2.0 * known);
+}
+
+PositionIndex::PositionIndex(FileSystem& fs, PositionCacheStore& cache) : fs_(fs), cache_(cache) {}
+
+void PositionIndex::loadCache(RefreshReport& report) {
+  loaded_ = true;
+  const std::optional<CacheBytes> stored = cache_.load();
+  std::optional<std::vector<IndexedGame>> games;
+  if (stored) games = DecodePositionCache(stored->bytes);
+  if (!games) {
+    report.rebuilt = true;
+    dirty_ = true;
+    return;
+  }
+  games_ = std::move(*games);
+  if (stored->writtenAt)
+    for (const IndexedGame& game : games_)
+      if (game.stamp.modified > *stored->writtenAt - kUntrustedWindow) untrusted_[game.name] = true;
+}
+
+IndexedGame PositionIndex::readGame(const std::string& path, const FileStamp& stamp) const {
+  // The stamp is the one taken before reading: a file that changes while it is read then
+  // no longer matches its entry and is read again next time.
+  IndexedGame indexed;
+  indexed.name = EntryNameOf(path);
+  indexed.stamp = stamp;
+  try {
+    const GameRecord game = ParseGameFile(fs_.readFile(path));
+    indexed.headings.headings = game.headings;
+    indexed.headings.ownerName = game.ownerName;
+    indexed.whiteHalfPoints = WhiteHalfPoints(indexed.headings);
+    IndexPositions(game, indexed);
+  } catch (const PcError& error) {
+    indexed.errorCode = error.code();
+  }
+  return indexed;
+}
+
+RefreshReport PositionIndex::refresh(const std::vector<std::string>& paths,
+                                     const Progress& progress) {
+  RefreshReport report;
+  if (!loaded_) loadCache(report);
+
+  std::unordered_map<std::string, size_t> known;
+  for (size_t i = 0; i < games_.size(); ++i) known.emplace(games_[i].name, i);
+  std::unordered_set<std::string> listed;
+
+  std::vector<IndexedGame> next(paths.size());
+  std::vector<FileStamp> stamps(paths.size());
+  std::vector<bool> present(paths.size(), true);
+  std::vector<size_t> toRead;
+  bool moved = false;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const std::string name = EntryNameOf(paths[i]);
+    listed.insert(name);
+    try {
+      stamps[i] = fs_.stampOf(paths[i]);
+    } catch (const PcError&) {
+      present[i] = false;  // gone since it was listed
+      continue;
+    }
+    const auto it = known.find(name);
+    if (it != known.end() && games_[it->second].stamp == stamps[i] && !untrusted_.count(name)) {
+      moved = moved || it->second != i;
+      next[i] = std::move(games_[it->second]);
+    } else {
+      toRead.push_back(i);
+    }
+  }
+  for (const IndexedGame& game : games_)
+    if (!listed.count(game.name)) ++report.removed;
+  untrusted_.clear();
+
+  // Step: read the new and changed files, on several threads for many of them.
+  std::atomic<size_t> nextJob{0}, done{0};
+  const auto work = [&] {
+    for (size_t job; (job = nextJob.fetch_add(1)) < toRead.size();) {
+      const size_t i = toRead[job];
+      next[i] = readGame(paths[i], stamps[i]);
+      done.fetch_add(1);
+    }
+  };
+  const unsigned threads =
+      static_cast<unsigned>(std::min<size_t>({std::max(1U, std::thread::hardware_concurrency()),
+                                              kMaxThreads, toRead.size() / kFilesPerThread + 1}));
+  std::vector<std::thread> helpers;
+  for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+  for (size_t job; (job = nextJob.fetch_add(1)) < toRead.size();) {
+    const size_t i = toRead[job];
+    next[i] = readGame(paths[i], stamps[i]);
+    done.fetch_add(1);
+    if (progress) progress(done.load(), toRead.size());
+  }
+  for (std::thread& helper : helpers) helper.join();
+  if (progress && !toRead.empty()) progress(toRead.size(), toRead.size());
+
+  games_.clear();
+  for (size_t i = 0; i < next.size(); ++i)
+    if (present[i]) games_.push_back(std::move(next[i]));
+  report.games = games_.size();
+  report.read = toRead.size();
+  if (report.read > 0 || report.removed > 0 || moved || report.games != known.size()) dirty_ = true;
+  return report;
+}
+
+void PositionIndex::update(const std::string& path) {
+  if (!loaded_) {
+    RefreshReport ignored;
+    loadCache(ignored);
+  }
+  const std::string name = EntryNameOf(path);
+  const auto it = std::find_if(games_.begin(), games_.end(),
+                               [&](const IndexedGame& game) { return game.name == name; });
+  FileStamp stamp;
+  bool exists = false;
+  try {
+    stamp = fs_.stampOf(path);
+    exists = true;
+  } catch (const PcError&) {
+  }
+  dirty_ = true;
+  if (!exists) {
+    if (it != games_.end()) games_.erase(it);
+    return;
+  }
+  IndexedGame indexed = readGame(path, stamp);
+  if (it != games_.end()) {
+    *it = std::move(indexed);
+    return;
+  }
+  const auto at = std::partition_point(games_.begin(), games_.end(), [&](const IndexedGame& game) {
+    return ListsBefore(game.name, name);
+  });
+  games_.insert(at, std::move(indexed));
+}
+
+void PositionIndex::save() {
+  if (!dirty_) return;
+  cache_.save(EncodePositionCache(games_));
+  dirty_ = false;
+}
+
+std::vector<PositionHit> PositionIndex::search(const Position& position) const {
+  const uint64_t key = PositionKey(position);
+  std::vector<PositionHit> hits;
+  for (size_t g = 0; g < games_.size(); ++g) {
+    const std::vector<uint64_t>& keys = games_[g].keys;
+    for (size_t p = 0; p < keys.size(); ++p)
+      if (keys[p] == key) hits.push_back({g, static_cast<int>(p)});
+  }
+  return hits;
+}
+
+std::vector<TreeMove> PositionIndex::tree(const Position& position) const {
+  std::unordered_map<uint16_t, TreeMove> byMove;
+  const int side = position.sideToMove;
+  for (const PositionHit& hit : search(position)) {
+    const IndexedGame& game = games_[hit.game];
+    if (static_cast<size_t>(hit.ply) >= game.moves.size()) continue;  // the game ends here
+    const uint16_t packed = game.moves[static_cast<size_t>(hit.ply)];
+    auto [entry, added] = byMove.try_emplace(packed);
+    TreeMove& line = entry->second;
+    if (added) line.move = UnpackMove(packed);
+    ++line.games;
+    if (game.whiteHalfPoints < 0) continue;
+    const int points = side == 0 ? game.whiteHalfPoints : 2 - game.whiteHalfPoints;
+    ++(points == 2 ? line.wins : points == 1 ? line.draws : line.losses);
+  }
+  std::vector<TreeMove> lines;
+  for (auto& [packed, line] : byMove) {
+    // A move the position does not allow could only come of two positions sharing a key.
+    const int promotion = line.move.promotion;
+    if ((promotion != 0 && (promotion < kRook || promotion > kQueen)) ||
+        !IsLegal(position, line.move))
+      continue;
+    line.san = SanOf(position, line.move);
+    lines.push_back(std::move(line));
+  }
+  std::sort(lines.begin(), lines.end(), [](const TreeMove& a, const TreeMove& b) {
+    return a.games != b.games ? a.games > b.games : a.san < b.san;
+  });
+  return lines;
+}
+
+}  // namespace mdx
