@@ -11,11 +11,11 @@
 #include <string_view>
 
 #include "game/game_file.h"
+#include "game/stored_game.h"
 #include "pgn/game_export.h"
 #include "pgn/game_import.h"
 #include "pgn/pgn_commands.h"
 #include "pgn/pgn_reader.h"
-#include "pgn/stored_game.h"
 #include "rules/process_move.h"
 #include "ui/pc/error.h"
 #include "ui/pc/file_system.h"

@@ -10,7 +10,7 @@
 
 #include "game/annotation.h"
 #include "game/game_file.h"
-#include "pgn/stored_game.h"
+#include "game/stored_game.h"
 #include "rules/fen.h"
 #include "rules/process_move.h"
 

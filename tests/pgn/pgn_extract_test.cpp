@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "game/game_file.h"
+#include "game/stored_game.h"
 #include "pgn/game_export.h"
 #include "pgn/game_import.h"
 #include "pgn/pgn_commands.h"
 #include "pgn/pgn_reader.h"
-#include "pgn/stored_game.h"
 #include "rules/fen.h"
 #include "rules/pgn_extract_data.h"  // tests/rules/
 #include "rules/process_move.h"
