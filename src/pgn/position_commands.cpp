@@ -163,7 +163,6 @@ int PositionCommand(const std::vector<std::string>& args, CommandIo& io) {
     io.err << "mardovex " << name << ": " << error << "\n";
     return kFatal;
   }
-  const std::string named = options.directory.empty() ? "the game directory" : options.directory;
   const std::string directory = options.directory.empty()
                                     ? SettingsPath(dos, ReadCommandSettings(dos).gameDirectory)
                                     : ArgumentPath(dos, options.directory);
@@ -172,8 +171,9 @@ int PositionCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (!io.fs.isDirectory(directory)) RaiseError(kErrorPathNotFound);
     files = GameFilesOf(dos, directory);
   } catch (const PcError& failure) {
-    io.err << "mardovex " << name << ": " << named << " (" << directory
-           << ") is not listed: " << ErrorText(failure.code()) << "\n";
+    io.err << "mardovex " << name << ": "
+           << (options.directory.empty() ? directory : options.directory)
+           << " is not listed: " << ErrorText(failure.code()) << "\n";
     return kFatal;
   }
 
