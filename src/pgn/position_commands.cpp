@@ -203,7 +203,7 @@ int PositionCommand(const std::vector<std::string>& args, CommandIo& io) {
     for (const PositionHit& hit : index.search(*position)) {
       const IndexedGame& game = index.games()[hit.game];
       text += pathOf(game) + "\t" + std::to_string(hit.ply) + "\t" +
-              GameLine(game.headings, scratch) + "\n";
+              GameLine(HeadingsOf(game), scratch) + "\n";
       found = true;
     }
   } else {

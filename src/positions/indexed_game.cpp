@@ -1,5 +1,7 @@
 #include "positions/indexed_game.h"
 
+#include <vector>
+
 #include "base/text.h"
 #include "game/stored_game.h"
 #include "positions/position_key.h"
@@ -14,20 +16,42 @@ ChessMove UnpackMove(uint16_t packed) {
   return {(packed & 63) + 1, ((packed >> 6) & 63) + 1, (packed >> 12) & 7};
 }
 
-void IndexPositions(const GameRecord& game, IndexedGame& indexed) {
-  indexed.keys.clear();
-  indexed.moves.clear();
+void IndexGame(const GameRecord& game, IndexedGame& indexed) {
+  indexed.headingLines.clear();
+  for (size_t h = 1; h <= 8; ++h) indexed.headingLines += game.headings[h] + "\n";
+  indexed.headingLines += game.ownerName + "\n";
+  indexed.whiteHalfPoints = WhiteHalfPoints(HeadingsOf(indexed));
+
+  std::vector<uint64_t> keys;
+  std::vector<uint16_t> moves;
   StoredGameReplay replay(game);
-  indexed.keys.push_back(PositionKey(replay.position()));
+  keys.push_back(PositionKey(replay.position()));
   for (;;) {
     const StoredGameReplay::Result step = replay.next(false);
     // A game the rules of chess refuse counts up to its last legal position.
     if (step.step != StoredGameReplay::Step::kMoved || !step.standardChess) break;
-    indexed.moves.push_back(PackMove(step.move));
-    indexed.keys.push_back(PositionKey(replay.position()));
+    moves.push_back(PackMove(step.move));
+    keys.push_back(PositionKey(replay.position()));
   }
-  indexed.keys.shrink_to_fit();
-  indexed.moves.shrink_to_fit();
+  auto block = std::make_shared<std::string>(8 * keys.size() + 2 * moves.size(), '\0');
+  std::memcpy(block->data(), keys.data(), 8 * keys.size());
+  std::memcpy(block->data() + 8 * keys.size(), moves.data(), 2 * moves.size());
+  indexed.block = std::move(block);
+  indexed.offset = 0;
+  indexed.count = static_cast<uint32_t>(keys.size());
+}
+
+GameHeadings HeadingsOf(const IndexedGame& indexed) {
+  GameHeadings headings;
+  size_t start = 0;
+  for (size_t h = 1; h <= 9; ++h) {
+    const size_t end = indexed.headingLines.find('\n', start);
+    if (end == std::string::npos) break;
+    (h <= 8 ? headings.headings[h] : headings.ownerName) =
+        indexed.headingLines.substr(start, end - start);
+    start = end + 1;
+  }
+  return headings;
 }
 
 int WhiteHalfPoints(const GameHeadings& headings) {

@@ -14,57 +14,88 @@ constexpr size_t kHeaderSize = 24;  // magic, version, reserved, checksum
 // A cache larger than this is refused unread: far beyond a million games.
 constexpr size_t kMaxCacheSize = size_t{2} << 30;
 
-// A checksum read eight bytes at a time, so that checking a large cache costs little.
-uint64_t Checksum(std::string_view bytes) {
-  uint64_t hash = 0x6A09E667F3BCC908ULL ^ bytes.size();
-  size_t i = 0;
-  const auto mix = [&hash](uint64_t word) {
-    hash ^= word;
-    hash *= 0x9FB21C651E98DF25ULL;
-    hash ^= hash >> 29;
-  };
-  for (; i + 8 <= bytes.size(); i += 8) {
-    uint64_t word = 0;
-    std::memcpy(&word, bytes.data() + i, 8);
-    mix(word);
-  }
-  uint64_t tail = 0;
-  std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
-  mix(tail);
-  return hash;
-}
-
-class Writer {
+// A checksum taken eight bytes at a time, so that checking a large cache costs little; the
+// same bytes give the same value however they are cut into pieces.
+class Checksum {
  public:
-  template <typename T>
-  void number(T value) {
-    char raw[sizeof(T)];
-    std::memcpy(raw, &value, sizeof(T));
-    out_.append(raw, sizeof(T));
+  void add(std::string_view bytes) {
+    size_t i = 0;
+    if (pending_ > 0) {
+      const size_t take = std::min(bytes.size(), 8 - pending_);
+      std::memcpy(buffer_ + pending_, bytes.data(), take);
+      pending_ += take;
+      i = take;
+      if (pending_ < 8) return;
+      mix(buffer_);
+      pending_ = 0;
+    }
+    for (; i + 8 <= bytes.size(); i += 8) mix(bytes.data() + i);
+    pending_ = bytes.size() - i;
+    std::memcpy(buffer_, bytes.data() + i, pending_);
   }
-  void text(const std::string& value) {
-    number(static_cast<uint32_t>(value.size()));
-    out_ += value;
+  uint64_t value() const {
+    uint64_t hash = hash_;
+    uint64_t tail = 0;
+    std::memcpy(&tail, buffer_, pending_);
+    hash ^= tail ^ (pending_ << 56);
+    hash *= 0x9FB21C651E98DF25ULL;
+    return hash ^ (hash >> 29);
   }
-  template <typename T>
-  void array(const std::vector<T>& values) {
-    out_.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
-  }
-  std::string& bytes() { return out_; }
 
  private:
-  std::string out_;
+  void mix(const char* bytes) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, 8);
+    hash_ ^= word;
+    hash_ *= 0x9FB21C651E98DF25ULL;
+    hash_ ^= hash_ >> 29;
+  }
+  uint64_t hash_ = 0x6A09E667F3BCC908ULL;
+  char buffer_[8] = {};
+  size_t pending_ = 0;
 };
 
-// Reads what Writer wrote; any read past the end leaves it failed.
+template <typename T>
+void Put(std::string& out, T value) {
+  char raw[sizeof(T)];
+  std::memcpy(raw, &value, sizeof(T));
+  out.append(raw, sizeof(T));
+}
+
+void PutText(std::string& out, const std::string& value) {
+  Put(out, static_cast<uint32_t>(value.size()));
+  out += value;
+}
+
+// The pieces of the body: for each game its fields, then its keys and moves as they are.
+void WriteBody(const std::vector<IndexedGame>& games,
+               const std::function<void(std::string_view)>& sink) {
+  std::string fields;
+  Put(fields, static_cast<uint64_t>(games.size()));
+  for (const IndexedGame& game : games) {
+    PutText(fields, game.name);
+    Put(fields, game.stamp.size);
+    Put(fields, game.stamp.modified);
+    Put(fields, game.stamp.changed);
+    Put(fields, game.stamp.identity);
+    Put(fields, static_cast<int32_t>(game.errorCode));
+    PutText(fields, game.headingLines);
+    Put(fields, game.count);
+    sink(fields);
+    fields.clear();
+    if (game.count > 0)
+      sink(std::string_view(*game.block).substr(game.offset, game.positionBytes()));
+  }
+}
+
+// Reads what WriteBody wrote; any read past the end leaves it failed.
 class Reader {
  public:
-  explicit Reader(std::string_view in) : in_(in) {}
+  Reader(std::string_view in, size_t at) : in_(in), at_(at) {}
   template <typename T>
   T number() {
     T value{};
-    if (!take(sizeof(T))) return value;
-    std::memcpy(&value, in_.data() + at_ - sizeof(T), sizeof(T));
+    if (take(sizeof(T))) std::memcpy(&value, in_.data() + at_ - sizeof(T), sizeof(T));
     return value;
   }
   std::string text() {
@@ -72,24 +103,24 @@ class Reader {
     if (!take(size)) return {};
     return std::string(in_.substr(at_ - size, size));
   }
-  template <typename T>
-  bool array(std::vector<T>& values, uint64_t count) {
-    if (count > (in_.size() - at_) / sizeof(T) || !take(count * sizeof(T))) return false;
-    values.resize(count);
-    std::memcpy(values.data(), in_.data() + at_ - count * sizeof(T), count * sizeof(T));
-    return true;
+  // Steps over size bytes; where they start.
+  size_t skip(uint64_t size) {
+    const size_t start = at_;
+    take(size);
+    return start;
   }
   bool ok() const { return ok_; }
   bool atEnd() const { return ok_ && at_ == in_.size(); }
+  size_t left() const { return in_.size() - at_; }
 
  private:
-  bool take(size_t size) {
+  bool take(uint64_t size) {
     if (!ok_ || size > in_.size() - at_) return ok_ = false;
     at_ += size;
     return true;
   }
   std::string_view in_;
-  size_t at_ = 0;
+  size_t at_;
   bool ok_ = true;
 };
 
@@ -104,50 +135,67 @@ std::optional<CacheBytes> FileCacheStore::load() {
   try {
     if (!fs_.exists(path_)) return std::nullopt;
     const FileStamp stamp = fs_.stampOf(path_);
-    return CacheBytes{fs_.readLargeFile(path_, kMaxCacheSize), stamp.modified};
+    return CacheBytes{std::make_shared<const std::string>(fs_.readLargeFile(path_, kMaxCacheSize)),
+                      stamp.modified};
   } catch (const PcError&) {
     return std::nullopt;  // unreadable: built again
   }
 }
 
-void FileCacheStore::save(const std::string& bytes) { fs_.replaceFile(path_, bytes); }
-
-std::string EncodePositionCache(const std::vector<IndexedGame>& games) {
-  Writer body;
-  body.number(static_cast<uint64_t>(games.size()));
-  for (const IndexedGame& game : games) {
-    body.text(game.name);
-    body.number(game.stamp.size);
-    body.number(game.stamp.modified);
-    body.number(game.stamp.changed);
-    body.number(game.stamp.identity);
-    body.number(static_cast<int32_t>(game.errorCode));
-    for (size_t h = 1; h <= 8; ++h) body.text(game.headings.headings[h]);
-    body.text(game.headings.ownerName);
-    body.number(static_cast<uint32_t>(game.keys.size()));
-    body.array(game.keys);
-    body.array(game.moves);
-  }
-  Writer header;
-  header.bytes() = kMagic;
-  header.number(kPositionCacheVersion);
-  header.number(uint32_t{0});
-  header.number(Checksum(body.bytes()));
-  return header.bytes() + body.bytes();
+void FileCacheStore::save(const std::vector<IndexedGame>& games) {
+  std::unique_ptr<PendingFile> file = fs_.startReplace(path_);
+  WritePositionCache(games, [&file](std::string_view piece) { file->write(piece); });
+  file->commit();
 }
 
-std::optional<std::vector<IndexedGame>> DecodePositionCache(std::string_view bytes) {
+void MemoryCacheStore::save(const std::vector<IndexedGame>& games) {
+  stored_ =
+      CacheBytes{std::make_shared<const std::string>(EncodePositionCache(games)), std::nullopt};
+}
+
+void WritePositionCache(const std::vector<IndexedGame>& games,
+                        const std::function<void(std::string_view)>& sink) {
+  // Two passes: the checksum stands before the body it sums.
+  Checksum checksum;
+  WriteBody(games, [&checksum](std::string_view piece) { checksum.add(piece); });
+  std::string header(kMagic);
+  Put(header, kPositionCacheVersion);
+  Put(header, uint32_t{0});
+  Put(header, checksum.value());
+  sink(header);
+  // Pieces are gathered to a good size for the writes.
+  std::string buffer;
+  WriteBody(games, [&](std::string_view piece) {
+    buffer += piece;
+    if (buffer.size() >= (size_t{1} << 20)) {
+      sink(buffer);
+      buffer.clear();
+    }
+  });
+  sink(buffer);
+}
+
+std::string EncodePositionCache(const std::vector<IndexedGame>& games) {
+  std::string bytes;
+  WritePositionCache(games, [&bytes](std::string_view piece) { bytes += piece; });
+  return bytes;
+}
+
+std::optional<std::vector<IndexedGame>> DecodePositionCache(
+    const std::shared_ptr<const std::string>& shared) {
+  const std::string_view bytes = *shared;
   if (bytes.size() < kHeaderSize || bytes.substr(0, kMagic.size()) != kMagic) return std::nullopt;
-  Reader header(bytes.substr(kMagic.size(), kHeaderSize - kMagic.size()));
+  Reader header(bytes.substr(0, kHeaderSize), kMagic.size());
   if (header.number<uint32_t>() != kPositionCacheVersion) return std::nullopt;
   header.number<uint32_t>();
-  const std::string_view rest = bytes.substr(kHeaderSize);
-  if (header.number<uint64_t>() != Checksum(rest)) return std::nullopt;
+  Checksum checksum;
+  checksum.add(bytes.substr(kHeaderSize));
+  if (header.number<uint64_t>() != checksum.value()) return std::nullopt;
 
-  Reader in(rest);
+  Reader in(bytes, kHeaderSize);
   const auto count = in.number<uint64_t>();
-  // Each game takes more than 64 bytes, so a count beyond that is damage.
-  if (!in.ok() || count > rest.size() / 64) return std::nullopt;
+  // Each game takes more than 48 bytes, so a count beyond that is damage.
+  if (!in.ok() || count > in.left() / 48) return std::nullopt;
   std::vector<IndexedGame> games(count);
   for (IndexedGame& game : games) {
     game.name = in.text();
@@ -156,13 +204,15 @@ std::optional<std::vector<IndexedGame>> DecodePositionCache(std::string_view byt
     game.stamp.changed = in.number<long long>();
     game.stamp.identity = in.number<unsigned long long>();
     game.errorCode = in.number<int32_t>();
-    for (size_t h = 1; h <= 8; ++h) game.headings.headings[h] = in.text();
-    game.headings.ownerName = in.text();
-    game.whiteHalfPoints = WhiteHalfPoints(game.headings);
-    const auto keys = in.number<uint32_t>();
-    if (!in.ok() || (keys == 0 && game.errorCode == 0) || !in.array(game.keys, keys) ||
-        !in.array(game.moves, keys == 0 ? 0 : keys - 1))
-      return std::nullopt;
+    game.headingLines = in.text();
+    game.whiteHalfPoints = WhiteHalfPoints(HeadingsOf(game));
+    game.count = in.number<uint32_t>();
+    if (!in.ok() || (game.count == 0) != (game.errorCode != 0)) return std::nullopt;
+    if (game.count > 0) {
+      game.block = shared;
+      game.offset = in.skip(game.positionBytes());
+    }
+    if (!in.ok()) return std::nullopt;
   }
   if (!in.atEnd()) return std::nullopt;
   return games;

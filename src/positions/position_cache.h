@@ -9,6 +9,8 @@
 // positions, their keys and the moves between them. Numbers are in this machine's order.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@ inline constexpr uint32_t kPositionCacheVersion = 1;
 inline constexpr char kPositionCacheName[] = ".mardovex-positions";
 
 struct CacheBytes {
-  std::string bytes;
+  std::shared_ptr<const std::string> bytes;  // the games read from it keep their positions here
   // When the cache was written, on the clock of the files' stamps: an entry whose file was
   // modified so shortly before that a later change could keep its time is not trusted.
   std::optional<long long> writtenAt;
@@ -37,16 +39,17 @@ class PositionCacheStore {
   virtual ~PositionCacheStore() = default;
   // The stored bytes; none when there is no cache (or it cannot be read).
   virtual std::optional<CacheBytes> load() = 0;
-  // Replaces the stored bytes; failures are PcError.
-  virtual void save(const std::string& bytes) = 0;
+  // Replaces the stored cache with one of the games; failures are PcError.
+  virtual void save(const std::vector<IndexedGame>& games) = 0;
 };
 
-// The cache as a hidden file of a directory, replaced safely by the file layer.
+// The cache as a hidden file of a directory, replaced safely by the file layer and
+// written piece by piece, never held whole in memory.
 class FileCacheStore : public PositionCacheStore {
  public:
   FileCacheStore(FileSystem& fs, std::string directory);
   std::optional<CacheBytes> load() override;
-  void save(const std::string& bytes) override;
+  void save(const std::vector<IndexedGame>& games) override;
   const std::string& path() const { return path_; }
 
  private:
@@ -58,16 +61,20 @@ class FileCacheStore : public PositionCacheStore {
 class MemoryCacheStore : public PositionCacheStore {
  public:
   std::optional<CacheBytes> load() override { return stored_; }
-  void save(const std::string& bytes) override { stored_ = CacheBytes{bytes, std::nullopt}; }
+  void save(const std::vector<IndexedGame>& games) override;
   std::optional<CacheBytes>& stored() { return stored_; }
 
  private:
   std::optional<CacheBytes> stored_;
 };
 
+// The bytes of the cache of the games, given to sink in pieces.
+void WritePositionCache(const std::vector<IndexedGame>& games,
+                        const std::function<void(std::string_view)>& sink);
 std::string EncodePositionCache(const std::vector<IndexedGame>& games);
-// The games of cache bytes; none when the bytes are not a whole cache of this version with
-// the right checksum.
-std::optional<std::vector<IndexedGame>> DecodePositionCache(std::string_view bytes);
+// The games of cache bytes, their positions left in bytes; none when the bytes are not a
+// whole cache of this version with the right checksum.
+std::optional<std::vector<IndexedGame>> DecodePositionCache(
+    const std::shared_ptr<const std::string>& bytes);
 
 }  // namespace mdx

@@ -51,7 +51,7 @@ void PositionIndex::loadCache(RefreshReport& report) {
   loaded_ = true;
   const std::optional<CacheBytes> stored = cache_.load();
   std::optional<std::vector<IndexedGame>> games;
-  if (stored) games = DecodePositionCache(stored->bytes);
+  if (stored && stored->bytes) games = DecodePositionCache(stored->bytes);
   if (!games) {
     report.rebuilt = true;
     dirty_ = true;
@@ -71,10 +71,7 @@ IndexedGame PositionIndex::readGame(const std::string& path, const FileStamp& st
   indexed.stamp = stamp;
   try {
     const GameRecord game = ParseGameFile(fs_.readFile(path));
-    indexed.headings.headings = game.headings;
-    indexed.headings.ownerName = game.ownerName;
-    indexed.whiteHalfPoints = WhiteHalfPoints(indexed.headings);
-    IndexPositions(game, indexed);
+    IndexGame(game, indexed);
   } catch (const PcError& error) {
     indexed.errorCode = error.code();
   }
@@ -140,8 +137,11 @@ RefreshReport PositionIndex::refresh(const std::vector<std::string>& paths,
   if (progress && !toRead.empty()) progress(toRead.size(), toRead.size());
 
   games_.clear();
-  for (size_t i = 0; i < next.size(); ++i)
-    if (present[i]) games_.push_back(std::move(next[i]));
+  games_.shrink_to_fit();
+  for (size_t i = 0, kept = 0; i < next.size(); ++i)
+    if (present[i] && kept++ != i) next[kept - 1] = std::move(next[i]);
+  next.resize(static_cast<size_t>(std::count(present.begin(), present.end(), true)));
+  games_ = std::move(next);
   report.games = games_.size();
   report.read = toRead.size();
   if (report.read > 0 || report.removed > 0 || moved || report.games != known.size()) dirty_ = true;
@@ -181,7 +181,7 @@ void PositionIndex::update(const std::string& path) {
 
 void PositionIndex::save() {
   if (!dirty_) return;
-  cache_.save(EncodePositionCache(games_));
+  cache_.save(games_);
   dirty_ = false;
 }
 
@@ -189,9 +189,9 @@ std::vector<PositionHit> PositionIndex::search(const Position& position) const {
   const uint64_t key = PositionKey(position);
   std::vector<PositionHit> hits;
   for (size_t g = 0; g < games_.size(); ++g) {
-    const std::vector<uint64_t>& keys = games_[g].keys;
-    for (size_t p = 0; p < keys.size(); ++p)
-      if (keys[p] == key) hits.push_back({g, static_cast<int>(p)});
+    const IndexedGame& game = games_[g];
+    for (size_t p = 0; p < game.count; ++p)
+      if (game.key(p) == key) hits.push_back({g, static_cast<int>(p)});
   }
   return hits;
 }
@@ -201,8 +201,8 @@ std::vector<TreeMove> PositionIndex::tree(const Position& position) const {
   const int side = position.sideToMove;
   for (const PositionHit& hit : search(position)) {
     const IndexedGame& game = games_[hit.game];
-    if (static_cast<size_t>(hit.ply) >= game.moves.size()) continue;  // the game ends here
-    const uint16_t packed = game.moves[static_cast<size_t>(hit.ply)];
+    if (static_cast<size_t>(hit.ply) >= game.moveCount()) continue;  // the game ends here
+    const uint16_t packed = game.move(static_cast<size_t>(hit.ply));
     auto [entry, added] = byMove.try_emplace(packed);
     TreeMove& line = entry->second;
     if (added) line.move = UnpackMove(packed);

@@ -150,7 +150,7 @@ TEST_F(Index, AGameFileThatCannotBeReadIsKeptAsSuchAndTheOthersAreFound) {
   index.refresh(Paths());
   ASSERT_EQ(index.games().front().name, "Bad-----.GAM");
   EXPECT_NE(index.games().front().errorCode, 0);
-  EXPECT_TRUE(index.games().front().keys.empty());
+  EXPECT_EQ(index.games().front().count, 0u);
   EXPECT_EQ(Hits(index, kFourKnights), "Jone----.GAM:4 Smit----.GAM:4 Zed-----.GAM:4");
 }
 
