@@ -153,16 +153,30 @@ void MemoryCacheStore::save(const std::vector<IndexedGame>& games) {
       CacheBytes{std::make_shared<const std::string>(EncodePositionCache(games)), std::nullopt};
 }
 
+namespace {
+
+std::string HeaderOf(const Checksum& checksum) {
+  std::string header(kMagic);
+  Put(header, kPositionCacheVersion);
+  Put(header, uint32_t{0});
+  Put(header, checksum.value());
+  return header;
+}
+
+}  // namespace
+
+std::string SealPositionCache(std::string_view body) {
+  Checksum checksum;
+  checksum.add(body);
+  return HeaderOf(checksum) + std::string(body);
+}
+
 void WritePositionCache(const std::vector<IndexedGame>& games,
                         const std::function<void(std::string_view)>& sink) {
   // Two passes: the checksum stands before the body it sums.
   Checksum checksum;
   WriteBody(games, [&checksum](std::string_view piece) { checksum.add(piece); });
-  std::string header(kMagic);
-  Put(header, kPositionCacheVersion);
-  Put(header, uint32_t{0});
-  Put(header, checksum.value());
-  sink(header);
+  sink(HeaderOf(checksum));
   // Pieces are gathered to a good size for the writes.
   std::string buffer;
   WriteBody(games, [&](std::string_view piece) {

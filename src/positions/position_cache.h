@@ -76,5 +76,8 @@ std::string EncodePositionCache(const std::vector<IndexedGame>& games);
 // whole cache of this version with the right checksum.
 std::optional<std::vector<IndexedGame>> DecodePositionCache(
     const std::shared_ptr<const std::string>& bytes);
+// The whole cache of a body (what follows the checksum), with its header: lets the fuzzer
+// reach the decoding behind the checksum.
+std::string SealPositionCache(std::string_view body);
 
 }  // namespace mdx

@@ -34,6 +34,9 @@ void Overwrite(const std::filesystem::path& path, const std::string& from, const
 
 TEST(PositionProgram, TheCacheIsKeptRightOnDisk) {
   ProgramRun run;
+  EXPECT_EQ(run.runRaw({"--help"}), 0);
+  for (const char* command : {"mardovex search (--fen", "mardovex tree (--fen"})
+    EXPECT_NE(run.stdoutText().find(command), std::string::npos) << command;
   run.writeFile("mardovex.dat", kSettings);
   std::filesystem::create_directory(run.dir() / "games");
   run.writeFile("in.pgn", kGames);
