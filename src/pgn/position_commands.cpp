@@ -106,8 +106,9 @@ class ProgressLine {
   explicit ProgressLine(CommandIo& io) : io_(io) {}
   void show(size_t done, size_t total) {
     const auto now = std::chrono::steady_clock::now();
-    if (done < total && now - last_ < io_.progressEvery) return;
+    if (done == shownDone_ || (done < total && now - last_ < io_.progressEvery)) return;
     last_ = now;
+    shownDone_ = done;
     io_.err << "\rpositions: read " << done << " of " << total << " game files" << std::flush;
     shown_ = true;
   }
@@ -118,6 +119,7 @@ class ProgressLine {
  private:
   CommandIo& io_;
   std::chrono::steady_clock::time_point last_{};
+  size_t shownDone_ = 0;
   bool shown_ = false;
 };
 

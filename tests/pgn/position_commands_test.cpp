@@ -94,6 +94,18 @@ TEST_F(PositionCommands, ExitStatusSaysWhatHappened) {
   }
 }
 
+TEST_F(PositionCommands, ProgressShowsOnATerminalOnly) {
+  io.errIsTerminal = true;
+  io.progressEvery = std::chrono::milliseconds(0);
+  EXPECT_EQ(Run({"search", "--fen", kFourKnights}), 0);
+  EXPECT_EQ(err.str(),
+            "\rpositions: read 1 of 3 game files\rpositions: read 2 of 3 game files"
+            "\rpositions: read 3 of 3 game files\n");
+  // Nothing is read again from the cache: nothing to show.
+  EXPECT_EQ(Run({"search", "--fen", kFourKnights}), 0);
+  EXPECT_EQ(err.str(), "");
+}
+
 TEST_F(PositionCommands, ACacheThatCannotBeWrittenStillAnswers) {
   fs.failWrites(kErrorDiskFull);
   EXPECT_EQ(Run({"search", "--fen", kFourKnights}), 0);
