@@ -86,6 +86,7 @@ void WriteBody(const std::vector<IndexedGame>& games,
     if (game.count > 0)
       sink(std::string_view(*game.block).substr(game.offset, game.positionBytes()));
   }
+  if (!fields.empty()) sink(fields);  // the count of an empty collection
 }
 
 // Reads what WriteBody wrote; any read past the end leaves it failed.

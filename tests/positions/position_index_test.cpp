@@ -314,3 +314,20 @@ TEST_F(Index, ManyGamesAreReadOnSeveralThreadsInTheirOrder) {
 
 }  // namespace
 }  // namespace mdx
+
+namespace mdx {
+namespace {
+
+TEST(EmptyIndex, ADirectoryWithoutGamesKeepsItsCache) {
+  MemoryFileSystem fs;
+  MemoryCacheStore cache;
+  PositionIndex first(fs, cache);
+  EXPECT_TRUE(first.refresh({}).rebuilt);
+  first.save();
+  PositionIndex later(fs, cache);
+  EXPECT_FALSE(later.refresh({}).rebuilt);
+  EXPECT_TRUE(later.search(PositionOfBoard(StartPositionBoard())).empty());
+}
+
+}  // namespace
+}  // namespace mdx
