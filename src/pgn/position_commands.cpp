@@ -224,7 +224,10 @@ int PositionCommand(const std::vector<std::string>& args, CommandIo& io) {
     }
   } else {
     try {
-      io.fs.replaceFile(ArgumentPath(dos, options.output), text);
+      // As export writes: a file replaced once complete, a device written to as it is.
+      std::unique_ptr<PendingFile> file = io.fs.startReplace(ArgumentPath(dos, options.output));
+      file->write(text);
+      file->commit();
     } catch (const PcError& failure) {
       io.err << "mardovex " << name << ": cannot write " << options.output << ": "
              << ErrorText(failure.code()) << "\n";

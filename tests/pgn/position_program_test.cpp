@@ -60,6 +60,10 @@ TEST(PositionProgram, TheCacheIsKeptRightOnDisk) {
             "games/Smit----.GAM\t1\tAnna - Smith, ????.??.??, 1-0\n");
   EXPECT_GT(run.readFile("games/.mardovex-positions").size(), 100u);
 
+  EXPECT_EQ(run.runRaw({"search", "--fen", kAfterE4, "-o", "/dev/null"}), 0) << run.stderrText();
+  EXPECT_EQ(run.runRaw({"search", "--fen", kAfterE4, "-o", "/dev/full"}), 2);
+  EXPECT_NE(run.stderrText().find("cannot write /dev/full"), std::string::npos);
+
   // Deleting it loses nothing.
   std::filesystem::remove(run.dir() / "games/.mardovex-positions");
   EXPECT_EQ(run.runRaw({"search", "--game", "games/Smit----.GAM", "--ply", "1"}), 0);
