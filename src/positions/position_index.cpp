@@ -109,8 +109,9 @@ RefreshReport PositionIndex::refresh(const std::vector<std::string>& paths,
       toRead.push_back(i);
     }
   }
-  for (const IndexedGame& game : games_)
-    if (!listed.count(game.name)) ++report.removed;
+  // By the names the map keeps: the entries taken over are moved out of games_ by now.
+  for (const auto& [name, at] : known)
+    if (!listed.count(name)) ++report.removed;
   untrusted_.clear();
 
   // Step: read the new and changed files, on several threads for many of them.

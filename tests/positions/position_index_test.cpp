@@ -161,31 +161,32 @@ TEST_F(Index, AStaleCacheGivesTheRightAnswer) {
     std::function<void(Index&)> change;
     std::string hits;  // of kFourKnights afterwards
     size_t read;       // files read again
+    size_t removed;    // entries dropped
   } cases[] = {
-      {"nothing", [](Index&) {}, "Jone----.GAM:4 Smit----.GAM:4 Zed-----.GAM:4", 0},
+      {"nothing", [](Index&) {}, "Jone----.GAM:4 Smit----.GAM:4 Zed-----.GAM:4", 0, 0},
       {"edited",
        [](Index& t) {
          t.Put("Zed-----.GAM", GameFile("White", "?", {"d4", "d5"}));
        },
-       "Jone----.GAM:4 Smit----.GAM:4", 1},
+       "Jone----.GAM:4 Smit----.GAM:4", 1, 0},
       {"edited, same size",
        [](Index& t) {
          t.Put("Smit----.GAM", GameFile("White", "Win", {"e4", "e5", "Nf3", "Nc6", "Bb5", "a5"}));
        },
-       "Jone----.GAM:4 Smit----.GAM:4 Zed-----.GAM:4", 1},
+       "Jone----.GAM:4 Smit----.GAM:4 Zed-----.GAM:4", 1, 0},
       {"added",
        [](Index& t) {
          t.Put("Abe-----.GAM", GameFile("Black", "Win", {"Nf3", "Nc6", "e4", "e5"}));
        },
-       "Abe-----.GAM:4 Jone----.GAM:4 Smit----.GAM:4 Zed-----.GAM:4", 1},
+       "Abe-----.GAM:4 Jone----.GAM:4 Smit----.GAM:4 Zed-----.GAM:4", 1, 0},
       {"removed", [](Index& t) { t.fs.removeFile(kDir + "Jone----.GAM"); },
-       "Smit----.GAM:4 Zed-----.GAM:4", 0},
+       "Smit----.GAM:4 Zed-----.GAM:4", 0, 1},
       {"renamed",
        [](Index& t) {
          t.Put("Abe-----.GAM", t.fs.readFile(kDir + "Zed-----.GAM"));
          t.fs.removeFile(kDir + "Zed-----.GAM");
        },
-       "Abe-----.GAM:4 Jone----.GAM:4 Smit----.GAM:4", 1},
+       "Abe-----.GAM:4 Jone----.GAM:4 Smit----.GAM:4", 1, 1},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -203,7 +204,12 @@ TEST_F(Index, AStaleCacheGivesTheRightAnswer) {
     const RefreshReport report = later.refresh(Paths());
     EXPECT_FALSE(report.rebuilt) << c.what;
     EXPECT_EQ(report.read, c.read) << c.what;
+    EXPECT_EQ(report.removed, c.removed) << c.what;
     EXPECT_EQ(Hits(later, kFourKnights), c.hits) << c.what;
+    // The cache is written again only when something changed.
+    const FileStamp written = fs.stampOf(cache.path());
+    later.save();
+    EXPECT_EQ(fs.stampOf(cache.path()) == written, c.read == 0 && c.removed == 0) << c.what;
   }
 }
 
