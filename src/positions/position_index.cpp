@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <unordered_set>
 
@@ -22,8 +23,10 @@ namespace {
 // read again on the next run.
 constexpr long long kUntrustedWindow = 2'000'000'000LL;
 
-// Files read by one thread at least, so that a few changed games start no threads.
+// Files read (and stamps taken) by one thread at least, so that a few changed games start
+// no threads.
 constexpr size_t kFilesPerThread = 64;
+constexpr size_t kStampsPerThread = 2048;
 constexpr unsigned kMaxThreads = 8;
 
 // The directory order of the program: case-folded code-page-437 names, then the names.
@@ -31,6 +34,27 @@ bool ListsBefore(const std::string& a, const std::string& b) {
   const std::string heldA = HeldName(a), heldB = HeldName(b);
   const std::string foldedA = lowerCase(heldA), foldedB = lowerCase(heldB);
   return foldedA != foldedB ? foldedA < foldedB : heldA < heldB;
+}
+
+// Runs job(0) .. job(count - 1) on up to kMaxThreads threads, the caller's among them, one
+// thread for every perThread jobs; afterEach runs on the caller's thread after each of its
+// jobs, with the number of jobs done so far.
+void ParallelFor(size_t count, size_t perThread, const std::function<void(size_t)>& job,
+                 const std::function<void(size_t)>& afterEach = {}) {
+  std::atomic<size_t> next{0}, done{0};
+  const auto work = [&](bool caller) {
+    for (size_t i; (i = next.fetch_add(1)) < count;) {
+      job(i);
+      const size_t finished = done.fetch_add(1) + 1;
+      if (caller && afterEach) afterEach(finished);
+    }
+  };
+  const size_t threads = std::min<size_t>(
+      {std::max(1U, std::thread::hardware_concurrency()), kMaxThreads, count / perThread + 1});
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work, false);
+  work(true);
+  for (std::thread& helper : helpers) helper.join();
 }
 
 }  // namespace
@@ -85,22 +109,27 @@ RefreshReport PositionIndex::refresh(const std::vector<std::string>& paths,
 
   std::unordered_map<std::string, size_t> known;
   for (size_t i = 0; i < games_.size(); ++i) known.emplace(games_[i].name, i);
-  std::unordered_set<std::string> listed;
 
   std::vector<IndexedGame> next(paths.size());
   std::vector<FileStamp> stamps(paths.size());
-  std::vector<bool> present(paths.size(), true);
+  std::vector<char> present(paths.size(), 1);
+  // Step: the stamp of every file (a look at each, no read), on several threads.
+  ParallelFor(paths.size(), kStampsPerThread, [&](size_t i) {
+    try {
+      stamps[i] = fs_.stampOf(paths[i]);
+    } catch (const PcError&) {
+      present[i] = 0;  // gone since it was listed
+    }
+  });
+
+  // Step: keep the entries whose files are as they were.
+  std::unordered_set<std::string> listed;
   std::vector<size_t> toRead;
   bool moved = false;
   for (size_t i = 0; i < paths.size(); ++i) {
     const std::string name = EntryNameOf(paths[i]);
     listed.insert(name);
-    try {
-      stamps[i] = fs_.stampOf(paths[i]);
-    } catch (const PcError&) {
-      present[i] = false;  // gone since it was listed
-      continue;
-    }
+    if (!present[i]) continue;
     const auto it = known.find(name);
     if (it != known.end() && games_[it->second].stamp == stamps[i] && !untrusted_.count(name)) {
       moved = moved || it->second != i;
@@ -115,33 +144,19 @@ RefreshReport PositionIndex::refresh(const std::vector<std::string>& paths,
   untrusted_.clear();
 
   // Step: read the new and changed files, on several threads for many of them.
-  std::atomic<size_t> nextJob{0}, done{0};
-  const auto work = [&] {
-    for (size_t job; (job = nextJob.fetch_add(1)) < toRead.size();) {
-      const size_t i = toRead[job];
-      next[i] = readGame(paths[i], stamps[i]);
-      done.fetch_add(1);
-    }
-  };
-  const unsigned threads =
-      static_cast<unsigned>(std::min<size_t>({std::max(1U, std::thread::hardware_concurrency()),
-                                              kMaxThreads, toRead.size() / kFilesPerThread + 1}));
-  std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
-  for (size_t job; (job = nextJob.fetch_add(1)) < toRead.size();) {
-    const size_t i = toRead[job];
-    next[i] = readGame(paths[i], stamps[i]);
-    done.fetch_add(1);
-    if (progress) progress(done.load(), toRead.size());
-  }
-  for (std::thread& helper : helpers) helper.join();
+  ParallelFor(
+      toRead.size(), kFilesPerThread,
+      [&](size_t job) { next[toRead[job]] = readGame(paths[toRead[job]], stamps[toRead[job]]); },
+      [&](size_t done) {
+        if (progress) progress(done, toRead.size());
+      });
   if (progress && !toRead.empty()) progress(toRead.size(), toRead.size());
 
   games_.clear();
   games_.shrink_to_fit();
   for (size_t i = 0, kept = 0; i < next.size(); ++i)
     if (present[i] && kept++ != i) next[kept - 1] = std::move(next[i]);
-  next.resize(static_cast<size_t>(std::count(present.begin(), present.end(), true)));
+  next.resize(static_cast<size_t>(std::count(present.begin(), present.end(), 1)));
   games_ = std::move(next);
   report.games = games_.size();
   report.read = toRead.size();
