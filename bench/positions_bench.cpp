@@ -166,25 +166,18 @@ PositionIndex& BuiltIndex() {
   return index;
 }
 
-void BM_LaterSearch(benchmark::State& state) {
+// A later lookup in the index in memory, of the position after range(0) half-moves of one
+// game: hits of a search, or moves of a tree.
+void BM_Later(benchmark::State& state, bool tree) {
   PositionIndex& index = BuiltIndex();
   const std::vector<std::string> paths = GamePaths(Collection(100000));
   const Position position = PositionOf(paths[12345], static_cast<int>(state.range(0)));
-  size_t hits = 0;
-  for (auto _ : state) hits = index.search(position).size();
-  state.counters["hits"] = static_cast<double>(hits);
+  size_t found = 0;
+  for (auto _ : state) found = tree ? index.tree(position).size() : index.search(position).size();
+  state.counters[tree ? "moves" : "hits"] = static_cast<double>(found);
 }
-BENCHMARK(BM_LaterSearch)->Arg(0)->Arg(6)->Arg(30)->Unit(benchmark::kMillisecond);
-
-void BM_LaterTree(benchmark::State& state) {
-  PositionIndex& index = BuiltIndex();
-  const std::vector<std::string> paths = GamePaths(Collection(100000));
-  const Position position = PositionOf(paths[12345], static_cast<int>(state.range(0)));
-  size_t lines = 0;
-  for (auto _ : state) lines = index.tree(position).size();
-  state.counters["moves"] = static_cast<double>(lines);
-}
-BENCHMARK(BM_LaterTree)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Later, Search, false)->Arg(0)->Arg(6)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Later, Tree, true)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond);
 
 void BM_OneChangedGameTakenIn(benchmark::State& state) {
   PositionIndex& index = BuiltIndex();
