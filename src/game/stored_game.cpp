@@ -84,6 +84,7 @@ StoredGameReplay::Result StoredGameReplay::next(bool wantSan) {
   ApplyMove(board, move);
   const ChessMove chess = ChessMoveOf(move, position_.board, board);
   result.step = Step::kMoved;
+  result.move = chess;
   result.standardChess = ChessAllowsRulesMove(position_, chess);
   if (result.standardChess && wantSan) result.san = SanOf(position_, chess);
   RecordMove(position_, chess, board);

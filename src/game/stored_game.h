@@ -44,6 +44,7 @@ class StoredGameReplay {
     Step step = Step::kEnd;
     bool standardChess = false;  // kMoved: the rules of chess allow it too
     std::string san;             // kMoved, standardChess and asked for: the move in SAN
+    ChessMove move;              // kMoved: the move as the rules played it
   };
   // Reads the entry of the next ply. A move the rules accept is played as the rules play
   // it, also when the rules of chess forbid it (a castling after the king has moved, an

@@ -8,9 +8,11 @@
 #include <sstream>
 
 #include "pgn/classify_command.h"
+#include "pgn/command_paths.h"
 #include "pgn/export_command.h"
 #include "pgn/fen_command.h"
 #include "pgn/import_command.h"
+#include "pgn/position_commands.h"
 #include "ui/pc/error.h"
 #include "ui/pc/file_system.h"
 
@@ -47,7 +49,8 @@ std::unique_ptr<std::istream> OpenRealFile(const std::string& path, std::string&
 }  // namespace
 
 bool IsPgnCommand(const std::string& word) {
-  return word == "export" || word == "import" || word == "fen" || word == "classify";
+  return word == "export" || word == "import" || word == "fen" || word == "classify" ||
+         IsPositionCommand(word);
 }
 
 int RunPgnCommand(const std::vector<std::string>& args, CommandIo& io) {
@@ -55,6 +58,7 @@ int RunPgnCommand(const std::vector<std::string>& args, CommandIo& io) {
   if (args[0] == "export") return ExportCommand(args, io);
   if (args[0] == "import") return ImportCommand(args, io);
   if (args[0] == "classify") return ClassifyCommand(args, io);
+  if (IsPositionCommand(args[0])) return PositionCommand(args, io);
   return FenCommand(args, io);
 }
 
@@ -67,8 +71,8 @@ int RunPgnCommand(const std::vector<std::string>& args) {
     std::cout.flush();
     return status;
   } catch (const PcError& error) {
-    std::cerr << "mardovex " << args[0] << ": failed with error " << error.code() << "\n";
-    return 1;
+    std::cerr << "mardovex " << args[0] << ": failed: " << ErrorText(error.code()) << "\n";
+    return 2;
   }
 }
 
@@ -103,7 +107,12 @@ std::string PgnUsageText() {
          "  mardovex classify [-w] [PATH...]\n"
          "                         FILE, ECO code and opening name of each game, named from\n"
          "                         its moves; -w writes the name into an Opening heading\n"
-         "                         that is empty or \"Not defined\"\n";
+         "                         that is empty or \"Not defined\"\n"
+         "  mardovex search (--fen FEN | --game FILE [--ply N]) [-o OUT] [DIR]\n"
+         "                         every game and ply of DIR (the game directory by default)\n"
+         "                         where the position stands\n"
+         "  mardovex tree (--fen FEN | --game FILE [--ply N]) [-o OUT] [DIR]\n"
+         "                         the moves played from the position, with their results\n";
 }
 
 }  // namespace mdx

@@ -6,6 +6,9 @@
 //   import [-d DIR] [-n] FILE.pgn...  game files of PGN games (see import_command.h)
 //   fen [GAMEFILE] [PLY]              the FEN of a game's position (see fen_command.h)
 //   classify [-w] [PATH...]           opening names of game files (see classify_command.h)
+//   search|tree (--fen FEN | --game FILE [--ply N]) [DIR]
+//                                     games through a position, moves played from it
+//                                     (see position_commands.h)
 
 #include <chrono>
 #include <functional>

@@ -35,6 +35,17 @@ class PendingFile {
   virtual void commit() = 0;
 };
 
+// What tells one version of a file from another without reading it: derived data kept
+// beside a file (a cache) is trusted only while the file's stamp is unchanged. The times
+// are in nanoseconds; a file replaced by another (a rename over it) has another identity.
+struct FileStamp {
+  long long size = 0;
+  long long modified = 0;
+  long long changed = 0;
+  unsigned long long identity = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -50,6 +61,8 @@ class FileSystem {
   virtual bool isReadOnly(const std::string& path) = 0;
   // The whole file; longer than kMaxFileSize is refused.
   virtual std::string readFile(const std::string& path) = 0;
+  // readFile for derived data that may pass kMaxFileSize (a cache): refused above limit.
+  virtual std::string readLargeFile(const std::string& path, size_t limit) = 0;
   // The start of a file, for readers that need only its first lines: its bytes up to and
   // including the n-th line feed, or all of it when it has fewer. As with readFile, only a
   // regular file is read, and a start longer than kMaxFileSize is refused.
@@ -77,6 +90,8 @@ class FileSystem {
   // The length of a file in bytes, and cutting it back to an earlier length: what an
   // append that failed half-way added is taken off again, so the old file stays whole.
   virtual long long fileSize(const std::string& path) = 0;
+  // The stamp of a regular file (53 when missing, 75 for anything else).
+  virtual FileStamp stampOf(const std::string& path) = 0;
   virtual void truncateFile(const std::string& path, long long size) = 0;
 };
 
@@ -91,12 +106,17 @@ class MemoryFileSystem : public FileSystem {
   bool isDirectory(const std::string& path) override;
   bool isReadOnly(const std::string& path) override;
   std::string readFile(const std::string& path) override;
+  std::string readLargeFile(const std::string& path, size_t limit) override;
   std::string readHead(const std::string& path, int lineFeeds) override;
   void replaceFile(const std::string& path, const std::string& data) override;
   void appendFile(const std::string& path, const std::string& data) override;
   void removeFile(const std::string& path) override;
   std::string workingDirectory() override { return "/work"; }
   long long fileSize(const std::string& path) override;
+  // The size; the identity is the count of writes made when the file was last written, and
+  // the times are that count kWriteInterval apart, as if each write came ten seconds later.
+  FileStamp stampOf(const std::string& path) override;
+  static constexpr long long kWriteInterval = 10'000'000'000LL;
   void truncateFile(const std::string& path, long long size) override;
 
   void addDirectory(const std::string& path);
@@ -115,6 +135,7 @@ class MemoryFileSystem : public FileSystem {
   std::string& writableFile(const std::string& path);
   std::shared_ptr<Node> root_;
   int writeFailure_ = 0;
+  long long writes_ = 0;
 };
 
 }  // namespace mdx

@@ -10,6 +10,7 @@ struct MemoryFileSystem::Node {
   bool directory = false;
   bool readOnly = false;
   std::string data;
+  long long version = 0;  // the write count when it was last written
   std::map<std::string, std::shared_ptr<Node>> children;
 };
 
@@ -92,9 +93,22 @@ const std::string& MemoryFileSystem::fileData(const std::string& path) const {
 }
 
 std::string MemoryFileSystem::readFile(const std::string& path) {
+  return readLargeFile(path, kMaxFileSize);
+}
+
+std::string MemoryFileSystem::readLargeFile(const std::string& path, size_t limit) {
   const std::string& data = fileData(path);
-  if (data.size() > kMaxFileSize) RaiseError(kErrorOutOfMemory);
+  if (data.size() > limit) RaiseError(kErrorOutOfMemory);
   return data;
+}
+
+FileStamp MemoryFileSystem::stampOf(const std::string& path) {
+  const std::string& data = fileData(path);
+  const auto parts = components(path);
+  const long long version = findNode(parts, parts.size())->version;
+  const long long time = version * kWriteInterval;
+  return {static_cast<long long>(data.size()), time, time,
+          static_cast<unsigned long long>(version)};
 }
 
 std::string MemoryFileSystem::readHead(const std::string& path, int lineFeeds) {
@@ -127,6 +141,7 @@ std::string& MemoryFileSystem::writableFile(const std::string& path) {
   if (writeFailure_ != 0) RaiseError(writeFailure_);
   auto& slot = parent->children[parts.back()];
   if (!slot) slot = std::make_shared<Node>();
+  slot->version = ++writes_;
   return slot->data;
 }
 
@@ -158,6 +173,7 @@ void MemoryFileSystem::truncateFile(const std::string& path, long long size) {
   if (node->directory) RaiseError(kErrorNoAccess);
   if (size >= 0 && static_cast<size_t>(size) < node->data.size())
     node->data.resize(static_cast<size_t>(size));
+  node->version = ++writes_;
 }
 
 void MemoryFileSystem::addDirectory(const std::string& path) {

@@ -267,11 +267,15 @@ class RealFileSystem : public FileSystem {
   }
 
   std::string readFile(const std::string& path) override {
+    return readLargeFile(path, kMaxFileSize);
+  }
+
+  std::string readLargeFile(const std::string& path, size_t limit) override {
     // Looked at before opening, so that no device is ever opened.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) raiseFor(path, errno);
     if (!S_ISREG(st.st_mode)) RaiseError(kErrorNoAccess);
-    if (static_cast<unsigned long long>(st.st_size) > kMaxFileSize) RaiseError(kErrorOutOfMemory);
+    if (static_cast<unsigned long long>(st.st_size) > limit) RaiseError(kErrorOutOfMemory);
     const int fd = openRegular(path, O_RDONLY);
     std::string data;
     data.reserve(static_cast<size_t>(st.st_size));
@@ -282,7 +286,7 @@ class RealFileSystem : public FileSystem {
       data.append(buffer, n);
       // A short read at the size looked at is the end, without one more call to see it.
       if (n < sizeof buffer && data.size() == static_cast<size_t>(st.st_size)) break;
-      if (data.size() > kMaxFileSize) {  // grown since it was looked at
+      if (data.size() > limit) {  // grown since it was looked at
         ::close(fd);
         RaiseError(kErrorOutOfMemory);
       }
@@ -412,6 +416,18 @@ class RealFileSystem : public FileSystem {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) raiseFor(path, errno);
     return static_cast<long long>(st.st_size);
+  }
+
+  FileStamp stampOf(const std::string& path) override {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) raiseFor(path, errno);
+    if (!S_ISREG(st.st_mode)) RaiseError(kErrorNoAccess);
+    const auto nanoseconds = [](const timespec& t) {
+      return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+    };
+    return {static_cast<long long>(st.st_size), nanoseconds(st.st_mtim), nanoseconds(st.st_ctim),
+            static_cast<unsigned long long>(st.st_ino) ^
+                (static_cast<unsigned long long>(st.st_dev) << 40)};
   }
 
   void truncateFile(const std::string& path, long long size) override {
