@@ -16,9 +16,7 @@ void MainRecovery(Pc& pc, const Settings& settings, const PcError& error) {
   // What the failed operation was writing is dropped, so a half-written file never
   // replaces an old one.
   for (int channel : {8, 9, 1, 5}) pc.channels().abandon(channel);
-  const auto* fileError = dynamic_cast<const GameFileError*>(&error);
-  ErrorReport(pc, settings.displayMode, error,
-              fileError != nullptr ? ShownName(fileError->path()) : std::string());
+  ErrorReport(pc, settings.displayMode, error, FileErrorDetail(error));
 }
 
 void DisplayFallback(Pc& pc, const Settings& settings, const PcError& error) {

@@ -80,6 +80,7 @@ TEST_F(BoardDatabase, AHandSetPositionIsFoundAgainAndLoaded) {
   const std::string fresh = NewGameKeys() + "Q<CR>";
   run.run(store + fresh + "UBE" + kSetUpTwoKings + "F<CR>");
   EXPECT_EQ(run.row(20).substr(0, 18), "games/KINGS---.GAM") << run.screenText();
+  std::filesystem::remove(run.dir() / "games/KINGS---.GAM");  // saved afresh below
   run.run(store + fresh + "UBE" + kSetUpTwoKings + "F<CR>L");
   EXPECT_EQ(run.row(20), HeaderOf(1, "games/KINGS---")) << run.screenText();
   EXPECT_EQ(BoardOnScreen(run), ShownBoard(kTwoKings));

@@ -80,6 +80,7 @@ void Channels::open(int channel, const std::string& path, OpenMode mode) {
                                                          : c->path.substr(0, slash);
       if (!fs.isDirectory(dir)) RaiseError(kErrorPathNotFound);
       if (fs.isDirectory(c->path) || fs.isReadOnly(c->path)) RaiseError(kErrorNoAccess);
+      fs.writeTarget(c->path);  // a link that may not be written through
     }
   }
   open_[channel] = std::move(c);

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,7 @@ class FileSystem {
   // target when complete, so two saves at once never share one. The old file's mode is
   // kept and a read-only target is refused (75); a failure never loses the old file and
   // leaves no temporary file. A target that is a symbolic link is replaced at the file it
-  // points to, and the link stays.
+  // points to, and the link stays, under the rules of writeTarget.
   virtual void replaceFile(const std::string& path, const std::string& data) = 0;
   // replaceFile for output too large to hold: the same checks, the data given in pieces.
   // A target that is no ordinary file (a device such as /dev/null, a FIFO) is written to
@@ -70,6 +71,14 @@ class FileSystem {
   virtual bool createFile(const std::string& path, const std::string& data);
   // Appends to the file, creating it when missing.
   virtual void appendFile(const std::string& path, const std::string& data) = 0;
+  // The file the writes above put under the name: the name, or the end of its chain of
+  // symbolic links. A link is followed only when it belongs to the user running the
+  // program (or to root) and leads to a file that exists; otherwise the name is refused
+  // (FileError 75 naming it), as every write under it is. This default knows no links.
+  virtual std::string writeTarget(const std::string& path) { return path; }
+  // What a symbolic link under exactly that name says (its target as written); nothing
+  // for any other entry or none.
+  virtual std::optional<std::string> linkText(const std::string&) { return std::nullopt; }
   virtual void removeFile(const std::string& path) = 0;
   // The working directory, absolute, without a trailing '/'.
   virtual std::string workingDirectory() = 0;

@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string_view>
 
+#include "ui/pc/cp437.h"
 #include "ui/pc/error.h"
 #include "ui/pc/file_system.h"
 
@@ -85,15 +87,31 @@ std::string readLink(const std::string& path) {
   }
 }
 
-// The name a replace writes: the path itself, or for a symbolic link the file at the end
-// of its chain (which need not exist yet), a relative link taken from its own directory.
-// Resolved once, so the temporary file and the rename agree on the directory.
-std::string followLinks(const std::string& path) {
+// The name a write under path goes to: the path itself, or for a symbolic link the file
+// at the end of its chain, a relative link taken from its own directory. A link is followed
+// only when it belongs to the user running the program (or to root) and the chain ends at a
+// file that exists: a write never creates a file through a dangling link, nor goes where
+// another user's link sends it. Either is refused (75) naming the link. Resolved once, so
+// the temporary file and the rename agree on the directory.
+std::string checkedTarget(const std::string& path) {
   std::string current = path;
+  std::string firstTarget;
   for (int links = 0; links <= kMaxLinks; ++links) {
     struct stat st {};
-    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    if (::lstat(current.c_str(), &st) != 0) {
+      if (links > 0 && errno == ENOENT) {
+        throw FileError(kErrorNoAccess, HeldName(path),
+                        "a link to " + HeldName(firstTarget) + ", which does not exist");
+      }
+      return current;
+    }
+    if (!S_ISLNK(st.st_mode)) return current;
     const std::string target = readLink(current);
+    if (st.st_uid != ::geteuid() && st.st_uid != 0) {
+      throw FileError(kErrorNoAccess, HeldName(path),
+                      "a link to " + HeldName(target) + " that belongs to another user");
+    }
+    if (links == 0) firstTarget = target;
     current =
         !target.empty() && target.front() == '/' ? target : joinPath(parentOf(current), target);
   }
@@ -299,8 +317,16 @@ class RealFileSystem : public FileSystem {
     return data;
   }
 
+  std::string writeTarget(const std::string& path) override { return checkedTarget(path); }
+
+  std::optional<std::string> linkText(const std::string& path) override {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return std::nullopt;
+    return readLink(path);
+  }
+
   void replaceFile(const std::string& path, const std::string& data) override {
-    const std::string target = followLinks(path);
+    const std::string target = checkedTarget(path);
     const std::string dir = parentOf(target);
     if (!isDir(dir)) RaiseError(kErrorPathNotFound);
     struct stat st {};
@@ -330,7 +356,7 @@ class RealFileSystem : public FileSystem {
   }
 
   std::unique_ptr<PendingFile> startReplace(const std::string& asked) override {
-    const std::string path = followLinks(asked);
+    const std::string path = checkedTarget(asked);
     const std::string dir = parentOf(path);
     if (!isDir(dir)) RaiseError(kErrorPathNotFound);
     mode_t mode = newFileMode();
@@ -377,9 +403,11 @@ class RealFileSystem : public FileSystem {
     return created;
   }
 
-  void appendFile(const std::string& path, const std::string& data) override {
+  void appendFile(const std::string& asked, const std::string& data) override {
+    const std::string path = checkedTarget(asked);
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) RaiseError(kErrorNoAccess);
+    if (::stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || readOnly(path, st)))
+      RaiseError(kErrorNoAccess);
     const int fd = openRegular(path, O_WRONLY | O_CREAT | O_APPEND);
     int err = writeAll(fd, data);
     if (::close(fd) != 0 && err == 0) err = errno;
