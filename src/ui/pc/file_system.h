@@ -80,6 +80,11 @@ class FileSystem {
   // for any other entry or none.
   virtual std::optional<std::string> linkText(const std::string&) { return std::nullopt; }
   virtual void removeFile(const std::string& path) = 0;
+  // Removes the program's own temporary files that a run killed between its write and
+  // its rename left in the directory, never one that is still being written (its writer
+  // holds a lock on it); failures are ignored. The writes above do this once a run for
+  // each directory they write to. This default has none to remove.
+  virtual void removeStaleTemporaries(const std::string&) {}
   // The working directory, absolute, without a trailing '/'.
   virtual std::string workingDirectory() = 0;
 

@@ -2,14 +2,18 @@
 // failure keeps its errno for the error table.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <random>
+#include <set>
 #include <string_view>
 
 #include "ui/pc/cp437.h"
@@ -131,16 +135,67 @@ std::string temporaryName(const std::string& dir, const std::string& base) {
 }
 
 // A temporary file created afresh (never an existing file, never through a link) in dir.
-// A new file is created with the usual mode under the umask.
+// A new file is created with the usual mode under the umask. Its writer holds a lock on it
+// for as long as it is open, which tells a cleaner that it is still being written.
 int createTemporary(const std::string& dir, const std::string& base, mode_t mode,
                     std::string& name) {
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     name = temporaryName(dir, base);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd >= 0) return fd;
+    if (fd >= 0) {
+      [[maybe_unused]] const int locked = ::flock(fd, LOCK_EX | LOCK_NB);
+      return fd;
+    }
     if (errno != EEXIST && errno != EINTR) RaiseError(ErrorCodeFromErrno(errno));
   }
   RaiseError(ErrorCodeFromErrno(EEXIST));
+}
+
+// A name temporaryName makes: "." + a name + "." + eight letters or digits + ".tmp".
+bool isTemporaryName(std::string_view name) {
+  constexpr size_t kRandom = 8;
+  constexpr std::string_view kSuffix = ".tmp";
+  if (name.size() < 2 + 1 + kRandom + kSuffix.size() || name.front() != '.') return false;
+  if (name.substr(name.size() - kSuffix.size()) != kSuffix) return false;
+  const std::string_view random = name.substr(name.size() - kSuffix.size() - kRandom, kRandom);
+  for (char c : random) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  }
+  return name[name.size() - kSuffix.size() - kRandom - 1] == '.';
+}
+
+// A temporary file is left over from a run that was killed between its write and its rename
+// when nobody holds its lock any more and it has not changed for a while (the age covers
+// the moment between its creation and its lock). On a file system without locks only an
+// old one counts.
+constexpr time_t kStaleSeconds = 60;
+constexpr time_t kStaleWithoutLocksSeconds = 24 * 60 * 60;
+
+// Removes the entry when it is one of the program's own temporary files and stale: the
+// user's own regular file, unlocked and unchanged for a while, and still the same file
+// when it is removed.
+void removeIfStale(int dirFd, const char* name, time_t now) {
+  struct stat st {};
+  if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+  if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
+  const time_t age = now - st.st_mtime;
+  if (age < kStaleSeconds) return;
+  const int fd = ::openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  bool stale = false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    stale = true;
+  } else if (errno != EWOULDBLOCK) {
+    stale = age >= kStaleWithoutLocksSeconds;  // no locks here: only the age can tell
+  }
+  struct stat opened {
+  }, named{};
+  if (stale && ::fstat(fd, &opened) == 0 &&
+      ::fstatat(dirFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && opened.st_dev == named.st_dev &&
+      opened.st_ino == named.st_ino) {
+    ::unlinkat(dirFd, name, 0);
+  }
+  ::close(fd);
 }
 
 // One read, again when a signal interrupts it; a failure closes the file and is raised.
@@ -325,10 +380,21 @@ class RealFileSystem : public FileSystem {
     return readLink(path);
   }
 
+  void removeStaleTemporaries(const std::string& dir) override {
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return;
+    const time_t now = std::time(nullptr);
+    while (const dirent* e = ::readdir(d)) {
+      if (isTemporaryName(e->d_name)) removeIfStale(::dirfd(d), e->d_name, now);
+    }
+    ::closedir(d);
+  }
+
   void replaceFile(const std::string& path, const std::string& data) override {
     const std::string target = checkedTarget(path);
     const std::string dir = parentOf(target);
     if (!isDir(dir)) RaiseError(kErrorPathNotFound);
+    cleanOnce(dir);
     struct stat st {};
     const bool existed = ::stat(target.c_str(), &st) == 0;
     if (!existed && errno != ENOENT) raiseFor(target, errno);
@@ -359,6 +425,7 @@ class RealFileSystem : public FileSystem {
     const std::string path = checkedTarget(asked);
     const std::string dir = parentOf(path);
     if (!isDir(dir)) RaiseError(kErrorPathNotFound);
+    cleanOnce(dir);
     mode_t mode = newFileMode();
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
@@ -379,6 +446,7 @@ class RealFileSystem : public FileSystem {
   bool createFile(const std::string& path, const std::string& data) override {
     const std::string dir = parentOf(path);
     if (!isDir(dir)) RaiseError(kErrorPathNotFound);
+    cleanOnce(dir);
     // The complete file is linked under its name, which fails when the name exists: no
     // other writer's file is ever replaced, and no half-written file ever shows. There is
     // no old file to lose, so the data is not forced to the disk one file at a time (which
@@ -438,6 +506,13 @@ class RealFileSystem : public FileSystem {
   }
 
  private:
+  // The first write into a directory in a run first removes what killed runs left there.
+  void cleanOnce(const std::string& dir) {
+    if (cleaned_.insert(dir).second) removeStaleTemporaries(dir);
+  }
+
+  std::set<std::string> cleaned_;  // the directories cleaned in this run
+
   // For file systems without hard links: an exclusive create written in place. Returns
   // the errno of the failure (EEXIST when the name exists), 0 on success.
   static int createDirectly(const std::string& path, const std::string& data) {

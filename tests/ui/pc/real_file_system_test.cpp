@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -405,6 +407,46 @@ TEST_F(RealFileSystemTest, DosFindsCaseBlindOnDisk) {
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].name, "KASP----.GAM");
   EXPECT_EQ(dos.resolve(dir.string() + "\\kasp----.gam"), path("KASP----.GAM"));
+}
+
+// What a save killed between its write and its rename left behind goes at the next write
+// into that directory: only the program's own temporary names, only the user's regular
+// files, only once nobody holds their lock and they have not changed for a minute.
+TEST_F(RealFileSystemTest, StaleTemporaryFilesOfKilledRunsAreRemoved) {
+  const auto make = [&](const std::string& name, int ageSeconds) {
+    WriteBytes(dir / name, "half");
+    const struct timespec times[2] = {{::time(nullptr) - ageSeconds, 0},
+                                      {::time(nullptr) - ageSeconds, 0}};
+    ::utimensat(AT_FDCWD, path(name).c_str(), times, 0);
+  };
+  struct Case {
+    const char* name;
+    int age;
+    bool removed;
+  } cases[] = {{".G.GAM.AbCd1234.tmp", 120, true},  {".Stats.LST.zz99ZZ00.tmp", 3600, true},
+               {".G.GAM.Fresh123.tmp", 5, false},     // may still be written
+               {".G.GAM.Held1234.tmp", 120, false},   // its writer holds the lock
+               {".notes.tmp", 120, false},            // not a name the program makes
+               {".G.GAM.AbCd12.tmp", 120, false},     // nor this
+               {"G.GAM.AbCd1234.tmp", 120, false},    // nor a visible one
+               {".G.GAM.Ab-d1234.tmp", 120, false}};  // nor this
+  for (const Case& c : cases) make(c.name, c.age);
+  const int held = ::open(path(".G.GAM.Held1234.tmp").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  fsys::create_directory(dir / ".D.GAM.AbCd1234.tmp");
+  fsys::create_symlink("G.GAM.AbCd1234.tmp", dir / ".L.GAM.AbCd1234.tmp");
+
+  fs->replaceFile(path("g.gam"), "game");
+  for (const Case& c : cases) EXPECT_EQ(fsys::exists(dir / c.name), !c.removed) << c.name;
+  EXPECT_TRUE(fsys::is_directory(dir / ".D.GAM.AbCd1234.tmp"));
+  EXPECT_TRUE(fsys::is_symlink(dir / ".L.GAM.AbCd1234.tmp"));
+  // Once the writer is gone, the next run's first write there removes it.
+  ::close(held);
+  fs->replaceFile(path("g.gam"), "again");
+  EXPECT_TRUE(fsys::exists(dir / ".G.GAM.Held1234.tmp")) << "cleaned once a run";
+  MakeRealFileSystem()->replaceFile(path("g.gam"), "later run");
+  EXPECT_FALSE(fsys::exists(dir / ".G.GAM.Held1234.tmp"));
+  EXPECT_EQ(ReadBytes(dir / "g.gam"), "later run");
 }
 
 }  // namespace
