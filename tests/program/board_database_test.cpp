@@ -118,5 +118,19 @@ TEST_F(BoardDatabase, AFailedLoadKeepsTheGameAndItsName) {
   EXPECT_EQ(BoardOnScreen(run), ShownBoard(kStartBoard));
 }
 
+// A file Browse cannot read (one past the size of any game file, one cut short) is
+// reported with its name.
+TEST_F(BoardDatabase, AFileBrowseCannotReadIsNamed) {
+  run.writeFile("games/BIG.GAM", std::string((size_t{8} << 20) + 1, 'x'));
+  run.run("UBBgames/<CR>");
+  EXPECT_EQ(run.row(20).substr(0, 41), "Out of memory!  Press any key to continue")
+      << run.screenText();
+  EXPECT_EQ(run.text(21, 1, 14), "games/BIG.GAM ");
+  std::filesystem::remove(run.dir() / "games/BIG.GAM");
+  run.writeFile("games/CUT.GAM", "Club\r\n");
+  run.run("UBBgames/<CR>");
+  EXPECT_EQ(run.text(21, 1, 14), "games/CUT.GAM ") << run.screenText();
+}
+
 }  // namespace
 }  // namespace mdx::test
