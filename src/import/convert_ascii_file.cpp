@@ -12,6 +12,7 @@
 #include "import/move_words.h"
 #include "ui/input.h"
 #include "ui/pc/cp437.h"
+#include "ui/pc/error.h"
 #include "ui/pc/file_system.h"
 #include "ui/pc/import_decoding.h"
 #include "ui/screen_write.h"
@@ -19,8 +20,6 @@
 namespace mdx {
 
 namespace {
-
-constexpr int kInputChannel = 5;
 
 // What a field takes: the base name any character a file name can hold, but not "-" first
 // (a name starting with "-" reads as an option to the commands that list the files); the
@@ -214,17 +213,36 @@ void ConvertAsciiFile(Pc& pc, int mouseFlag, DisplayMode displayMode, ImportValu
   screen.locate(20, 1);
   screen.printLine("Beginning extraction process!");
 
-  Channels& channels = pc.channels();
-  channels.open(kInputChannel, input, OpenMode::Input);
-  const DecodedText decoded = DecodeImportText(channels.inputData(kInputChannel));
+  // Read in pieces, so that a file of any size converts; a line ends at CR, LF or CR LF
+  // wherever the pieces were cut.
+  ImportTextReader reader = OpenImportText(pc.dos(), input);
   DirectoryTarget target(pc, values.directory, base);
   MarkedUpConversion conversion(values.converter, number, target);
   bool going = true;
-  for (std::string_view line : SplitTextLines(decoded.text)) {
-    if (!(going = conversion.line(line))) break;
+  bool afterCr = false;
+  std::string line;
+  DecodedText piece;
+  std::string raw;
+  while (going && reader.next(piece, raw)) {
+    for (char c : piece.text) {
+      if (c == '\n' && afterCr) {
+        afterCr = false;
+        continue;
+      }
+      afterCr = c == '\r';
+      if (c == '\r' || c == '\n') {
+        if (!(going = conversion.line(line))) break;
+        line.clear();
+        continue;
+      }
+      line += c;
+      if (line.size() > kMaxFileSize) {
+        throw FileError(kErrorOutOfMemory, input, "a line longer than any game holds");
+      }
+    }
   }
+  if (going && !line.empty()) going = conversion.line(line);
   if (going) conversion.finish();
-  channels.close(kInputChannel);
   ShowSummary(pc, mouseFlag, conversion.summary());
 }
 

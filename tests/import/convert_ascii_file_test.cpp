@@ -9,6 +9,7 @@
 
 #include "game/game_file.h"
 #include "support/keyed_pc.h"
+#include "ui/pc/error.h"
 
 namespace mdx {
 namespace {
@@ -156,6 +157,35 @@ TEST(ConvertAsciiFile, ReadsUtf8WithItsMark) {
   ASSERT_EQ(game.moveCount, 4);
   EXPECT_EQ(game.moves[3], "Nf3");
   EXPECT_EQ(game.moves[4], "O-O");
+}
+
+// A marked-up file larger than any file the program reads whole converts line by line; a
+// single line past that size is refused naming the file.
+TEST(ConvertAsciiFile, AFileOfAnySizeConvertsLineByLine) {
+  std::string text = "BG\r\ne4 e5\r\nEG\r\n";
+  while (text.size() <= (size_t{9} << 20)) text += "Notes between the games\r\n";
+  text += "BG\nd4\rEG";
+  Rig rig;
+  rig.fs->replaceFile("/work/GAMES.TXT", text);
+  rig.enter();
+  rig.enter();
+  rig.enter();
+  rig.run();
+  EXPECT_EQ(ParseGameFile(rig.file("ASC----1.GAM")).moves[2], "e5");
+  EXPECT_EQ(ParseGameFile(rig.file("ASC----2.GAM")).moves[1], "d4");
+
+  Rig longLine;
+  longLine.fs->replaceFile("/work/GAMES.TXT", "BG\r\n" + std::string((size_t{8} << 20) + 1, 'e'));
+  longLine.enter();
+  longLine.enter();
+  longLine.enter();
+  try {
+    longLine.run();
+    ADD_FAILURE() << "the line was taken";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.code(), kErrorOutOfMemory);
+    EXPECT_EQ(error.path(), "./GAMES.TXT");
+  }
 }
 
 }  // namespace

@@ -36,6 +36,16 @@ class PendingFile {
   virtual void commit() = 0;
 };
 
+// A file read from its start in pieces, for inputs of any size.
+class FileReader {
+ public:
+  virtual ~FileReader() = default;
+  // Up to size bytes into buffer; 0 at the end.
+  virtual size_t read(char* buffer, size_t size) = 0;
+  // Back to the start.
+  virtual void rewind() = 0;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -51,6 +61,9 @@ class FileSystem {
   virtual bool isReadOnly(const std::string& path) = 0;
   // The whole file; longer than kMaxFileSize is refused.
   virtual std::string readFile(const std::string& path) = 0;
+  // A regular file opened for reading in pieces, whatever its size (never waiting on
+  // anything else under the name, which is refused with 75).
+  virtual std::unique_ptr<FileReader> openReader(const std::string& path) = 0;
   // The start of a file, for readers that need only its first lines: its bytes up to and
   // including the n-th line feed, or all of it when it has fewer. As with readFile, only a
   // regular file is read, and a start longer than kMaxFileSize is refused.
@@ -106,6 +119,7 @@ class MemoryFileSystem : public FileSystem {
   bool isReadOnly(const std::string& path) override;
   std::string readFile(const std::string& path) override;
   std::string readHead(const std::string& path, int lineFeeds) override;
+  std::unique_ptr<FileReader> openReader(const std::string& path) override;
   void replaceFile(const std::string& path, const std::string& data) override;
   void appendFile(const std::string& path, const std::string& data) override;
   void removeFile(const std::string& path) override;

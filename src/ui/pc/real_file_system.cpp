@@ -225,6 +225,28 @@ int openRegular(const std::string& path, int flags) {
   return fd;
 }
 
+// Reads an open regular file in pieces; closes it when done.
+class FdReader : public FileReader {
+ public:
+  explicit FdReader(int fd) : fd_(fd) {}
+  ~FdReader() override { ::close(fd_); }
+  FdReader(const FdReader&) = delete;
+  FdReader& operator=(const FdReader&) = delete;
+  size_t read(char* buffer, size_t size) override {
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer, size);
+      if (n >= 0) return static_cast<size_t>(n);
+      if (errno != EINTR) RaiseError(ErrorCodeFromErrno(errno));
+    }
+  }
+  void rewind() override {
+    if (::lseek(fd_, 0, SEEK_SET) != 0) RaiseError(ErrorCodeFromErrno(errno));
+  }
+
+ private:
+  int fd_;
+};
+
 // The mode a new file gets under the umask (read once: nothing here changes it).
 mode_t newFileMode() {
   static const mode_t mode = [] {
@@ -345,6 +367,10 @@ class RealFileSystem : public FileSystem {
     }
     ::close(fd);
     return data;
+  }
+
+  std::unique_ptr<FileReader> openReader(const std::string& path) override {
+    return std::make_unique<FdReader>(openRegular(path, O_RDONLY));
   }
 
   // What head does: open, one read of the first block (more only for long lines), close.
