@@ -30,6 +30,14 @@ struct Rig : test::KeyedPc {
       waited = true;
     }
   }
+  // Converts the text as GAMES.TXT with Enter at the picker and both fields.
+  void runWithDefaults(const std::string& text) {
+    fs->replaceFile("/work/GAMES.TXT", text);
+    enter();
+    enter();
+    enter();
+    run();
+  }
   bool has(const std::string& name) { return fs->exists("/work/" + name); }
   std::string file(const std::string& name) { return fs->readFile("/work/" + name); }
   ImportValues values;
@@ -128,11 +136,7 @@ TEST(ConvertAsciiFile, EndsWithASummaryOfTheGamesNotWrittenThatWaitsForAKey) {
   for (int i = 0; i < 200; ++i) text += "e4\r\n";
   text += "EG\r\nBG\r\nd4\r\nBG\r\nc4\r\nBG\r\nf4\r\nEG\r\nBG\r\ng4\r\n";
   Rig rig;
-  rig.fs->replaceFile("/work/GAMES.TXT", text);
-  rig.enter();
-  rig.enter();
-  rig.enter();
-  rig.run();
+  rig.runWithDefaults(text);
   EXPECT_TRUE(rig.waited);
   EXPECT_EQ(rig.text(20, 1, 48), "Conversion done: 2 games written, 4 not written:");
   EXPECT_EQ(rig.text(21, 1, 36), "  1 not written: more than 199 moves");
@@ -166,21 +170,13 @@ TEST(ConvertAsciiFile, AFileOfAnySizeConvertsLineByLine) {
   while (text.size() <= (size_t{9} << 20)) text += "Notes between the games\r\n";
   text += "BG\nd4\rEG";
   Rig rig;
-  rig.fs->replaceFile("/work/GAMES.TXT", text);
-  rig.enter();
-  rig.enter();
-  rig.enter();
-  rig.run();
+  rig.runWithDefaults(text);
   EXPECT_EQ(ParseGameFile(rig.file("ASC----1.GAM")).moves[2], "e5");
   EXPECT_EQ(ParseGameFile(rig.file("ASC----2.GAM")).moves[1], "d4");
 
   Rig longLine;
-  longLine.fs->replaceFile("/work/GAMES.TXT", "BG\r\n" + std::string((size_t{8} << 20) + 1, 'e'));
-  longLine.enter();
-  longLine.enter();
-  longLine.enter();
   try {
-    longLine.run();
+    longLine.runWithDefaults("BG\r\n" + std::string((size_t{8} << 20) + 1, 'e'));
     ADD_FAILURE() << "the line was taken";
   } catch (const FileError& error) {
     EXPECT_EQ(error.code(), kErrorOutOfMemory);
