@@ -257,6 +257,14 @@ mode_t newFileMode() {
   return mode;
 }
 
+// Gives the new file the old one's owner where the system allows it (root replacing a
+// user's file); elsewhere the writer keeps it.
+void keepOwner(int fd, const struct stat& old) {
+  if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+    [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+  }
+}
+
 // The output of startReplace: written through a buffer into the temporary file, renamed
 // over the target at the commit. Without a temporary file (temp empty) the target itself
 // is written: a device or a FIFO, which is never replaced.
@@ -429,11 +437,8 @@ class RealFileSystem : public FileSystem {
     const int fd = createTemporary(dir, baseOf(target), existed ? 0600 : 0666, temp);
     int err = 0;
     if (existed) {
-      // The old file's owner where the system allows it, then its mode (a change of owner
-      // clears the set-id bits).
-      if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
-        [[maybe_unused]] const int ignored = ::fchown(fd, st.st_uid, st.st_gid);
-      }
+      // The old file's owner, then its mode (a change of owner clears the set-id bits).
+      keepOwner(fd, st);
       if (::fchmod(fd, st.st_mode & 07777) != 0) err = errno;
     }
     if (err == 0) err = writeAll(fd, data);
@@ -454,7 +459,8 @@ class RealFileSystem : public FileSystem {
     cleanOnce(dir);
     mode_t mode = newFileMode();
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
+    const bool existed = ::stat(path.c_str(), &st) == 0;
+    if (existed) {
       if (S_ISDIR(st.st_mode) || readOnly(path, st)) RaiseError(kErrorNoAccess);
       if (!S_ISREG(st.st_mode)) {
         // /dev/null, a terminal, a FIFO: written to, never replaced by a file.
@@ -466,6 +472,7 @@ class RealFileSystem : public FileSystem {
     }
     std::string temp;
     const int fd = createTemporary(dir, baseOf(path), 0600, temp);
+    if (existed) keepOwner(fd, st);  // the mode follows at the commit
     return std::make_unique<StreamedReplacement>(path, temp, fd, mode);
   }
 

@@ -449,5 +449,25 @@ TEST_F(RealFileSystemTest, StaleTemporaryFilesOfKilledRunsAreRemoved) {
   EXPECT_EQ(ReadBytes(dir / "g.gam"), "later run");
 }
 
+// A file of another user that root replaces keeps its owner, replaced whole or streamed.
+TEST_F(RealFileSystemTest, ReplacingKeepsTheOldFilesOwner) {
+  WriteBytes(dir / "a.gam", "old");
+  WriteBytes(dir / "b.gam", "old");
+  if (::chown(path("a.gam").c_str(), 65534, 65534) != 0 ||
+      ::chown(path("b.gam").c_str(), 65534, 65534) != 0) {
+    GTEST_SKIP() << "only root can give a file away";
+  }
+  fs->replaceFile(path("a.gam"), "new");
+  auto out = fs->startReplace(path("b.gam"));
+  out->write("new");
+  out->commit();
+  for (const char* name : {"a.gam", "b.gam"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(path(name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u) << name;
+    EXPECT_EQ(ReadBytes(dir / name), "new") << name;
+  }
+}
+
 }  // namespace
 }  // namespace mdx
