@@ -164,11 +164,6 @@ int ParseStartingFileNumber(std::string_view field) {
   return value >= 1 && value <= kLastFileNumber ? value : 0;
 }
 
-void WriteConvertedGame(Pc& pc, const std::string& path, const ConverterRecord& record) {
-  pc.screen().printLine("Writing " + ShownName(path) + repeat(' ', 40));
-  WriteGameFile(pc.dos(), path, ConvertedGameRecord(record));
-}
-
 void ConvertAsciiFile(Pc& pc, int mouseFlag, DisplayMode displayMode, ImportValues& values) {
   std::string base = "ASC-";
   int number = 1;

@@ -21,11 +21,6 @@ namespace mdx {
 // far stay.
 void ConvertAsciiFile(Pc& pc, int mouseFlag, DisplayMode displayMode, ImportValues& values);
 
-// Writes the converter record as the game file at path (replacing one there safely), with
-// the line "Writing " and the path in the message window. (A whole conversion writes its
-// games the same way, with the directory looked up once.)
-void WriteConvertedGame(Pc& pc, const std::string& path, const ConverterRecord& record);
-
 // The starting file number a typed field gives: a whole number 1 to 9999 (blanks around it
 // allowed), an empty field 1; 0 for anything else.
 int ParseStartingFileNumber(std::string_view field);
