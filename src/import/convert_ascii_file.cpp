@@ -219,20 +219,26 @@ void ConvertAsciiFile(Pc& pc, int mouseFlag, DisplayMode displayMode, ImportValu
   DecodedText piece;
   std::string raw;
   while (going && reader.next(piece, raw)) {
-    for (char c : piece.text) {
-      if (c == '\n' && afterCr) {
-        afterCr = false;
-        continue;
-      }
-      afterCr = c == '\r';
-      if (c == '\r' || c == '\n') {
-        if (!(going = conversion.line(line))) break;
-        line.clear();
-        continue;
-      }
-      line += c;
+    const std::string_view text = piece.text;
+    size_t at = 0;
+    if (afterCr && !text.empty() && text[0] == '\n') at = 1;  // the LF of a CR LF cut apart
+    afterCr = false;
+    while (going && at < text.size()) {
+      const size_t end = text.find_first_of("\r\n", at);
+      line.append(text.substr(at, end == std::string_view::npos ? end : end - at));
       if (line.size() > kMaxFileSize) {
         throw FileError(kErrorOutOfMemory, input, "a line longer than any game holds");
+      }
+      if (end == std::string_view::npos) break;
+      going = conversion.line(line);
+      line.clear();
+      at = end + 1;
+      if (text[end] == '\r') {
+        if (at < text.size() && text[at] == '\n') {
+          ++at;
+        } else if (at == text.size()) {
+          afterCr = true;
+        }
       }
     }
   }

@@ -9,6 +9,8 @@ namespace {
 
 // Characters a token may look at past its run: "(Q)" and the character that ends it.
 constexpr size_t kTokenLookahead = 4;
+// Characters no longer needed are dropped once there are this many.
+constexpr size_t kForgetRun = size_t{1} << 16;
 
 }  // namespace
 
@@ -60,7 +62,8 @@ std::string DocumentText::bytes(size_t begin, size_t end) const {
 }
 
 void DocumentText::forget(size_t i) {
-  if (i <= base_ + 1) return;
+  // Dropped in large runs only: each drop moves what stays.
+  if (i < base_ + kForgetRun) return;
   const size_t count = i - 1 - base_;
   const size_t rawCut = text_.raw[count];
   raw_.erase(0, rawCut);

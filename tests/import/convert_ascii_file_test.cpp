@@ -174,6 +174,14 @@ TEST(ConvertAsciiFile, AFileOfAnySizeConvertsLineByLine) {
   EXPECT_EQ(ParseGameFile(rig.file("ASC----1.GAM")).moves[2], "e5");
   EXPECT_EQ(ParseGameFile(rig.file("ASC----2.GAM")).moves[1], "d4");
 
+  // A CR LF cut apart by the reader's 64 KiB blocks ends one line, not two: the date still
+  // goes to heading 2.
+  const std::string head = "BG\r\nBH\r\nClub";
+  Rig cut;
+  cut.runWithDefaults(head + std::string(65535 - head.size(), ' ') +
+                      "\r\n1989\r\nRuy\r\nEH\r\ne4\r\nEG\r\n");
+  EXPECT_EQ(ParseGameFile(cut.file("ASC----1.GAM")).headings[2], "1989");
+
   Rig longLine;
   try {
     longLine.runWithDefaults("BG\r\n" + std::string((size_t{8} << 20) + 1, 'e'));
