@@ -62,10 +62,17 @@ void BM_ConvertAsciiFile(benchmark::State& state) {
   values.name = "ECO";
   values.extension = "TXT";
   for (auto _ : state) {
-    rig.enter();  // the picker, the base name, the number
+    rig.enter();  // the picker, the base name, the number, the closing summary
+    rig.enter();
     rig.enter();
     rig.enter();
     mdx::ConvertAsciiFile(rig.pc, 0, mdx::DisplayMode::Monochrome, values);
+    // The games go again under the same numbers: a conversion never replaces a file.
+    state.PauseTiming();
+    for (const mdx::DirEntry& entry : rig.fs->list("/work")) {
+      if (entry.name.starts_with("ASC-")) rig.fs->removeFile("/work/" + entry.name);
+    }
+    state.ResumeTiming();
   }
   state.counters["half-moves/s"] = benchmark::Counter(
       static_cast<double>(HalfMoves(texts) * state.iterations()), benchmark::Counter::kIsRate);

@@ -30,10 +30,11 @@ void Check(bool ok) {
 
 // Formats each game and reads it back.
 struct ReadBack : mdx::ConversionTarget {
-  void game(int number, const mdx::ConverterRecord& record) override {
+  int game(int number, const mdx::ConverterRecord& record) override {
     Check(number >= 1 && number <= mdx::kLastFileNumber);
     const mdx::GameRecord game = mdx::ConvertedGameRecord(record);
     Check(mdx::ParseGameFile(mdx::FormatGameFile(game)) == game);
+    return number;
   }
   void note(const std::string&) override {}
 };

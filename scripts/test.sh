@@ -14,14 +14,14 @@ if [ "${MDX_FORMAT_CHECK:-1}" = 1 ]; then
 fi
 
 cmake -S "$root" -B "$root/build/test-gcc" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=g++ -DMDX_WERROR=ON -DMDX_BENCH=ON
+  -DCMAKE_CXX_COMPILER=g++ -DMDX_WERROR=ON -DMDX_TESTS=ON -DMDX_BENCH=ON
 cmake --build "$root/build/test-gcc" -j"$jobs"
 ctest --test-dir "$root/build/test-gcc" --output-on-failure -j"$jobs"
 
 # The optimiser's own warnings and any behaviour that changes at -O3: the program and the
 # tests that run it whole, not the whole suite a third time.
 cmake -S "$root" -B "$root/build/test-release" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_COMPILER=g++ -DMDX_WERROR=ON -DMDX_BENCH=OFF
+  -DCMAKE_CXX_COMPILER=g++ -DMDX_WERROR=ON -DMDX_TESTS=ON -DMDX_BENCH=OFF
 cmake --build "$root/build/test-release" -j"$jobs" --target mardovex test_program
 "$root/build/test-release/tests/test_program" --gtest_brief=1
 
@@ -29,7 +29,7 @@ cmake --build "$root/build/test-release" -j"$jobs" --target mardovex test_progra
 "$root/scripts/package-test.sh"
 
 cmake -S "$root" -B "$root/build/test-asan" -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_COMPILER=clang++ -DMDX_WERROR=ON -DMDX_SANITIZE=ON -DMDX_FUZZ=ON
+  -DCMAKE_CXX_COMPILER=clang++ -DMDX_WERROR=ON -DMDX_TESTS=ON -DMDX_SANITIZE=ON -DMDX_FUZZ=ON
 cmake --build "$root/build/test-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build/test-asan" --output-on-failure -j"$jobs"

@@ -1,5 +1,6 @@
 #include "boarddb/board_query.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -160,9 +161,17 @@ void BoardQuery::search(const std::string& position) {
   for (const FoundFile& file : files) {
     const std::string fullName = remembered.directory + file.name;
     showReading(fullName);
-    GameFileHead head(dos.fileSystem().readFile(systemDirectory + "/" + SystemName(file.name)));
-    if (head.annotationCount() < 1) continue;
-    const std::string stored = head.nextAnnotation();
+    std::optional<GameFileHead> read;
+    std::string stored;
+    try {
+      read.emplace(dos.fileSystem().readFile(systemDirectory + "/" + SystemName(file.name)));
+      if (read->annotationCount() < 1) continue;
+      stored = read->nextAnnotation();
+    } catch (const PcError& error) {
+      // The report names the file, one of many.
+      throw FileError(error.code(), fullName, "", error.location());
+    }
+    GameFileHead& head = *read;
     if (!IsStoredPosition(stored, 1)) continue;
     if (!position.empty() && StoredPositionText(stored) != position) continue;
     const std::string second = head.annotationCount() > 1 ? head.nextAnnotation() : "";

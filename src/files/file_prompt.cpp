@@ -106,4 +106,9 @@ FileSpec PICKGAME(Pc& pc, int mouseFlag, FileSpec current) {
   return result;
 }
 
+std::string LinkNote(Pc& pc, const std::string& path) {
+  const std::optional<std::string> target = pc.dos().linkText(path);
+  return target ? " (a link to " + ShownName(*target) + ")" : "";
+}
+
 }  // namespace mdx

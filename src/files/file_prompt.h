@@ -26,4 +26,8 @@ FileSpec DOSFILES(Pc& pc, int mouseFlag, const FileSpec& current,
 // cancel too). A file picked in the list keeps its exact name.
 FileSpec PICKGAME(Pc& pc, int mouseFlag, FileSpec current);
 
+// What a question about a file that exists says where the name is a symbolic link:
+// " (a link to TARGET)", the target as the link gives it; "" for any other name.
+std::string LinkNote(Pc& pc, const std::string& path);
+
 }  // namespace mdx

@@ -22,14 +22,10 @@ struct GameHeadings {
 
 // A failure while a game file was read, naming the file (as the program holds the path),
 // so that the report can say which of many files it was.
-class GameFileError : public PcError {
+class GameFileError : public FileError {
  public:
   GameFileError(const PcError& error, std::string path)
-      : PcError(error.code(), error.location()), path_(std::move(path)) {}
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
+      : FileError(error.code(), std::move(path), "", error.location()) {}
 };
 
 // The headings and owner of a game file's bytes, read as the game file's lines are: a

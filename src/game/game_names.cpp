@@ -25,6 +25,9 @@ std::string DefaultGameName(const std::string& gameName,
   std::replace_if(
       name.begin(), name.end(),
       [](char c) { return kNotInBaseName.find(c) != std::string_view::npos; }, '-');
+  // A name starting with "-" reads as an option to the commands a user lists or removes
+  // the files with ("rm *.GAM").
+  if (name.front() == '-') name.front() = '_';
   return name;
 }
 

@@ -17,7 +17,8 @@ inline constexpr int kGameNameLength = 8;
 // the last four of "----" + heading 2, so "Smith" and "1989-12" give "Smit9-12". In a
 // name made from headings every character that cannot stand in a base name (a dot, a
 // directory separator, ":" or a wildcard) becomes "-": "Dr.No" and "12.05.89" give
-// "Dr-N5-89".
+// "Dr-N5-89". Such a name never starts with "-": a first "-" becomes "_" (no opponent
+// and no date give "_-------").
 std::string DefaultGameName(const std::string& gameName,
                             const std::array<std::string, 9>& headings);
 

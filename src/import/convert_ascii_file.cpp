@@ -1,6 +1,8 @@
 #include "import/convert_ascii_file.h"
 
-#include <unordered_map>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
 
 #include "base/text.h"
 #include "display/screen_layout.h"
@@ -10,6 +12,7 @@
 #include "import/move_words.h"
 #include "ui/input.h"
 #include "ui/pc/cp437.h"
+#include "ui/pc/error.h"
 #include "ui/pc/file_system.h"
 #include "ui/pc/import_decoding.h"
 #include "ui/screen_write.h"
@@ -18,14 +21,36 @@ namespace mdx {
 
 namespace {
 
-constexpr int kInputChannel = 5;
-constexpr int kBaseRow = 23, kBaseCol = 33, kBaseLastCol = 36;
-constexpr int kNumberRow = 24, kNumberCol = 23, kNumberLastCol = 24;
+// What a field takes: the base name any character a file name can hold, but not "-" first
+// (a name starting with "-" reads as an option to the commands that list the files); the
+// starting number digits.
+bool BaseNameChar(char c, size_t position) {
+  constexpr std::string_view kNotInName = " ./\\:*?\"<>|";
+  const auto code = static_cast<unsigned char>(c);
+  return code > ' ' && code != 127 && kNotInName.find(c) == std::string_view::npos &&
+         !(position == 0 && c == '-');
+}
+bool DigitChar(char c, size_t) { return c >= '0' && c <= '9'; }
 
-// Waits at a field: Enter, or a click on the field's area, keeps the text shown; another
-// key clears the field and starts the line editor on it, that key's character first.
-std::string AskField(Pc& pc, int mouseFlag, int row, int col, int lastCol,
-                     const std::string& shown) {
+// A field of the prompt: where it stands, the columns a click on it counts as Enter, the
+// characters it holds and takes, and whether Enter may leave it empty.
+struct Field {
+  int row, col, lastClickCol;
+  size_t width;
+  bool (*takes)(char, size_t);
+  bool emptyAllowed;
+};
+constexpr Field kBaseField{23, 33, 36, 4, BaseNameChar, false};
+constexpr Field kNumberField{24, 23, 24, 4, DigitChar, true};
+
+// Waits at a field: Enter, or a click on the field's area, keeps the text shown; Escape
+// cancels; another key clears the field and starts editing it, that key's character first.
+// The field holds as many characters as its area; a key it cannot take is refused with a
+// beep, and so is an Enter on an empty field where empty is not allowed.
+std::optional<std::string> AskField(Pc& pc, int mouseFlag, const Field& field,
+                                    const std::string& shown) {
+  const auto [row, col, lastCol, width, takes, emptyAllowed] = field;
+  std::string text;
   for (;;) {
     const KeyMouse reply = WaitKeyMouse(pc, mouseFlag);
     if (reply.click()) {
@@ -34,58 +59,96 @@ std::string AskField(Pc& pc, int mouseFlag, int row, int col, int lastCol,
       continue;
     }
     if (reply.character == kCharEnter) return shown;
-    WriteAt(pc, row, col, "     ");
-    std::string text;
-    if (reply.character > ' ') text = std::string(1, static_cast<char>(reply.character));
-    pc.screen().locate(row, col);
-    GETSTR(pc, text);
-    return text;
+    if (reply.character == kCharEscape) return std::nullopt;
+    const char c = static_cast<char>(reply.character);
+    if (reply.character > ' ' && takes(c, 0)) {
+      text = std::string(1, c);
+    } else if (reply.character != 0) {
+      pc.beep();
+    }
+    break;
+  }
+  for (;;) {
+    WriteAt(pc, row, col, text + "_" + repeat(' ', static_cast<int>(width - text.size())));
+    const KeyMouse key = WaitKeyMouse(pc, 0);
+    const char c = static_cast<char>(key.character);
+    if (key.character == kCharEscape) return std::nullopt;
+    if (key.character == kCharEnter && (emptyAllowed || !text.empty())) {
+      WriteAt(pc, row, col, text + repeat(' ', static_cast<int>(width - text.size()) + 1));
+      return text;
+    }
+    if (key.character == kCharBackspace && !text.empty()) {
+      text.pop_back();
+    } else if (key.character >= ' ' && text.size() < width && takes(c, text.size())) {
+      text += c;
+    } else if (key.character != 0 || key.scan == 0) {
+      pc.beep();
+    }
   }
 }
 
-// Files each game in the input's directory, and shows the notes. The directory is listed
-// once: each game's name is looked up there without regard to letter case (an existing
-// file keeps its spelling), so a long conversion does not list it again for every game. A
-// game whose name matches the input's would replace it and is not written.
+// Files each game in the input's directory under the first free number, and shows the
+// notes. The directory is listed once and each name checked there without regard to letter
+// case (so a long conversion does not list it again for every game); each file is created
+// only where no file of that name exists, so no game file, the input included, is ever
+// replaced.
 class DirectoryTarget : public ConversionTarget {
  public:
-  DirectoryTarget(Pc& pc, std::string directory, std::string base, const std::string& input)
+  DirectoryTarget(Pc& pc, std::string directory, std::string base)
       : pc_(pc),
         directory_(std::move(directory)),
         base_(std::move(base)),
-        input_(upperCase(SystemName(input))),
         systemDir_(pc.dos().resolve(directory_)) {
     FileSystem& fs = pc.dos().fileSystem();
     if (!fs.isDirectory(systemDir_)) return;  // the write reports it
-    for (const DirEntry& entry : fs.list(systemDir_)) {
-      auto [at, added] = spellings_.emplace(upperCase(entry.name), entry.name);
-      if (!added && entry.name < at->second) at->second = entry.name;
-    }
+    for (const DirEntry& entry : fs.list(systemDir_)) taken_.insert(upperCase(entry.name));
   }
 
-  void game(int number, const ConverterRecord& record) override {
-    const std::string name = base_ + FileNumberPart(number) + ".GAM";
-    const std::string path = directory_ + name;
-    const std::string key = upperCase(SystemName(name));
-    if (key == input_) {
-      note("Game " + FileNumberPart(number) + " not written: " + ShownName(path) +
-           " is the file being converted");
-      return;
-    }
-    const auto [at, added] = spellings_.emplace(key, SystemName(name));
-    pc_.screen().printLine("Writing " + ShownName(path) + repeat(' ', 40));
+  int game(int number, const ConverterRecord& record) override {
     FillConvertedGameRecord(record, game_);
-    pc_.dos().fileSystem().replaceFile(systemDir_ + "/" + at->second, FormatGameFile(game_));
+    const std::string bytes = FormatGameFile(game_);
+    FileSystem& fs = pc_.dos().fileSystem();
+    for (int n = number; n <= kLastFileNumber; ++n) {
+      const std::string name = SystemName(base_ + FileNumberPart(n) + ".GAM");
+      if (!taken_.insert(upperCase(name)).second) continue;
+      const std::string path = directory_ + HeldName(name);
+      if (n != number) {
+        note(ShownName(directory_ + base_ + FileNumberPart(number) + ".GAM") +
+             " exists: the game goes to the next free number");
+      }
+      pc_.screen().printLine("Writing " + ShownName(path) + repeat(' ', 40));
+      // A file made under the name since the listing (or a link there) keeps it.
+      if (fs.createFile(systemDir_ + "/" + name, bytes)) return n;
+    }
+    return 0;
   }
   void note(const std::string& line) override { pc_.screen().printLine(line); }
 
  private:
   Pc& pc_;
-  std::string directory_, base_, input_;
+  std::string directory_, base_;
   std::string systemDir_;
-  std::unordered_map<std::string, std::string> spellings_;  // upper-cased name -> spelling
-  GameRecord game_;                                         // each game's file record, reused
+  std::unordered_set<std::string> taken_;  // upper-cased names in the directory
+  GameRecord game_;                        // each game's file record, reused
 };
+
+// The closing summary in the cleared message window: the games written and those not
+// written, by reason; it stays until a key or click.
+void ShowSummary(Pc& pc, int mouseFlag, const ConversionSummary& summary) {
+  TextScreen& screen = pc.screen();
+  ClearMessageWindow(pc);
+  screen.locate(20, 1);
+  const auto games = [](int n) { return std::to_string(n) + (n == 1 ? " game" : " games"); };
+  std::string line = "Conversion done: " + games(summary.written) + " written";
+  if (summary.renumbered > 0)
+    line += " (" + std::to_string(summary.renumbered) + " under a later number)";
+  const int notWritten = summary.notWrittenTotal();
+  screen.printLine(line + ", " + std::to_string(notWritten) + " not written" +
+                   (notWritten > 0 ? ":" : "."));
+  for (const auto& [reason, count] : summary.notWritten)
+    screen.printLine("  " + std::to_string(count) + " not written: " + reason);
+  PAUSE2(pc, mouseFlag);
+}
 
 }  // namespace
 
@@ -99,11 +162,6 @@ int ParseStartingFileNumber(std::string_view field) {
     value = value * 10 + (c - '0');
   }
   return value >= 1 && value <= kLastFileNumber ? value : 0;
-}
-
-void WriteConvertedGame(Pc& pc, const std::string& path, const ConverterRecord& record) {
-  pc.screen().printLine("Writing " + ShownName(path) + repeat(' ', 40));
-  WriteGameFile(pc.dos(), path, ConvertedGameRecord(record));
 }
 
 void ConvertAsciiFile(Pc& pc, int mouseFlag, DisplayMode displayMode, ImportValues& values) {
@@ -126,16 +184,19 @@ void ConvertAsciiFile(Pc& pc, int mouseFlag, DisplayMode displayMode, ImportValu
   ClearMessageWindow(pc);
   WriteAt(pc, 20, 1, "ASCII conversion routine");
   WriteAt(pc, 22, 1, "Convert " + ShownName(input));
-  WriteAt(pc, kBaseRow, 1, "Base name for extracted files = " + base);
-  base = AskField(pc, mouseFlag, kBaseRow, kBaseCol, kBaseLastCol, base);
-  base = (base + "----").substr(0, 4);
+  WriteAt(pc, kBaseField.row, 1, "Base name for extracted files = " + base);
+  const std::optional<std::string> typedBase = AskField(pc, mouseFlag, kBaseField, base);
+  if (!typedBase) return;
+  base = (*typedBase + "----").substr(0, 4);
 
   // Only a whole number that gives a four-character name part is taken.
   for (;;) {
-    WriteAt(pc, kNumberRow, 1, "Starting filenumber =" + numberText(number) + repeat(' ', 20));
-    const std::string field =
-        AskField(pc, mouseFlag, kNumberRow, kNumberCol, kNumberLastCol, std::to_string(number));
-    const int value = ParseStartingFileNumber(field);
+    WriteAt(pc, kNumberField.row, 1,
+            "Starting filenumber =" + numberText(number) + repeat(' ', 20));
+    const std::optional<std::string> field =
+        AskField(pc, mouseFlag, kNumberField, std::to_string(number));
+    if (!field) return;
+    const int value = ParseStartingFileNumber(*field);
     if (value != 0) {
       number = value;
       break;
@@ -147,18 +208,43 @@ void ConvertAsciiFile(Pc& pc, int mouseFlag, DisplayMode displayMode, ImportValu
   screen.locate(20, 1);
   screen.printLine("Beginning extraction process!");
 
-  Channels& channels = pc.channels();
-  channels.open(kInputChannel, input, OpenMode::Input);
-  const DecodedText decoded = DecodeImportText(channels.inputData(kInputChannel));
-  DirectoryTarget target(pc, values.directory, base, values.name + "." + values.extension);
+  // Read in pieces, so that a file of any size converts; a line ends at CR, LF or CR LF
+  // wherever the pieces were cut.
+  ImportTextReader reader = OpenImportText(pc.dos(), input);
+  DirectoryTarget target(pc, values.directory, base);
   MarkedUpConversion conversion(values.converter, number, target);
   bool going = true;
-  for (std::string_view line : SplitTextLines(decoded.text)) {
-    if (!(going = conversion.line(line))) break;
+  bool afterCr = false;
+  std::string line;
+  DecodedText piece;
+  std::string raw;
+  while (going && reader.next(piece, raw)) {
+    const std::string_view text = piece.text;
+    size_t at = 0;
+    if (afterCr && !text.empty() && text[0] == '\n') at = 1;  // the LF of a CR LF cut apart
+    afterCr = false;
+    while (going && at < text.size()) {
+      const size_t end = text.find_first_of("\r\n", at);
+      line.append(text.substr(at, end == std::string_view::npos ? end : end - at));
+      if (line.size() > kMaxFileSize) {
+        throw FileError(kErrorOutOfMemory, input, "a line longer than any game holds");
+      }
+      if (end == std::string_view::npos) break;
+      going = conversion.line(line);
+      line.clear();
+      at = end + 1;
+      if (text[end] == '\r') {
+        if (at < text.size() && text[at] == '\n') {
+          ++at;
+        } else if (at == text.size()) {
+          afterCr = true;
+        }
+      }
+    }
   }
+  if (going && !line.empty()) going = conversion.line(line);
   if (going) conversion.finish();
-  channels.close(kInputChannel);
-  if (!going) PAUSE2(pc, mouseFlag);
+  ShowSummary(pc, mouseFlag, conversion.summary());
 }
 
 }  // namespace mdx

@@ -14,15 +14,12 @@ namespace mdx {
 
 // The whole conversion: the picker for the input (starting from the remembered values,
 // which take the picked file), the base name and the starting file number, then every
-// game of the file. A cancelled picker returns at once with nothing changed. A game that
-// would replace the file being read is not written. File errors end the conversion through
-// the error handling; the games written so far stay.
+// game of the file, and a summary of the games written and not written that waits for a
+// key. Escape in the picker or either field returns at once with nothing written. No file
+// is replaced: a game whose name is taken (the input's included) goes to the next free
+// number. File errors end the conversion through the error handling; the games written so
+// far stay.
 void ConvertAsciiFile(Pc& pc, int mouseFlag, DisplayMode displayMode, ImportValues& values);
-
-// Writes the converter record as the game file at path (replacing one there safely), with
-// the line "Writing " and the path in the message window. (A whole conversion writes its
-// games the same way, with the directory looked up once.)
-void WriteConvertedGame(Pc& pc, const std::string& path, const ConverterRecord& record);
 
 // The starting file number a typed field gives: a whole number 1 to 9999 (blanks around it
 // allowed), an empty field 1; 0 for anything else.

@@ -21,7 +21,8 @@ namespace {
 constexpr int kMenuRow = 20;
 constexpr int kEchoTop = 21, kEchoBottom = 25;
 constexpr int kStatusColumn = 60;
-constexpr size_t kPauseLength = 5;  // a longer token that streams by may be paused
+constexpr size_t kPauseLength = 5;      // a longer token that streams by may be paused
+constexpr size_t kRunLength = 1 << 16;  // characters echoed and copied at once at most
 
 int DigitValue(char c) { return c >= '1' && c <= '9' ? c - '0' : 0; }
 
@@ -37,15 +38,14 @@ char ReadDigitKey(Pc& pc, int mouseFlag) {
 
 DocumentExtraction::DocumentExtraction(Pc& pc, const Settings& settings, int mouseFlag,
                                        GameRecord& game, EditorState& editor,
-                                       ExtractionState& state)
+                                       ExtractionState& state, DocumentText& document)
     : pc_(pc),
       settings_(settings),
       mouseFlag_(mouseFlag),
       game_(game),
       editor_(editor),
       state_(state),
-      raw_(pc.channels().inputData(kDocumentInputChannel)),
-      text_(DecodeImportText(raw_)) {}
+      text_(document) {}
 
 std::string DocumentExtraction::nextReply(std::string& entry, bool confirmAgain) {
   const bool again = confirmAgain || state_.insertToggle == 1;
@@ -68,17 +68,17 @@ std::string DocumentExtraction::nextReply(std::string& entry, bool confirmAgain)
 // empty, so nothing unconfirmed is stored as a move.
 bool DocumentExtraction::readCandidate(std::string& entry, std::string& reply) {
   tokenPending_ = false;
-  const std::string& text = text_.text;
+  text_.forget(next_);
   size_t echoFrom = next_;  // echoed and copied in runs, not token by token
   for (;;) {
-    if (next_ >= text.size()) {
+    if (!text_.has(next_)) {
       echo(echoFrom, next_);
       copy(echoFrom, next_);
       entry.clear();
       reply = "EXIT";
       return false;
     }
-    const DocumentToken token = ReadDocumentToken(text, next_);
+    const DocumentToken token = text_.token(next_);
     next_ = token.next();
     if (token.candidate) {
       echo(echoFrom, next_);
@@ -87,8 +87,15 @@ bool DocumentExtraction::readCandidate(std::string& entry, std::string& reply) {
       tokenEnd_ = token.end;
       tokenNext_ = token.next();
       tokenPending_ = true;
-      entry = text.substr(token.begin, token.end - token.begin);
+      entry = text_.chars(token.begin, token.end);
       return true;
+    }
+    if (next_ - echoFrom >= kRunLength) {
+      // A long stretch without moves goes out as it is read, so that it is not held.
+      echo(echoFrom, next_);
+      copy(echoFrom, next_);
+      echoFrom = next_;
+      text_.forget(next_);
     }
     if (token.next() - token.begin > kPauseLength && PollKeyMouse(pc_, mouseFlag_).scan != 0) {
       echo(echoFrom, next_);
@@ -118,17 +125,16 @@ void DocumentExtraction::echo(size_t begin, size_t end) {
   SelectMessageColours(pc_, settings_.displayMode);
   screen.setWindow(kEchoTop, kEchoBottom);
   screen.locate(state_.textRow, state_.textColumn);
-  const std::string& text = text_.text;
   size_t run = begin;
   for (size_t i = begin; i < end; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
+    const auto c = static_cast<unsigned char>(text_.at(i));
     if (c >= ' ') continue;
-    if (run < i) screen.print(std::string_view(text).substr(run, i - run));
+    if (run < i) screen.print(text_.chars(run, i));
     run = i + 1;
-    const bool lineEnd = c == '\r' || (c == '\n' && (i == 0 || text[i - 1] != '\r'));
+    const bool lineEnd = c == '\r' || (c == '\n' && (i == 0 || text_.at(i - 1) != '\r'));
     if (lineEnd) screen.printLine();
   }
-  if (run < end) screen.print(std::string_view(text).substr(run, end - run));
+  if (run < end) screen.print(text_.chars(run, end));
   state_.textRow = screen.row();
   state_.textColumn = screen.col();
 }
@@ -137,9 +143,8 @@ void DocumentExtraction::echo(size_t begin, size_t end) {
 // on, every byte before it goes too: a text of nothing but bytes that give no character
 // (a pawn figurine alone) is still copied.
 void DocumentExtraction::copy(size_t begin, size_t end) {
-  if (begin >= end && !(begin == 0 && end == text_.text.size())) return;
-  const size_t from = begin == 0 ? 0 : text_.raw[begin];
-  pc_.channels().write(kDocumentOutputChannel, raw_.substr(from, text_.raw[end] - from));
+  if (begin >= end && !(begin == 0 && end == text_.end())) return;
+  pc_.channels().write(kDocumentOutputChannel, text_.bytes(begin, end));
 }
 
 void DocumentExtraction::accepted(const std::string& entry) {
@@ -147,8 +152,7 @@ void DocumentExtraction::accepted(const std::string& entry) {
   if (state_.insertToggle == 1 || !tokenPending_) {
     out += ' ';
   } else {
-    const size_t from = text_.raw[tokenEnd_];
-    out += raw_.substr(from, text_.raw[tokenNext_] - from);
+    out += text_.bytes(tokenEnd_, tokenNext_);
     tokenPending_ = false;
   }
   pc_.channels().write(kDocumentOutputChannel, out);

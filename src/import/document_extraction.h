@@ -17,12 +17,11 @@
 #include "game/game_record.h"
 #include "game/import_values.h"
 #include "game/session.h"
-#include "ui/pc/import_decoding.h"
+#include "import/document_text.h"
 #include "ui/pc/pc.h"
 
 namespace mdx {
 
-inline constexpr int kDocumentInputChannel = 8;
 inline constexpr int kDocumentOutputChannel = 9;
 inline constexpr const char* kExtractionMenuLine =
     "(Q)uit (N)ew (S)kip (M)emorize (R)estore (B)oard edit";
@@ -33,9 +32,9 @@ char ReadDigitKey(Pc& pc, int mouseFlag);
 
 class DocumentExtraction : public ReplySource {
  public:
-  // Channels 8 and 9 are open; the document is read whole from channel 8 at once.
+  // Channel 9 is open; the document is read from document as the extraction goes.
   DocumentExtraction(Pc& pc, const Settings& settings, int mouseFlag, GameRecord& game,
-                     EditorState& editor, ExtractionState& state);
+                     EditorState& editor, ExtractionState& state, DocumentText& document);
 
   std::string nextReply(std::string& entry, bool confirmAgain) override;
   void accepted(const std::string& entry) override;
@@ -60,9 +59,8 @@ class DocumentExtraction : public ReplySource {
   GameRecord& game_;
   EditorState& editor_;
   ExtractionState& state_;
-  std::string raw_;   // the document's bytes
-  DecodedText text_;  // as the program reads it
-  size_t next_ = 0;   // the next character of text_ to read
+  DocumentText& text_;  // the document, as the program reads it
+  size_t next_ = 0;     // the next character of it to read
   // The token offered now: its characters, and where its ending character lies (none at
   // the document's end).
   size_t tokenBegin_ = 0, tokenEnd_ = 0, tokenNext_ = 0;

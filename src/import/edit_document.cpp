@@ -54,7 +54,7 @@ void EditDocument(Pc& pc, GameContext& ctx, Settings& settings, ImportValues& va
   screen.printLine(ShownName(output) + " being created!");
   pc.delaySeconds(2);
   Channels& channels = pc.channels();
-  channels.open(kDocumentInputChannel, input, OpenMode::Input);
+  DocumentText document(OpenImportText(pc.dos(), input), input);
   channels.open(kDocumentOutputChannel, output, OpenMode::Output);
 
   // Only now that both files are open is the game in memory given up.
@@ -69,9 +69,8 @@ void EditDocument(Pc& pc, GameContext& ctx, Settings& settings, ImportValues& va
   state.textRow = 21;
   state.textColumn = 1;
 
-  DocumentExtraction document(pc, settings, mouseFlag, ctx.game, ctx.editor, state);
-  EditGame(pc, ctx, settings, mouseFlag, document);
-  channels.close(kDocumentInputChannel);
+  DocumentExtraction extraction(pc, settings, mouseFlag, ctx.game, ctx.editor, state, document);
+  EditGame(pc, ctx, settings, mouseFlag, extraction);
   channels.close(kDocumentOutputChannel);
 }
 

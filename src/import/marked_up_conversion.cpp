@@ -70,9 +70,26 @@ bool MarkedUpConversion::line(std::string_view text) {
   return !stopped_;
 }
 
+int ConversionSummary::notWrittenTotal() const {
+  int total = 0;
+  for (const auto& [reason, count] : notWritten) total += count;
+  return total;
+}
+
+void MarkedUpConversion::notWritten(const std::string& reason) {
+  for (auto& [known, count] : summary_.notWritten) {
+    if (known == reason) {
+      ++count;
+      return;
+    }
+  }
+  summary_.notWritten.emplace_back(reason, 1);
+}
+
 void MarkedUpConversion::finish() {
   if (stopped_ || (state_ & 1) == 0) return;
   target_.note("Game lost: the file ends before its EG");
+  notWritten("the file ends before its EG");
   emptyTexts();
   state_ = 0;
 }
@@ -80,6 +97,7 @@ void MarkedUpConversion::finish() {
 void MarkedUpConversion::beginGame() {
   if ((state_ & 1) != 0) {
     target_.note("Game lost: a BG came before its EG");
+    notWritten("a BG came before its EG");
     emptyTexts();
   }
   state_ = 1;
@@ -95,23 +113,38 @@ void MarkedUpConversion::endGame() {
   if (!open) return;  // no BG since the last EG: nothing to write, no number used
   dropEmptyAnnotation();
   if (number_ > kLastFileNumber) {
-    target_.note("No file numbers left after " + std::to_string(kLastFileNumber) +
-                 ": conversion stopped");
-    stopped_ = true;
+    stop();
     return;
   }
   const std::string name = FileNumberPart(number_);
+  const auto refuse = [&](const std::string& reason) {
+    target_.note("Game " + name + " not written: " + reason);
+    notWritten(reason);
+  };
   if (record_.moves.size() > static_cast<size_t>(kConvertedMoveLimit)) {
-    target_.note("Game " + name + " not written: more than " + std::to_string(kConvertedMoveLimit) +
-                 " moves");
+    refuse("more than " + std::to_string(kConvertedMoveLimit) + " moves");
   } else if (record_.annotations.size() > static_cast<size_t>(kConvertedAnnotationLimit)) {
-    target_.note("Game " + name + " not written: more than " +
-                 std::to_string(kConvertedAnnotationLimit) + " annotations");
+    refuse("more than " + std::to_string(kConvertedAnnotationLimit) + " annotations");
   } else {
-    target_.game(number_, record_);
+    const int used = target_.game(number_, record_);
+    if (used == 0) {
+      stop();
+      return;
+    }
+    ++summary_.written;
+    if (used != number_) ++summary_.renumbered;
+    number_ = used;
   }
   ++number_;
   emptyTexts();
+}
+
+// The numbers have run out: the game at hand is not written, and the conversion ends.
+void MarkedUpConversion::stop() {
+  target_.note("No file numbers left after " + std::to_string(kLastFileNumber) +
+               ": conversion stopped");
+  notWritten("no file numbers left");
+  stopped_ = true;
 }
 
 void MarkedUpConversion::emptyTexts() {

@@ -15,6 +15,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/game_record.h"
 #include "game/import_values.h"
@@ -41,10 +43,21 @@ void FillConvertedGameRecord(const ConverterRecord& record, GameRecord& game);
 class ConversionTarget {
  public:
   virtual ~ConversionTarget() = default;
-  // A complete game, to be filed under the number.
-  virtual void game(int number, const ConverterRecord& record) = 0;
+  // A complete game, to be filed under the number or, where that name is taken, the next
+  // free one. Returns the number used, 0 when none up to kLastFileNumber is free.
+  virtual int game(int number, const ConverterRecord& record) = 0;
   // A line for the user: a game not written, a game lost, the end of the numbers.
   virtual void note(const std::string& line) = 0;
+};
+
+// What a conversion did, for the summary it ends with: the games written (and how many of
+// them under a later number, their own name being taken) and the games not written, counted
+// by reason in the order the reasons first came up.
+struct ConversionSummary {
+  int written = 0;
+  int renumbered = 0;
+  std::vector<std::pair<std::string, int>> notWritten;
+  int notWrittenTotal() const;
 };
 
 class MarkedUpConversion {
@@ -59,6 +72,7 @@ class MarkedUpConversion {
   void finish();
 
   int nextNumber() const { return number_; }
+  const ConversionSummary& summary() const { return summary_; }
 
  private:
   void beginGame();
@@ -66,6 +80,8 @@ class MarkedUpConversion {
   void emptyTexts();
   void content(std::string_view text);
   void dropEmptyAnnotation();
+  void notWritten(const std::string& reason);
+  void stop();
 
   ConverterRecord& record_;
   int number_;
@@ -73,6 +89,7 @@ class MarkedUpConversion {
   int state_ = 0;        // 1 game, 2 annotation, 4 heading
   int headingLine_ = 0;  // heading lines since BG or EG
   bool stopped_ = false;
+  ConversionSummary summary_;
 };
 
 }  // namespace mdx

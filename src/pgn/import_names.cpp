@@ -29,10 +29,8 @@ std::string ProposedGameName(const GameRecord& game) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 32 || byte == 127 || kUnsafe.find(c) != std::string_view::npos) c = '-';
   }
-  for (char& c : name) {
-    if (c != '-') break;
-    c = '_';
-  }
+  // The same rule as the proposal's, for a leading character made "-" just above.
+  if (name.front() == '-') name.front() = '_';
   return name;
 }
 

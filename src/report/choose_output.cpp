@@ -5,6 +5,8 @@
 #include "display/screen_layout.h"
 #include "files/file_prompt.h"
 #include "ui/input.h"
+#include "ui/pc/cp437.h"
+#include "ui/pc/error.h"
 
 namespace mdx {
 
@@ -46,14 +48,23 @@ std::optional<int> ChooseFile(Pc& pc, int mouseFlag, FileSpec file) {
     const std::string path = FileName(file);
     OpenMode mode = OpenMode::Output;
     if (pc.dos().fileExists(path)) {
-      screen.print(" exists. (A)ppend, (R)eplace old file, or (N)ew filename");
+      screen.print(LinkNote(pc, path) + " exists. (A)ppend, (R)eplace old file, or (N)ew filename");
       const std::string key = ONEKEY2(pc, mouseFlag);
       if (IsEscape(key)) return std::nullopt;
       const char answer = Answer(key);
       if (answer != 'A' && answer != 'R') continue;
       if (answer == 'A') mode = OpenMode::Append;
     }
-    pc.channels().open(kChannelFile, path, mode);
+    try {
+      pc.channels().open(kChannelFile, path, mode);
+    } catch (const FileError& refused) {
+      // A link that may not be written through (dangling, or another user's): said here,
+      // and another name asked for, so that no report is lost to it.
+      if (refused.note().empty()) throw;
+      screen.print(" is " + ShownName(refused.note()) + ". (N)ew filename");
+      if (IsEscape(ONEKEY2(pc, mouseFlag))) return std::nullopt;
+      continue;
+    }
     return kChannelFile;
   }
 }

@@ -6,6 +6,7 @@
 #include "display/screen_colours.h"
 #include "display/screen_layout.h"
 #include "ui/input.h"
+#include "ui/pc/cp437.h"
 #include "ui/screen_write.h"
 
 namespace mdx {
@@ -53,6 +54,14 @@ std::string ErrorMessage(int code, int location) {
     if (entry.code == code) return entry.message;
   }
   return "Error #" + numberText(code) + " at line # " + numberText(location);
+}
+
+std::string FileErrorDetail(const PcError& error) {
+  const auto* fileError = dynamic_cast<const FileError*>(&error);
+  if (fileError == nullptr) return "";
+  std::string detail = ShownName(fileError->path());
+  if (!fileError->note().empty()) detail += ": " + ShownName(fileError->note());
+  return detail;
 }
 
 void ErrorReport(Pc& pc, DisplayMode displayMode, const PcError& error, std::string_view detail) {

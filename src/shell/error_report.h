@@ -20,4 +20,8 @@ std::string ErrorMessage(int code, int location);
 void ErrorReport(Pc& pc, DisplayMode displayMode, const PcError& error,
                  std::string_view detail = {});
 
+// The detail of a failure tied to a file: its path as shown, and the note when it has one;
+// "" for any other failure.
+std::string FileErrorDetail(const PcError& error);
+
 }  // namespace mdx

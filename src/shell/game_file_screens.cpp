@@ -29,6 +29,13 @@ std::string ListedPath(const FileSpec& chosen) {
   return chosen.directory + chosen.name + "." + chosen.extension;
 }
 
+// The file the game in memory was read from or last saved to, which a save replaces without
+// a question. A game cleared or taken from a document has no name, and no file of its own.
+bool OwnGameFile(Dos& dos, const GameContext& ctx, const std::string& path) {
+  if (ctx.gameName.empty() || ctx.gameName == "*" || ctx.gameFilePath.empty()) return false;
+  return dos.resolve(path) == dos.resolve(ctx.gameFilePath);
+}
+
 // The utility's title line at the top of a cleared message window.
 void Title(Pc& pc, const std::string& title, const std::string& directory) {
   ClearMessageWindow(pc);
@@ -100,6 +107,15 @@ void SaveGame(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& 
     path = GameFilePath(chosen.directory, name);
   }
   ClearMessageArea(pc, settings.displayMode);
+  if (!OwnGameFile(pc.dos(), ctx, path) && pc.dos().fileExists(path)) {
+    // Another game's file (a name proposed for every game taken from a document, say):
+    // replaced only when the user says so; the default keeps it.
+    pc.screen().print(ShownName(path) + LinkNote(pc, path) +
+                      " holds another game. Replace it? (Yes/<No>)");
+    const std::string key = ONEKEY2(pc, mouseFlag);
+    ClearMessageArea(pc, settings.displayMode);
+    if (key.empty() || upperChar(key[0]) != 'Y') return;
+  }
   pc.screen().print("Writing " + ShownName(path));
   WriteGameFile(pc.dos(), path, ctx.game);
   MarkKept(ctx);

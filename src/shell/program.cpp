@@ -96,6 +96,13 @@ void StartUp(Pc& pc, Program& program, const std::string& argument,
   } else {
     LoadSettings(pc, program.settings);
   }
+  // What a run killed while it saved left in the game directory goes now; other
+  // directories are cleaned when they are first written to.
+  try {
+    pc.dos().fileSystem().removeStaleTemporaries(pc.dos().resolve(program.settings.gameDirectory));
+  } catch (const PcError&) {
+    // A directory that cannot be searched is reported when it is used.
+  }
   pc.channels().open(2, "SCRN:", OpenMode::Output);
   pc.channels().open(3, "LPT1:", OpenMode::Output);
   GameContext& ctx = program.ctx;

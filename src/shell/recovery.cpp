@@ -19,9 +19,7 @@ void AbandonOperationFiles(Pc& pc) {
 
 void MainRecovery(Pc& pc, const Settings& settings, const PcError& error) {
   AbandonOperationFiles(pc);
-  const auto* fileError = dynamic_cast<const GameFileError*>(&error);
-  ErrorReport(pc, settings.displayMode, error,
-              fileError != nullptr ? ShownName(fileError->path()) : std::string());
+  ErrorReport(pc, settings.displayMode, error, FileErrorDetail(error));
 }
 
 void DisplayFallback(Pc& pc, const Settings& settings, const PcError& error) {

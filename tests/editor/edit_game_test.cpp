@@ -385,7 +385,7 @@ TEST_F(EditGameTest, CapturedPiecesThenCastling) {
   EXPECT_EQ(shown("e1"), " ");
 }
 
-// To a file named after the game (here "--------": no opponent, no date); the game's own
+// To a file named after the game (here "_-------": no opponent, no date); the game's own
 // file path stays. Escape at the destination prints nothing. Both end at the legend.
 TEST_F(EditGameTest, CapturedPiecesToAFileOrCancelled) {
   for (const char* keys : {"C<CR>F<CR>", "<C-c><Esc>"}) {
@@ -396,7 +396,7 @@ TEST_F(EditGameTest, CapturedPiecesToAFileOrCancelled) {
     EXPECT_THROW(EditGame(t_->pc, s_, settings_, kMouseFlag), InputExhausted);
     EXPECT_EQ(s_.gameFilePath, "./GAME.GAM") << keys;
     EXPECT_EQ(t_->printed(), "") << keys;
-    EXPECT_EQ(t_->fs().exists("/work/--------.PRT"), keys == std::string("C<CR>F<CR>")) << keys;
+    EXPECT_EQ(t_->fs().exists("/work/_-------.PRT"), keys == std::string("C<CR>F<CR>")) << keys;
     EXPECT_NE(t_->row(23).find("(C)aptured pieces"), std::string::npos) << keys;
   }
   EXPECT_EQ(t_->fs().exists("/work/--------.Escape"), false);

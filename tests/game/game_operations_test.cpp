@@ -158,12 +158,14 @@ TEST(DefaultGameName, ProposesTheGamesNameOrOneFromOpponentAndDate) {
   };
   for (const Case& c :
        {Case{"", "Smith", "1989-12", "Smit9-12"}, Case{"*", "Li", "7", "Li-----7"},
-        Case{"", "", "", "--------"}, Case{"", "Kasparov", "999999", "Kasp9999"},
+        Case{"", "", "", "_-------"}, Case{"", "Kasparov", "999999", "Kasp9999"},
         Case{"KASP----", "Smith", "1989-12", "KASP----"},
         Case{"longname9", "Smith", "1", "longname9"},
         // Headings give no dots, separators or wildcards to a name.
         Case{"", "Dr. No", "12.05.89", "Dr- 5-89"}, Case{"", "A/B\\", "1:2*?", "A-B--2--"},
-        Case{"my.game", "Smith", "1", "my.game"}}) {
+        Case{"my.game", "Smith", "1", "my.game"},
+        // Never a name starting with "-", which commands would read as an option.
+        Case{"", "?wie", "1-01", "_wie1-01"}, Case{"", "", "1989-12-31", "_---2-31"}}) {
     SCOPED_TRACE(c.proposal);
     std::array<std::string, 9> headings;
     headings[3] = c.opponent;

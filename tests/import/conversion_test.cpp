@@ -16,11 +16,14 @@ namespace {
 
 // The games handed on, as their numbers and game files, and the notes.
 struct Recorder : ConversionTarget {
-  void game(int number, const ConverterRecord& record) override {
+  int game(int number, const ConverterRecord& record) override {
+    while (number == taken) ++number;
     numbers.push_back(number);
     files.push_back(FormatGameFile(ConvertedGameRecord(record)));
     records.push_back(ConvertedGameRecord(record));
+    return number;
   }
+  int taken = 0;  // a file number whose name exists already
   void note(const std::string& line) override { notes.push_back(line); }
   std::vector<int> numbers;
   std::vector<std::string> files;
@@ -28,9 +31,12 @@ struct Recorder : ConversionTarget {
   std::vector<std::string> notes;
 };
 
-// Converts the lines (joined by CR LF) from file number `first`.
-Recorder Convert(const std::vector<std::string>& lines, ConverterRecord& record, int first = 1) {
+// Converts the lines (joined by CR LF) from file number `first`; the summary goes to
+// `summary` when asked for.
+Recorder Convert(const std::vector<std::string>& lines, ConverterRecord& record, int first = 1,
+                 int taken = 0, ConversionSummary* summary = nullptr) {
   Recorder out;
+  out.taken = taken;
   MarkedUpConversion conversion(record, first, out);
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
@@ -38,6 +44,7 @@ Recorder Convert(const std::vector<std::string>& lines, ConverterRecord& record,
     if (!conversion.line(line)) break;
   }
   conversion.finish();
+  if (summary != nullptr) *summary = conversion.summary();
   return out;
 }
 
@@ -145,13 +152,34 @@ TEST(MarkedUpConversion, GamesPastTheLimitsAreNotWrittenAndKeepTheirNumber) {
   std::vector<std::string> lines;
   for (const auto& g : {game(199, 100), game(200, 0), game(0, 101), game(1, 0)})
     lines.insert(lines.end(), g.begin(), g.end());
-  const Recorder r = Convert(lines);
-  EXPECT_EQ(r.numbers, (std::vector<int>{1, 4}));
+  lines.insert(lines.end(), {"BG", "c4", "BG", "d4", "EG", "BG", "e4"});
+  ConverterRecord record;
+  ConversionSummary summary;
+  const Recorder r = Convert(lines, record, 1, 0, &summary);
+  EXPECT_EQ(r.numbers, (std::vector<int>{1, 4, 5}));
+  // The summary counts what the notes said, by reason.
+  EXPECT_EQ(summary.written, 3);
+  EXPECT_EQ(summary.renumbered, 0);
+  EXPECT_EQ(summary.notWrittenTotal(), 4);
+  EXPECT_EQ(summary.notWritten,
+            (std::vector<std::pair<std::string, int>>{{"more than 199 moves", 1},
+                                                      {"more than 100 annotations", 1},
+                                                      {"a BG came before its EG", 1},
+                                                      {"the file ends before its EG", 1}}));
   EXPECT_EQ(r.records[0].moveCount, 199);
   EXPECT_EQ(r.records[0].annotationCount, 100);
-  ASSERT_EQ(r.notes.size(), 2u);
+  ASSERT_EQ(r.notes.size(), 4u);
   EXPECT_EQ(r.notes[0], "Game ---2 not written: more than 199 moves");
   EXPECT_EQ(r.notes[1], "Game ---3 not written: more than 100 annotations");
+}
+
+TEST(MarkedUpConversion, AGameWhoseNameIsTakenMovesTheNumbersOn) {
+  ConverterRecord record;
+  ConversionSummary summary;
+  const Recorder r = Convert({"BG", "e4", "EG", "BG", "d4", "EG"}, record, 1, 1, &summary);
+  EXPECT_EQ(r.numbers, (std::vector<int>{2, 3}));
+  EXPECT_EQ(summary.written, 2);
+  EXPECT_EQ(summary.renumbered, 1);
 }
 
 TEST(MarkedUpConversion, StopsWhenTheFileNumbersRunOut) {

@@ -41,7 +41,13 @@ struct DocRig : test::KeyedPc {
     }
     session.edit(pc);
   }
-  std::string copy() { return fs->readFile("/work/Document.EDT"); }
+  // Read in pieces: a copy may be larger than any file read whole.
+  std::string copy() {
+    std::unique_ptr<FileReader> file = fs->openReader("/work/Document.EDT");
+    std::string bytes(1 << 16, '\0'), out;
+    while (const size_t n = file->read(bytes.data(), bytes.size())) out.append(bytes, 0, n);
+    return out;
+  }
   std::vector<std::string> moves() {
     std::vector<std::string> out;
     for (int i = 1; i <= session.ctx.game.moveCount; ++i) out.push_back(session.ctx.game.moves[i]);
@@ -240,6 +246,20 @@ TEST(EditDocument, NothingHappensUntilBothFilesAreOpen) {
   rig.enter();
   EXPECT_THROW(rig.session.edit(rig.pc), PcError);
   EXPECT_EQ(rig.session.ctx.gameName, "MINE");
+}
+
+// A document larger than any file the program reads whole is read as the extraction goes:
+// its moves stop as in a short one and the copy is the document byte for byte, a character
+// cut by the reader's blocks included.
+TEST(EditDocument, ADocumentOfAnySizeIsReadAsItGoes) {
+  std::string document(65535, ' ');
+  document += "\xE2\x80\x94 ";
+  while (document.size() <= (size_t{9} << 20)) document += "The cat is on a mat.\r\n";
+  document += "1.e4 e5";
+  DocRig rig(document);
+  rig.run("\r\r");
+  EXPECT_EQ(rig.moves(), (Moves{"e4", "e5", "Stop"}));
+  EXPECT_TRUE(rig.copy() == document) << "the copy differs";
 }
 
 }  // namespace

@@ -66,7 +66,10 @@ std::vector<EcoLine>* EcoImport::eco_ = nullptr;
 std::vector<EcoTexts>* EcoImport::texts_ = nullptr;
 
 struct Collect : ConversionTarget {
-  void game(int, const ConverterRecord& record) override { games.push_back(record.moves); }
+  int game(int number, const ConverterRecord& record) override {
+    games.push_back(record.moves);
+    return number;
+  }
   void note(const std::string& line) override { notes.push_back(line); }
   std::vector<std::vector<std::string>> games;
   std::vector<std::string> notes;

@@ -150,7 +150,7 @@ TEST_F(Commands, ExportInDirectoryOrderReportingWhatItCannotRead) {
   fs.replaceFile("/work/two.pgn", kGood + "[Event \"second\"]\n\n1. e4 {note} e5 *\n");
   ASSERT_EQ(Run({"import", "two.pgn"}), 0) << err.str();
   EXPECT_EQ(Run({"export"}), 0) << err.str();
-  // "________.GAM" (no players) lists before "B-------.GAM".
+  // "_-------.GAM" (no players) lists before "B-------.GAM".
   const std::string both = out.str();
   EXPECT_LT(both.find("[Event \"second\"]"), both.find("[Event \"good\"]"));
   EXPECT_NE(both.find("\n1. e4 {note} 1... e5 *\n"), std::string::npos) << both;

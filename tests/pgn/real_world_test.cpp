@@ -247,7 +247,7 @@ TEST(RealWorldPgn, VariantsOtherThanStandardChessAreRefusedByName) {
 TEST(RealWorldPgn, NoProposedNameStartsWithADash) {
   const struct {
     std::string opponent, date, name;
-  } cases[] = {{"-wie", "2001-01", "_wie1-01"}, {"", "", "________"}, {"Li", "7", "Li-----7"}};
+  } cases[] = {{"-wie", "2001-01", "_wie1-01"}, {"", "", "_-------"}, {"Li", "7", "Li-----7"}};
   for (const auto& c : cases) {
     GameRecord game;
     game.headings[3] = c.opponent;

@@ -80,6 +80,7 @@ TEST_F(BoardDatabase, AHandSetPositionIsFoundAgainAndLoaded) {
   const std::string fresh = NewGameKeys() + "Q<CR>";
   run.run(store + fresh + "UBE" + kSetUpTwoKings + "F<CR>");
   EXPECT_EQ(run.row(20).substr(0, 18), "games/KINGS---.GAM") << run.screenText();
+  std::filesystem::remove(run.dir() / "games/KINGS---.GAM");  // saved afresh below
   // The new game has its headings: Load asks before it is dropped.
   run.run(store + fresh + "UBE" + kSetUpTwoKings + "F<CR>LY");
   EXPECT_EQ(run.row(20), HeaderOf(1, "games/KINGS---")) << run.screenText();
@@ -116,6 +117,20 @@ TEST_F(BoardDatabase, AFailedLoadKeepsTheGameAndItsName) {
   run.run("UBBgames/<CR>L<CR>");
   EXPECT_EQ(run.row(20), HeaderOf(0, "./*")) << run.screenText();
   EXPECT_EQ(BoardOnScreen(run), ShownBoard(kStartBoard));
+}
+
+// A file Browse cannot read (one past the size of any game file, one cut short) is
+// reported with its name.
+TEST_F(BoardDatabase, AFileBrowseCannotReadIsNamed) {
+  run.writeFile("games/BIG.GAM", std::string((size_t{8} << 20) + 1, 'x'));
+  run.run("UBBgames/<CR>");
+  EXPECT_EQ(run.row(20).substr(0, 41), "Out of memory!  Press any key to continue")
+      << run.screenText();
+  EXPECT_EQ(run.text(21, 1, 14), "games/BIG.GAM ");
+  std::filesystem::remove(run.dir() / "games/BIG.GAM");
+  run.writeFile("games/CUT.GAM", "Club\r\n");
+  run.run("UBBgames/<CR>");
+  EXPECT_EQ(run.text(21, 1, 14), "games/CUT.GAM ") << run.screenText();
 }
 
 }  // namespace

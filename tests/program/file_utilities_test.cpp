@@ -154,5 +154,31 @@ TEST_F(FileUtilities, PurgeProposesTheGameInMemory) {
   EXPECT_EQ(run.text(20, 1, 16), "File Menu:./GAME") << run.screenText();
 }
 
+// A listing's proposed name that is a symbolic link: the "exists" question says where it
+// points, and R replaces the file there, the link staying; a dangling link is never written
+// through (outside/x is not made): it is named, and another name is asked for.
+TEST_F(FileUtilities, AListingNameThatIsALinkSaysWhereItPoints) {
+  game("A.GAM", Headings{});
+  std::filesystem::create_directory(run.dir() / "outside");
+  run.writeFile("outside/y", "old\r\n");
+  std::filesystem::create_symlink("outside/y", run.dir() / "DIRECT.LST");
+  std::filesystem::create_symlink("outside/x", run.dir() / "HEADINGS.LST");
+  run.run("FD<CR>F<CR>");
+  EXPECT_EQ(run.text(23, 1, 80),
+            "Filename = DIRECT.LST (a link to outside/y) exists. (A)ppend, (R)eplace old file")
+      << run.screenText();
+  run.run("FD<CR>F<CR>R");
+  EXPECT_EQ(run.readFile("outside/y"), Padded("A.GAM") + "\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(run.dir() / "DIRECT.LST"));
+
+  run.run("FH<CR>F<CR>");
+  EXPECT_EQ(run.text(23, 1, 80),
+            "Filename = HEADINGS.LST is a link to outside/x, which does not exist. (N)ew file")
+      << run.screenText();
+  run.run("FH<CR>F<CR>nOTHER<CR>");
+  EXPECT_FALSE(std::filesystem::exists(run.dir() / "outside/x"));
+  EXPECT_TRUE(run.exists("OTHER.LST")) << run.screenText();
+}
+
 }  // namespace
 }  // namespace mdx::test

@@ -334,7 +334,7 @@ TEST_F(GameFiles, UnreadableCommandLineGameIsReported) {
     const char* name;   // in the header afterwards
     const char* saved;  // what File > Save then writes
   } cases[] = {{"gone.gam", "File not found! ", "gone ", "gone----.GAM"},
-               {"bad-----.gam", "Input past end of file. ", "* ", "--------.GAM"}};
+               {"bad-----.gam", "Input past end of file. ", "* ", "_-------.GAM"}};
   for (const auto& c : cases) {
     run.run("", {c.argument});
     EXPECT_EQ(run.text(20, 1, static_cast<int>(std::string(c.report).size())), c.report)
@@ -355,10 +355,48 @@ TEST_F(GameFiles, ReadOnlyGameFileIsNotReplaced) {
   run.writeFile("KASP----.GAM", game.bytes());
   const auto path = run.dir() / "KASP----.GAM";
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  run.run(NewGameKeys() + "Q<CR>FSKASP<CR>");
+  run.run(NewGameKeys() + "Q<CR>FSKASP<CR>Y");  // yes, replace that other game
   EXPECT_EQ(run.text(20, 1, 8), "Bad path") << run.screenText();
   EXPECT_EQ(run.readFile("KASP----.GAM"), game.bytes());
   EXPECT_EQ(Files(), std::vector<std::string>{"KASP----.GAM"}) << "no temporary file is left";
+}
+
+// Save over a file that holds another game asks once, and Enter, Escape or No keep it;
+// saving a game back to its own file asks nothing. A proposed name that is a link says
+// where it points; a dangling one is never written through, and the report names it.
+TEST_F(GameFiles, SavingOverAnotherGameAsksOnceAndTheDefaultKeepsIt) {
+  GameFileText other;
+  other.moves = RuyLopezGame(2);
+  run.writeFile("Oppo9999.GAM", other.bytes());
+  const std::string question = "./Oppo9999.GAM holds another game. Replace it? (Yes/<No>)";
+  run.run(NewGameKeys() + "Q<CR>FS<CR>");
+  EXPECT_EQ(run.text(20, 1, static_cast<int>(question.size())), question) << run.screenText();
+  for (const char* answer : {"<CR>", "<Esc>", "n"}) {
+    run.run(NewGameKeys() + "Q<CR>FS<CR>" + answer);
+    EXPECT_EQ(run.readFile("Oppo9999.GAM"), other.bytes()) << answer;
+  }
+  run.run(NewGameKeys() + "Q<CR>FS<CR>y");
+  EXPECT_NE(run.readFile("Oppo9999.GAM"), other.bytes());
+  const std::string saved = run.readFile("Oppo9999.GAM");
+  run.run("FOoppo9999<CR>FS<CR>");  // its own file: no question
+  EXPECT_TRUE(StartsWith(Header(), HeaderOf(1, "./Oppo9999 "))) << run.screenText();
+  EXPECT_EQ(run.readFile("Oppo9999.GAM"), saved);
+
+  std::filesystem::create_directory(run.dir() / "elsewhere");
+  std::filesystem::remove(run.dir() / "Oppo9999.GAM");
+  std::filesystem::create_symlink("elsewhere/x.gam", run.dir() / "Oppo9999.GAM");
+  run.run(NewGameKeys() + "Q<CR>FS<CR>");
+  EXPECT_EQ(run.text(20, 1, 8), "Bad path") << run.screenText();
+  EXPECT_EQ(run.text(21, 1, 61), "Oppo9999.GAM: a link to elsewhere/x.gam, which does not exist");
+  EXPECT_FALSE(std::filesystem::exists(run.dir() / "elsewhere/x.gam"));
+  run.writeFile("elsewhere/x.gam", other.bytes());
+  run.run(NewGameKeys() + "Q<CR>FS<CR>");
+  EXPECT_EQ(run.text(20, 1, 80),
+            "./Oppo9999.GAM (a link to elsewhere/x.gam) holds another game. Replace it? (Yes/")
+      << run.screenText();
+  run.run(NewGameKeys() + "Q<CR>FS<CR>Y");
+  EXPECT_TRUE(std::filesystem::is_symlink(run.dir() / "Oppo9999.GAM"));
+  EXPECT_EQ(run.readFile("elsewhere/x.gam"), saved);
 }
 
 }  // namespace

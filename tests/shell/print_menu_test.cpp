@@ -76,7 +76,7 @@ TEST(PrintMenu, AFullDiskLeavesTheOldReportAndTheBoard) {
   } cases[] = {{"PSF<CR>R", false}, {"PSF<CR>A", true}};
   for (const Case& c : cases) {
     PrintRun run(c.keys);
-    run.disk->replaceFile("/work/--------.PRT", "old report\r\n");
+    run.disk->replaceFile("/work/_-------.PRT", "old report\r\n");
     if (c.append) {
       run.disk->full = true;
     } else {
@@ -88,7 +88,7 @@ TEST(PrintMenu, AFullDiskLeavesTheOldReportAndTheBoard) {
                   std::string(1, ' '))
         << c.keys;
     run.disk->failWrites(0);
-    EXPECT_EQ(run.disk->readFile("/work/--------.PRT"), "old report\r\n") << c.keys;
+    EXPECT_EQ(run.disk->readFile("/work/_-------.PRT"), "old report\r\n") << c.keys;
     EXPECT_EQ(run.program.ctx.game.board, StartPositionBoard()) << c.keys;
     EXPECT_EQ(run.pc.screen().text(16, 3, 1), "R") << "the board on the screen is the game's";
     EXPECT_FALSE(run.pc.channels().isOpen(1));

@@ -25,8 +25,10 @@ enum class Target { File, Screen, Printer };
 struct Channels::Channel {
   Target target = Target::File;
   OpenMode mode = OpenMode::Input;
-  std::string path;                      // system path of a file
-  std::string data;                      // the whole input, or the output collected so far
+  std::string path;  // system path of a file
+  std::string data;  // the whole input, or the appended output so far
+  std::unique_ptr<PendingFile>
+      output;  // a file being written: it replaces the old one at the close
   std::optional<TextLineReader> reader;  // over data, for input
   int column = 1;                        // of the printer or a file
   int controlLeft = 0;                   // bytes of a control sequence still to come
@@ -80,6 +82,9 @@ void Channels::open(int channel, const std::string& path, OpenMode mode) {
                                                          : c->path.substr(0, slash);
       if (!fs.isDirectory(dir)) RaiseError(kErrorPathNotFound);
       if (fs.isDirectory(c->path) || fs.isReadOnly(c->path)) RaiseError(kErrorNoAccess);
+      fs.writeTarget(c->path);  // a link that may not be written through
+      // Written as it comes (an output copy of a document may be of any size).
+      if (mode == OpenMode::Output) c->output = fs.startReplace(c->path);
     }
   }
   open_[channel] = std::move(c);
@@ -101,8 +106,7 @@ void Channels::close(int channel) {
   std::unique_ptr<Channel> c = std::move(it->second);
   open_.erase(it);
   if (c->target != Target::File) return;
-  FileSystem& fs = dos_.fileSystem();
-  if (c->mode == OpenMode::Output) fs.replaceFile(c->path, c->data);
+  if (c->mode == OpenMode::Output) c->output->commit();
   if (c->mode == OpenMode::Append) appendWhole(c->path, c->data);
 }
 
@@ -158,7 +162,11 @@ void Channels::write(int channel, const std::string& text) {
       break;
     case Target::File:
       if (c.mode == OpenMode::Input) RaiseError(kErrorBadFileMode);
-      c.data += text;
+      if (c.output) {
+        c.output->write(text);
+      } else {
+        c.data += text;
+      }
       c.advance(text);
       break;
   }

@@ -1,10 +1,10 @@
 #pragma once
 // Numbered channels as the old program's OPEN #n used them: 1 scratch, 2 the screen,
-// 3 the printer, 5, 8 and 9 the importer's and document extraction's files. A file opened
-// for input is read whole at the open; one opened for output collects its text and is
-// written when closed (replacing the old file safely); one opened for append is appended
-// to when closed, and an append that fails half-way is cut back to the old length. Lines
-// written end in CR LF; readers accept a lone LF too.
+// 3 the printer, 9 the document extraction's copy. A file opened for input is read whole
+// at the open; one opened for output is written as it comes to a temporary file that
+// replaces the old file when the channel is closed (and is dropped when it is abandoned);
+// one opened for append is appended to when closed, and an append that fails half-way is
+// cut back to the old length. Lines written end in CR LF; readers accept a lone LF too.
 //
 // Every output channel keeps its column, so tabs and print zones lay out alike on the
 // screen (where the column is the cursor's), on the printer and in files.

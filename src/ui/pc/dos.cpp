@@ -179,6 +179,13 @@ std::optional<FoundFile> Dos::exactEntry(const std::string& path) {
   return entry;
 }
 
+std::optional<std::string> Dos::linkText(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  std::optional<std::string> text = fs_.linkText(resolve(path));
+  if (text) *text = HeldName(*text);
+  return text;
+}
+
 void Dos::removeEntry(const FoundFile& entry) { fs_.removeFile(entry.systemPath); }
 
 void Dos::deleteFile(const std::string& path) {

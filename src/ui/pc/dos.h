@@ -52,6 +52,9 @@ class Dos {
   // case-blind, the name neither matched as a pattern nor in another letter case), with its
   // whole attribute byte; nothing when there is none. A link counts as what it points to.
   std::optional<FoundFile> exactEntry(const std::string& path);
+  // Where the path (found as resolve finds it) points when it is a symbolic link, as the
+  // link says it (held); nothing for any other entry or none.
+  std::optional<std::string> linkText(const std::string& path);
   // Removes exactly that entry: a link is removed, never what it points to.
   void removeEntry(const FoundFile& entry);
 

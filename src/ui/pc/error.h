@@ -21,6 +21,21 @@ class PcError : public std::runtime_error {
   int location_;
 };
 
+// A failure tied to one file, which the report names: the path as the program holds it
+// (code page 437) and, where the code's message alone would not say why, a note ("a link
+// to a file that does not exist").
+class FileError : public PcError {
+ public:
+  FileError(int code, std::string path, std::string note = "", int location = 0)
+      : PcError(code, location), path_(std::move(path)), note_(std::move(note)) {}
+  const std::string& path() const { return path_; }
+  const std::string& note() const { return note_; }
+
+ private:
+  std::string path_;
+  std::string note_;
+};
+
 [[noreturn]] void RaiseError(int code, int location = 0);
 
 // Maps an errno value to the error table: ENOENT a missing file, ENOTDIR a missing path,

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,16 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
+// A file read from its start in pieces, for inputs of any size.
+class FileReader {
+ public:
+  virtual ~FileReader() = default;
+  // Up to size bytes into buffer; 0 at the end.
+  virtual size_t read(char* buffer, size_t size) = 0;
+  // Back to the start.
+  virtual void rewind() = 0;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -63,6 +74,9 @@ class FileSystem {
   virtual std::string readFile(const std::string& path) = 0;
   // readFile for derived data that may pass kMaxFileSize (a cache): refused above limit.
   virtual std::string readLargeFile(const std::string& path, size_t limit) = 0;
+  // A regular file opened for reading in pieces, whatever its size (never waiting on
+  // anything else under the name, which is refused with 75).
+  virtual std::unique_ptr<FileReader> openReader(const std::string& path) = 0;
   // The start of a file, for readers that need only its first lines: its bytes up to and
   // including the n-th line feed, or all of it when it has fewer. As with readFile, only a
   // regular file is read, and a start longer than kMaxFileSize is refused.
@@ -72,7 +86,7 @@ class FileSystem {
   // target when complete, so two saves at once never share one. The old file's mode is
   // kept and a read-only target is refused (75); a failure never loses the old file and
   // leaves no temporary file. A target that is a symbolic link is replaced at the file it
-  // points to, and the link stays.
+  // points to, and the link stays, under the rules of writeTarget.
   virtual void replaceFile(const std::string& path, const std::string& data) = 0;
   // replaceFile for output too large to hold: the same checks, the data given in pieces.
   // A target that is no ordinary file (a device such as /dev/null, a FIFO) is written to
@@ -83,7 +97,20 @@ class FileSystem {
   virtual bool createFile(const std::string& path, const std::string& data);
   // Appends to the file, creating it when missing.
   virtual void appendFile(const std::string& path, const std::string& data) = 0;
+  // The file the writes above put under the name: the name, or the end of its chain of
+  // symbolic links. A link is followed only when it belongs to the user running the
+  // program (or to root) and leads to a file that exists; otherwise the name is refused
+  // (FileError 75 naming it), as every write under it is. This default knows no links.
+  virtual std::string writeTarget(const std::string& path) { return path; }
+  // What a symbolic link under exactly that name says (its target as written); nothing
+  // for any other entry or none.
+  virtual std::optional<std::string> linkText(const std::string&) { return std::nullopt; }
   virtual void removeFile(const std::string& path) = 0;
+  // Removes the program's own temporary files that a run killed between its write and
+  // its rename left in the directory, never one that is still being written (its writer
+  // holds a lock on it); failures are ignored. The writes above do this once a run for
+  // each directory they write to. This default has none to remove.
+  virtual void removeStaleTemporaries(const std::string&) {}
   // The working directory, absolute, without a trailing '/'.
   virtual std::string workingDirectory() = 0;
 
@@ -108,6 +135,7 @@ class MemoryFileSystem : public FileSystem {
   std::string readFile(const std::string& path) override;
   std::string readLargeFile(const std::string& path, size_t limit) override;
   std::string readHead(const std::string& path, int lineFeeds) override;
+  std::unique_ptr<FileReader> openReader(const std::string& path) override;
   void replaceFile(const std::string& path, const std::string& data) override;
   void appendFile(const std::string& path, const std::string& data) override;
   void removeFile(const std::string& path) override;

@@ -1,6 +1,7 @@
 #include "ui/pc/import_decoding.h"
 
 #include "ui/pc/cp437.h"
+#include "ui/pc/error.h"
 
 namespace mdx {
 
@@ -70,11 +71,22 @@ std::string_view Cp437Form(char32_t c, char& scratch) {
   return {&scratch, 1};
 }
 
-}  // namespace
+// The length of the bytes at the end of s that begin a UTF-8 sequence the rest of a text
+// may complete (a lead byte and the continuation bytes after it, fewer than it needs); 0
+// when s ends at a character's end.
+size_t CutSequenceLength(std::string_view s) {
+  for (size_t back = 1; back <= 3 && back <= s.size(); ++back) {
+    const auto b = static_cast<unsigned char>(s[s.size() - back]);
+    if ((b & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const size_t needed = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    return needed > back ? back : 0;
+  }
+  return 0;
+}
 
-bool IsUtf8Text(std::string_view bytes) {
-  if (bytes.starts_with(kByteOrderMark)) return true;
-  bool multiByte = false;
+// Whether bytes (a whole text, or its start when more follows) are valid UTF-8 so far, and
+// whether a multi-byte sequence was among them.
+bool ValidUtf8(std::string_view bytes, bool& multiByte) {
   char32_t code = 0;
   for (size_t i = 0; i < bytes.size();) {
     const size_t length = Utf8Sequence(bytes, i, code);
@@ -82,12 +94,14 @@ bool IsUtf8Text(std::string_view bytes) {
     multiByte = multiByte || length > 1;
     i += length;
   }
-  return multiByte;
+  return true;
 }
 
-DecodedText DecodeImportText(std::string_view bytes) {
+// Decodes bytes as UTF-8 (the mark at their start dropped when asked) or takes them as
+// code page 437.
+DecodedText DecodePiece(std::string_view bytes, bool utf8, bool dropMark) {
   DecodedText out;
-  if (!IsUtf8Text(bytes)) {
+  if (!utf8) {
     out.text.assign(bytes);
     out.raw.resize(bytes.size() + 1);
     for (size_t i = 0; i <= bytes.size(); ++i) out.raw[i] = i;
@@ -95,7 +109,7 @@ DecodedText DecodeImportText(std::string_view bytes) {
   }
   out.text.reserve(bytes.size());
   out.raw.reserve(bytes.size() + 1);
-  size_t i = bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  size_t i = dropMark && bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   size_t pending = 0;  // where the bytes not yet given to a character begin
   char scratch = 0;
   char32_t code = 0;
@@ -111,6 +125,84 @@ DecodedText DecodeImportText(std::string_view bytes) {
   }
   out.raw.push_back(bytes.size());
   return out;
+}
+
+}  // namespace
+
+bool IsUtf8Text(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) return true;
+  bool multiByte = false;
+  return ValidUtf8(bytes, multiByte) && multiByte;
+}
+
+DecodedText DecodeImportText(std::string_view bytes) {
+  return DecodePiece(bytes, IsUtf8Text(bytes), true);
+}
+
+ImportTextReader::ImportTextReader(std::unique_ptr<FileReader> file) : file_(std::move(file)) {
+  std::string block;
+  if (!readBlock(block)) return;
+  if (block.starts_with(kByteOrderMark)) {
+    utf8_ = true;
+  } else {
+    bool multiByte = false, valid = true;
+    std::string text = std::move(block);
+    for (;;) {
+      const size_t cut = CutSequenceLength(text);
+      valid = ValidUtf8(std::string_view(text).substr(0, text.size() - cut), multiByte);
+      if (!valid || !readBlock(block)) {
+        valid = valid && (cut == 0);
+        break;
+      }
+      text.erase(0, text.size() - cut);
+      text += block;
+    }
+    utf8_ = valid && multiByte;
+  }
+  file_->rewind();
+  marked_ = false;
+}
+
+bool ImportTextReader::readBlock(std::string& block) {
+  constexpr size_t kBlock = 64 * 1024;
+  constexpr char kEndOfFileMark = 26;
+  block.clear();
+  if (marked_) return false;
+  block.resize(kBlock);
+  block.resize(file_->read(block.data(), kBlock));
+  const size_t mark = block.find(kEndOfFileMark);
+  if (mark != std::string::npos) {
+    block.resize(mark);
+    marked_ = true;
+  }
+  return !block.empty();
+}
+
+bool ImportTextReader::next(DecodedText& piece, std::string& raw) {
+  std::string block;
+  const bool more = readBlock(block);
+  raw = std::move(carry_);
+  carry_.clear();
+  raw += block;
+  if (raw.empty()) return false;
+  if (utf8_ && more) {
+    const size_t cut = CutSequenceLength(raw);
+    carry_ = raw.substr(raw.size() - cut);
+    raw.resize(raw.size() - cut);
+  }
+  piece = DecodePiece(raw, utf8_, first_);
+  first_ = false;
+  return true;
+}
+
+ImportTextReader OpenImportText(Dos& dos, const std::string& path) {
+  try {
+    return ImportTextReader(dos.fileSystem().openReader(dos.resolve(path)));
+  } catch (const FileError&) {
+    throw;
+  } catch (const PcError& error) {
+    throw FileError(error.code(), path, "", error.location());
+  }
 }
 
 }  // namespace mdx

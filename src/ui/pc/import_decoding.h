@@ -10,9 +10,13 @@
 // code page 437 has is its byte, and one it lacks "?".
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ui/pc/dos.h"
+#include "ui/pc/file_system.h"
 
 namespace mdx {
 
@@ -28,5 +32,30 @@ struct DecodedText {
 bool IsUtf8Text(std::string_view bytes);
 
 DecodedText DecodeImportText(std::string_view bytes);
+
+// The same for a file of any size, a piece at a time, so that only the piece at hand is
+// held: the file is read once to see whether it is UTF-8 (unless it starts with the mark)
+// and once to decode it. An end-of-file mark (Ctrl+Z) ends it, as it ends every text file
+// the program reads.
+class ImportTextReader {
+ public:
+  explicit ImportTextReader(std::unique_ptr<FileReader> file);
+  // The next piece (some tens of KiB; no character cut in two) and the file's bytes it was
+  // decoded from (piece.raw counts from the start of those); false at the end.
+  bool next(DecodedText& piece, std::string& raw);
+
+ private:
+  // The next block of the file into block, up to an end-of-file mark; false at the end.
+  bool readBlock(std::string& block);
+  std::unique_ptr<FileReader> file_;
+  bool utf8_ = false;
+  bool first_ = true;    // the next piece is the file's first
+  bool marked_ = false;  // an end-of-file mark was read
+  std::string carry_;    // the start of a character cut off at a block's end
+};
+
+// Opens the file at path (held, found without regard to letter case) for the importer; a
+// failure names the file.
+ImportTextReader OpenImportText(Dos& dos, const std::string& path);
 
 }  // namespace mdx

@@ -1,4 +1,5 @@
 // A file system held in memory for tests and fuzzers, with injectable failures.
+#include <algorithm>
 #include <map>
 
 #include "ui/pc/error.h"
@@ -90,6 +91,31 @@ const std::string& MemoryFileSystem::fileData(const std::string& path) const {
   }
   if (node->directory) RaiseError(kErrorNoAccess);
   return node->data;
+}
+
+namespace {
+
+// Reads a copy of the file's bytes as they were at the open.
+class HeldReader : public FileReader {
+ public:
+  explicit HeldReader(std::string bytes) : bytes_(std::move(bytes)) {}
+  size_t read(char* buffer, size_t size) override {
+    const size_t n = std::min(size, bytes_.size() - pos_);
+    std::copy_n(bytes_.data() + pos_, n, buffer);
+    pos_ += n;
+    return n;
+  }
+  void rewind() override { pos_ = 0; }
+
+ private:
+  std::string bytes_;
+  size_t pos_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<FileReader> MemoryFileSystem::openReader(const std::string& path) {
+  return std::make_unique<HeldReader>(fileData(path));
 }
 
 std::string MemoryFileSystem::readFile(const std::string& path) {

@@ -3,15 +3,21 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <random>
+#include <set>
 #include <string_view>
 
+#include "ui/pc/cp437.h"
 #include "ui/pc/error.h"
 #include "ui/pc/file_system.h"
 
@@ -86,15 +92,31 @@ std::string readLink(const std::string& path) {
   }
 }
 
-// The name a replace writes: the path itself, or for a symbolic link the file at the end
-// of its chain (which need not exist yet), a relative link taken from its own directory.
-// Resolved once, so the temporary file and the rename agree on the directory.
-std::string followLinks(const std::string& path) {
+// The name a write under path goes to: the path itself, or for a symbolic link the file
+// at the end of its chain, a relative link taken from its own directory. A link is followed
+// only when it belongs to the user running the program (or to root) and the chain ends at a
+// file that exists: a write never creates a file through a dangling link, nor goes where
+// another user's link sends it. Either is refused (75) naming the link. Resolved once, so
+// the temporary file and the rename agree on the directory.
+std::string checkedTarget(const std::string& path) {
   std::string current = path;
+  std::string firstTarget;
   for (int links = 0; links <= kMaxLinks; ++links) {
     struct stat st {};
-    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    if (::lstat(current.c_str(), &st) != 0) {
+      if (links > 0 && errno == ENOENT) {
+        throw FileError(kErrorNoAccess, HeldName(path),
+                        "a link to " + HeldName(firstTarget) + ", which does not exist");
+      }
+      return current;
+    }
+    if (!S_ISLNK(st.st_mode)) return current;
     const std::string target = readLink(current);
+    if (st.st_uid != ::geteuid() && st.st_uid != 0) {
+      throw FileError(kErrorNoAccess, HeldName(path),
+                      "a link to " + HeldName(target) + " that belongs to another user");
+    }
+    if (links == 0) firstTarget = target;
     current =
         !target.empty() && target.front() == '/' ? target : joinPath(parentOf(current), target);
   }
@@ -130,16 +152,67 @@ std::string temporaryName(const std::string& dir, const std::string& base) {
 }
 
 // A temporary file created afresh (never an existing file, never through a link) in dir.
-// A new file is created with the usual mode under the umask.
+// A new file is created with the usual mode under the umask. Its writer holds a lock on it
+// for as long as it is open, which tells a cleaner that it is still being written.
 int createTemporary(const std::string& dir, const std::string& base, mode_t mode,
                     std::string& name) {
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     name = temporaryName(dir, base);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd >= 0) return fd;
+    if (fd >= 0) {
+      [[maybe_unused]] const int locked = ::flock(fd, LOCK_EX | LOCK_NB);
+      return fd;
+    }
     if (errno != EEXIST && errno != EINTR) RaiseError(ErrorCodeFromErrno(errno));
   }
   RaiseError(ErrorCodeFromErrno(EEXIST));
+}
+
+// A name temporaryName makes: "." + a name + "." + eight letters or digits + ".tmp".
+bool isTemporaryName(std::string_view name) {
+  constexpr size_t kRandom = 8;
+  constexpr std::string_view kSuffix = ".tmp";
+  if (name.size() < 2 + 1 + kRandom + kSuffix.size() || name.front() != '.') return false;
+  if (name.substr(name.size() - kSuffix.size()) != kSuffix) return false;
+  const std::string_view random = name.substr(name.size() - kSuffix.size() - kRandom, kRandom);
+  for (char c : random) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  }
+  return name[name.size() - kSuffix.size() - kRandom - 1] == '.';
+}
+
+// A temporary file is left over from a run that was killed between its write and its rename
+// when nobody holds its lock any more and it has not changed for a while (the age covers
+// the moment between its creation and its lock). On a file system without locks only an
+// old one counts.
+constexpr time_t kStaleSeconds = 60;
+constexpr time_t kStaleWithoutLocksSeconds = 24 * 60 * 60;
+
+// Removes the entry when it is one of the program's own temporary files and stale: the
+// user's own regular file, unlocked and unchanged for a while, and still the same file
+// when it is removed.
+void removeIfStale(int dirFd, const char* name, time_t now) {
+  struct stat st {};
+  if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+  if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
+  const time_t age = now - st.st_mtime;
+  if (age < kStaleSeconds) return;
+  const int fd = ::openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  bool stale = false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    stale = true;
+  } else if (errno != EWOULDBLOCK) {
+    stale = age >= kStaleWithoutLocksSeconds;  // no locks here: only the age can tell
+  }
+  struct stat opened {
+  }, named{};
+  if (stale && ::fstat(fd, &opened) == 0 &&
+      ::fstatat(dirFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && opened.st_dev == named.st_dev &&
+      opened.st_ino == named.st_ino) {
+    ::unlinkat(dirFd, name, 0);
+  }
+  ::close(fd);
 }
 
 // One read, again when a signal interrupts it; a failure closes the file and is raised.
@@ -169,6 +242,28 @@ int openRegular(const std::string& path, int flags) {
   return fd;
 }
 
+// Reads an open regular file in pieces; closes it when done.
+class FdReader : public FileReader {
+ public:
+  explicit FdReader(int fd) : fd_(fd) {}
+  ~FdReader() override { ::close(fd_); }
+  FdReader(const FdReader&) = delete;
+  FdReader& operator=(const FdReader&) = delete;
+  size_t read(char* buffer, size_t size) override {
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer, size);
+      if (n >= 0) return static_cast<size_t>(n);
+      if (errno != EINTR) RaiseError(ErrorCodeFromErrno(errno));
+    }
+  }
+  void rewind() override {
+    if (::lseek(fd_, 0, SEEK_SET) != 0) RaiseError(ErrorCodeFromErrno(errno));
+  }
+
+ private:
+  int fd_;
+};
+
 // The mode a new file gets under the umask (read once: nothing here changes it).
 mode_t newFileMode() {
   static const mode_t mode = [] {
@@ -177,6 +272,14 @@ mode_t newFileMode() {
     return static_cast<mode_t>(0666 & ~mask);
   }();
   return mode;
+}
+
+// Gives the new file the old one's owner where the system allows it (root replacing a
+// user's file); elsewhere the writer keeps it.
+void keepOwner(int fd, const struct stat& old) {
+  if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+    [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+  }
 }
 
 // The output of startReplace: written through a buffer into the temporary file, renamed
@@ -295,6 +398,10 @@ class RealFileSystem : public FileSystem {
     return data;
   }
 
+  std::unique_ptr<FileReader> openReader(const std::string& path) override {
+    return std::make_unique<FdReader>(openRegular(path, O_RDONLY));
+  }
+
   // What head does: open, one read of the first block (more only for long lines), close.
   // The type is checked on the open file, so nothing but a regular file is ever read, and
   // the open never waits (a FIFO put in place since the directory was listed).
@@ -320,10 +427,29 @@ class RealFileSystem : public FileSystem {
     return data;
   }
 
+  std::string writeTarget(const std::string& path) override { return checkedTarget(path); }
+
+  std::optional<std::string> linkText(const std::string& path) override {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return std::nullopt;
+    return readLink(path);
+  }
+
+  void removeStaleTemporaries(const std::string& dir) override {
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return;
+    const time_t now = std::time(nullptr);
+    while (const dirent* e = ::readdir(d)) {
+      if (isTemporaryName(e->d_name)) removeIfStale(::dirfd(d), e->d_name, now);
+    }
+    ::closedir(d);
+  }
+
   void replaceFile(const std::string& path, const std::string& data) override {
-    const std::string target = followLinks(path);
+    const std::string target = checkedTarget(path);
     const std::string dir = parentOf(target);
     if (!isDir(dir)) RaiseError(kErrorPathNotFound);
+    cleanOnce(dir);
     struct stat st {};
     const bool existed = ::stat(target.c_str(), &st) == 0;
     if (!existed && errno != ENOENT) raiseFor(target, errno);
@@ -332,11 +458,8 @@ class RealFileSystem : public FileSystem {
     const int fd = createTemporary(dir, baseOf(target), existed ? 0600 : 0666, temp);
     int err = 0;
     if (existed) {
-      // The old file's owner where the system allows it, then its mode (a change of owner
-      // clears the set-id bits).
-      if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
-        [[maybe_unused]] const int ignored = ::fchown(fd, st.st_uid, st.st_gid);
-      }
+      // The old file's owner, then its mode (a change of owner clears the set-id bits).
+      keepOwner(fd, st);
       if (::fchmod(fd, st.st_mode & 07777) != 0) err = errno;
     }
     if (err == 0) err = writeAll(fd, data);
@@ -351,12 +474,14 @@ class RealFileSystem : public FileSystem {
   }
 
   std::unique_ptr<PendingFile> startReplace(const std::string& asked) override {
-    const std::string path = followLinks(asked);
+    const std::string path = checkedTarget(asked);
     const std::string dir = parentOf(path);
     if (!isDir(dir)) RaiseError(kErrorPathNotFound);
+    cleanOnce(dir);
     mode_t mode = newFileMode();
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
+    const bool existed = ::stat(path.c_str(), &st) == 0;
+    if (existed) {
       if (S_ISDIR(st.st_mode) || readOnly(path, st)) RaiseError(kErrorNoAccess);
       if (!S_ISREG(st.st_mode)) {
         // /dev/null, a terminal, a FIFO: written to, never replaced by a file.
@@ -368,12 +493,14 @@ class RealFileSystem : public FileSystem {
     }
     std::string temp;
     const int fd = createTemporary(dir, baseOf(path), 0600, temp);
+    if (existed) keepOwner(fd, st);  // the mode follows at the commit
     return std::make_unique<StreamedReplacement>(path, temp, fd, mode);
   }
 
   bool createFile(const std::string& path, const std::string& data) override {
     const std::string dir = parentOf(path);
     if (!isDir(dir)) RaiseError(kErrorPathNotFound);
+    cleanOnce(dir);
     // The complete file is linked under its name, which fails when the name exists: no
     // other writer's file is ever replaced, and no half-written file ever shows. There is
     // no old file to lose, so the data is not forced to the disk one file at a time (which
@@ -398,9 +525,11 @@ class RealFileSystem : public FileSystem {
     return created;
   }
 
-  void appendFile(const std::string& path, const std::string& data) override {
+  void appendFile(const std::string& asked, const std::string& data) override {
+    const std::string path = checkedTarget(asked);
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) RaiseError(kErrorNoAccess);
+    if (::stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || readOnly(path, st)))
+      RaiseError(kErrorNoAccess);
     const int fd = openRegular(path, O_WRONLY | O_CREAT | O_APPEND);
     int err = writeAll(fd, data);
     if (::close(fd) != 0 && err == 0) err = errno;
@@ -443,6 +572,13 @@ class RealFileSystem : public FileSystem {
   }
 
  private:
+  // The first write into a directory in a run first removes what killed runs left there.
+  void cleanOnce(const std::string& dir) {
+    if (cleaned_.insert(dir).second) removeStaleTemporaries(dir);
+  }
+
+  std::set<std::string> cleaned_;  // the directories cleaned in this run
+
   // For file systems without hard links: an exclusive create written in place. Returns
   // the errno of the failure (EEXIST when the name exists), 0 on success.
   static int createDirectly(const std::string& path, const std::string& data) {

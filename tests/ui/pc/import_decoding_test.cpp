@@ -51,5 +51,44 @@ TEST(ImportDecoding, EachCharacterKnowsItsBytes) {
   EXPECT_EQ(plain.raw, (std::vector<size_t>{0, 1, 2}));
 }
 
+// A file read in pieces decodes as the whole would: a character cut by a block's end is
+// whole in one piece, a byte past the first block that is no UTF-8 keeps the whole file in
+// code page 437, and an end-of-file mark ends it wherever it stands.
+TEST(ImportDecoding, AFileReadInPiecesDecodesAsTheWhole) {
+  const std::string block(65535, 'a');  // the reader's block is 64 KiB
+  struct Case {
+    std::string bytes;
+    std::string expected;  // the bytes the pieces come from, when not all of them
+  };
+  const std::vector<Case> cases = {
+      {block + "\xE2\x80\x94 e4 " + block + "\xE2\x99\x98" + "f3", ""},
+      {"\xEF\xBB\xBF" + block + "\xC3\xA9", ""},
+      {block + "\xC3\xA9" + block + "\x82 end", ""},  // not UTF-8 after all
+      {block + "\xE2\x80", ""},                       // a character cut short at the end
+      {block + "x" + block + "\x1Ay" + block, block + "x" + block},
+  };
+  for (const Case& c : cases) {
+    MemoryFileSystem fs;
+    fs.replaceFile("/work/t.txt", c.bytes);
+    ImportTextReader reader(fs.openReader("/work/t.txt"));
+    const std::string& read = c.expected.empty() ? c.bytes : c.expected;
+    const DecodedText whole = DecodeImportText(read);
+    std::string text, raw;
+    DecodedText piece;
+    std::string pieceRaw;
+    int pieces = 0;
+    while (reader.next(piece, pieceRaw)) {
+      ++pieces;
+      ASSERT_EQ(piece.raw.size(), piece.text.size() + 1);
+      EXPECT_EQ(piece.raw.back(), pieceRaw.size());
+      text += piece.text;
+      raw += pieceRaw;
+    }
+    EXPECT_GT(pieces, 1) << c.bytes.size();
+    EXPECT_EQ(text, whole.text) << c.bytes.size();
+    EXPECT_EQ(raw, read) << c.bytes.size();
+  }
+}
+
 }  // namespace
 }  // namespace mdx

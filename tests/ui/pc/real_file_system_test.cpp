@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -182,10 +184,13 @@ TEST_F(RealFileSystemTest, ConcurrentSavesOfOneNameEachReportTheTruth) {
 }
 
 // A saved name that is a symbolic link: the file at the end of the link is replaced (in
-// its own directory, keeping its mode) and the link stays a link.
+// its own directory, keeping its mode) and the link stays a link. Only a link of the user's
+// own (or root's) that leads to a file is written through: a dangling link or another
+// user's is refused, by replace, streamed replace and append alike, naming the link, and
+// nothing is created where it points.
 TEST_F(RealFileSystemTest, ReplacingThroughALinkKeepsTheLink) {
   fsys::create_directory(dir / "shared");
-  for (const char* name : {"abs.gam", "rel.gam", "chain.gam", "ro.gam"}) {
+  for (const char* name : {"abs.gam", "rel.gam", "chain.gam", "ro.gam", "other.gam"}) {
     WriteBytes(dir / "shared" / name, "old");
     ::chmod((dir / "shared" / name).c_str(), 0640);
   }
@@ -194,10 +199,14 @@ TEST_F(RealFileSystemTest, ReplacingThroughALinkKeepsTheLink) {
   fsys::create_symlink("shared/rel.gam", dir / "rel.gam");
   fsys::create_symlink("shared/chain.gam", dir / "hop.gam");
   fsys::create_symlink("hop.gam", dir / "chain.gam");
-  fsys::create_symlink("shared/new.gam", dir / "new.gam");  // nothing there yet
+  fsys::create_symlink("shared/new.gam", dir / "new.gam");  // nothing there
+  fsys::create_symlink("new.gam", dir / "tonew.gam");       // a chain ending nowhere
   fsys::create_symlink("shared/ro.gam", dir / "ro.gam");
   fsys::create_symlink("loop2.gam", dir / "loop1.gam");
   fsys::create_symlink("loop1.gam", dir / "loop2.gam");
+  fsys::create_symlink("shared/other.gam", dir / "other.gam");
+  // Another user's link, where the test may give one away (it runs as root in CI).
+  const bool foreign = ::lchown(path("other.gam").c_str(), 65534, 65534) == 0;
   struct Case {
     const char* link;
     const char* file;  // in shared/
@@ -206,22 +215,54 @@ TEST_F(RealFileSystemTest, ReplacingThroughALinkKeepsTheLink) {
   } cases[] = {{"abs.gam", "abs.gam", 0, 0640},
                {"rel.gam", "rel.gam", 0, 0640},
                {"chain.gam", "chain.gam", 0, 0640},
-               {"new.gam", "new.gam", 0, 0},
+               {"new.gam", "new.gam", kErrorNoAccess, 0},
+               {"tonew.gam", "new.gam", kErrorNoAccess, 0},
                {"ro.gam", "ro.gam", kErrorNoAccess, 0444},
-               {"loop1.gam", nullptr, kErrorNoAccess, 0}};
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
+               {"loop1.gam", nullptr, kErrorNoAccess, 0},
+               {"other.gam", "other.gam", foreign ? kErrorNoAccess : 0, 0640}};
   for (const Case& c : cases) {
     const fsys::path link = dir / c.link;
     const fsys::path before = fsys::read_symlink(link);
-    EXPECT_EQ(ErrorCodeOf([&] { fs->replaceFile(link.string(), "new"); }), c.error) << c.link;
-    EXPECT_TRUE(fsys::is_symlink(link)) << c.link;
-    EXPECT_EQ(fsys::read_symlink(link), before) << c.link;
-    if (c.file == nullptr) continue;
-    const fsys::path file = dir / "shared" / c.file;
-    EXPECT_EQ(ReadBytes(file), c.error == 0 ? "new" : "old") << c.link;
-    EXPECT_EQ(ModeOf(file), c.mode != 0 ? c.mode : 0666 & ~mask) << c.link;
+    const std::vector<std::function<void()>> writes = {
+        [&] { fs->replaceFile(link.string(), "new"); },
+        [&] {
+          auto out = fs->startReplace(link.string());
+          out->write("new");
+          out->commit();
+        },
+        [&] { fs->appendFile(link.string(), "new"); }};
+    for (size_t w = 0; w < writes.size(); ++w) {
+      if (c.file != nullptr) {
+        if (fsys::exists(dir / "shared" / c.file)) {
+          ::chmod((dir / "shared" / c.file).c_str(), 0600);
+          WriteBytes(dir / "shared" / c.file, w == 2 && c.error == 0 ? "" : "old");
+          ::chmod((dir / "shared" / c.file).c_str(), c.mode);
+        }
+      }
+      EXPECT_EQ(ErrorCodeOf(writes[w]), c.error) << c.link << " write " << w;
+      EXPECT_TRUE(fsys::is_symlink(link)) << c.link;
+      EXPECT_EQ(fsys::read_symlink(link), before) << c.link;
+      if (c.file == nullptr) continue;
+      const fsys::path file = dir / "shared" / c.file;
+      if (c.mode == 0) {
+        EXPECT_FALSE(fsys::exists(file)) << c.link << " write " << w;
+        continue;
+      }
+      EXPECT_EQ(ReadBytes(file), c.error == 0 ? "new" : "old") << c.link << " write " << w;
+      EXPECT_EQ(ModeOf(file), c.mode) << c.link;
+    }
   }
+  // The refusal names the link and says why.
+  try {
+    fs->replaceFile(path("new.gam"), "x");
+    ADD_FAILURE() << "a dangling link was written through";
+  } catch (const FileError& refused) {
+    EXPECT_EQ(refused.path(), path("new.gam"));
+    EXPECT_EQ(refused.note(), "a link to shared/new.gam, which does not exist");
+  }
+  EXPECT_EQ(fs->writeTarget(path("chain.gam")), (dir / "shared" / "chain.gam").string());
+  EXPECT_EQ(fs->linkText(path("new.gam")), "shared/new.gam");
+  EXPECT_EQ(fs->linkText(dir.string() + "/shared/abs.gam"), std::nullopt);
   EXPECT_TRUE(Hidden(dir).empty());
   EXPECT_TRUE(Hidden(dir / "shared").empty());
 }
@@ -366,6 +407,66 @@ TEST_F(RealFileSystemTest, DosFindsCaseBlindOnDisk) {
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].name, "KASP----.GAM");
   EXPECT_EQ(dos.resolve(dir.string() + "\\kasp----.gam"), path("KASP----.GAM"));
+}
+
+// What a save killed between its write and its rename left behind goes at the next write
+// into that directory: only the program's own temporary names, only the user's regular
+// files, only once nobody holds their lock and they have not changed for a minute.
+TEST_F(RealFileSystemTest, StaleTemporaryFilesOfKilledRunsAreRemoved) {
+  const auto make = [&](const std::string& name, int ageSeconds) {
+    WriteBytes(dir / name, "half");
+    const struct timespec times[2] = {{::time(nullptr) - ageSeconds, 0},
+                                      {::time(nullptr) - ageSeconds, 0}};
+    ::utimensat(AT_FDCWD, path(name).c_str(), times, 0);
+  };
+  struct Case {
+    const char* name;
+    int age;
+    bool removed;
+  } cases[] = {{".G.GAM.AbCd1234.tmp", 120, true},  {".Stats.LST.zz99ZZ00.tmp", 3600, true},
+               {".G.GAM.Fresh123.tmp", 5, false},     // may still be written
+               {".G.GAM.Held1234.tmp", 120, false},   // its writer holds the lock
+               {".notes.tmp", 120, false},            // not a name the program makes
+               {".G.GAM.AbCd12.tmp", 120, false},     // nor this
+               {"G.GAM.AbCd1234.tmp", 120, false},    // nor a visible one
+               {".G.GAM.Ab-d1234.tmp", 120, false}};  // nor this
+  for (const Case& c : cases) make(c.name, c.age);
+  const int held = ::open(path(".G.GAM.Held1234.tmp").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  fsys::create_directory(dir / ".D.GAM.AbCd1234.tmp");
+  fsys::create_symlink("G.GAM.AbCd1234.tmp", dir / ".L.GAM.AbCd1234.tmp");
+
+  fs->replaceFile(path("g.gam"), "game");
+  for (const Case& c : cases) EXPECT_EQ(fsys::exists(dir / c.name), !c.removed) << c.name;
+  EXPECT_TRUE(fsys::is_directory(dir / ".D.GAM.AbCd1234.tmp"));
+  EXPECT_TRUE(fsys::is_symlink(dir / ".L.GAM.AbCd1234.tmp"));
+  // Once the writer is gone, the next run's first write there removes it.
+  ::close(held);
+  fs->replaceFile(path("g.gam"), "again");
+  EXPECT_TRUE(fsys::exists(dir / ".G.GAM.Held1234.tmp")) << "cleaned once a run";
+  MakeRealFileSystem()->replaceFile(path("g.gam"), "later run");
+  EXPECT_FALSE(fsys::exists(dir / ".G.GAM.Held1234.tmp"));
+  EXPECT_EQ(ReadBytes(dir / "g.gam"), "later run");
+}
+
+// A file of another user that root replaces keeps its owner, replaced whole or streamed.
+TEST_F(RealFileSystemTest, ReplacingKeepsTheOldFilesOwner) {
+  WriteBytes(dir / "a.gam", "old");
+  WriteBytes(dir / "b.gam", "old");
+  if (::chown(path("a.gam").c_str(), 65534, 65534) != 0 ||
+      ::chown(path("b.gam").c_str(), 65534, 65534) != 0) {
+    GTEST_SKIP() << "only root can give a file away";
+  }
+  fs->replaceFile(path("a.gam"), "new");
+  auto out = fs->startReplace(path("b.gam"));
+  out->write("new");
+  out->commit();
+  for (const char* name : {"a.gam", "b.gam"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(path(name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u) << name;
+    EXPECT_EQ(ReadBytes(dir / name), "new") << name;
+  }
 }
 
 }  // namespace
