@@ -1,5 +1,6 @@
-// Two figures of the terminal backend, printed and held to their limits: the CPU an idle
-// program uses at the main menu, and the bytes one Right arrow costs on the terminal.
+// Figures of the terminal backend, printed and held to their limits: the CPU an idle
+// program uses at the main menu, and the bytes a menu step and a typed character cost on
+// the terminal.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -59,7 +60,8 @@ TEST(TerminalMeasure, IdleAtTheMainMenuUsesWellUnderOnePercentOfACore) {
   EXPECT_LT(percent, 1.0);
 }
 
-TEST(TerminalMeasure, OneRightArrowCostsUnderAHundredBytes) {
+// A menu step redraws the two items that changed and nothing else.
+TEST(TerminalMeasure, OneRightArrowCostsAtMostFortyBytes) {
   ProgramRun run;
   run.writeDefaultSettings();
   TmuxSession tmux(run);
@@ -69,7 +71,32 @@ TEST(TerminalMeasure, OneRightArrowCostsUnderAHundredBytes) {
   std::printf("terminal output for one Right arrow in the main menu: %zu bytes\n",
               static_cast<size_t>(bytes));
   EXPECT_GT(bytes, 0u);
-  EXPECT_LT(bytes, 100u);
+  EXPECT_LE(bytes, 40u);
+}
+
+// A character typed in the annotation editor: the character and the cursor mark after it,
+// in the colours the terminal already has.
+TEST(TerminalMeasure, ACharacterTypedInTheTextEditorCostsAtMostTwelveBytes) {
+  ProgramRun run;
+  run.writeDefaultSettings();
+  TmuxSession tmux(run);
+  ASSERT_TRUE(WaitMainMenu(tmux));
+  tmux.sendKey("e");
+  ASSERT_TRUE(tmux.waitForText(20, 1, "Edit Menu:"));
+  tmux.sendKey("n");
+  ASSERT_TRUE(tmux.waitForText(20, 1, "Tournament ="));
+  for (int i = 0; i < 9; ++i) tmux.sendKey("Enter");
+  ASSERT_TRUE(tmux.waitForText(20, 1, "Notation = "));
+  tmux.sendLiteral("a");
+  tmux.sendKey("Enter");
+  ASSERT_TRUE(tmux.waitForText(20, 1, "Annotation Editor:"));
+  tmux.sendLiteral("Go");
+  ASSERT_TRUE(tmux.waitForText(21, 1, "Go_"));
+  const size_t bytes = tmux.outputBytesOf([&] { tmux.sendLiteral("d"); }, 21, 1, "God_",
+                                          (run.dir() / "output.log").string());
+  std::printf("terminal output for a character typed in the text editor: %zu bytes\n", bytes);
+  EXPECT_GT(bytes, 0u);
+  EXPECT_LE(bytes, 12u);
 }
 
 }  // namespace

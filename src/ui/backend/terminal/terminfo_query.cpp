@@ -35,4 +35,13 @@ std::string TerminalCapability(const char* name) {
   return value;
 }
 
+std::string FilledCapability(const char* name, int first, int second) {
+  const std::string capability = TerminalCapability(name);
+  if (capability.empty()) return "";
+  const char* filled = tiparm(capability.c_str(), first, second);
+  return filled != nullptr ? filled : "";
+}
+
+bool TerminalFlag(const char* name) { return tigetflag(name) > 0; }
+
 }  // namespace mdx
