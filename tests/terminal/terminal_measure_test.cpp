@@ -60,6 +60,22 @@ TEST(TerminalMeasure, IdleAtTheMainMenuUsesWellUnderOnePercentOfACore) {
   EXPECT_LT(percent, 1.0);
 }
 
+// The window's libraries are loaded only for --ui window.
+TEST(TerminalMeasure, ARunInTheTerminalMapsNoWindowLibraries) {
+  ProgramRun run;
+  run.writeDefaultSettings();
+  TmuxSession tmux(run);
+  ASSERT_TRUE(WaitMainMenu(tmux));
+  const int pid = tmux.programPid();
+  ASSERT_GT(pid, 0);
+  std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
+  const std::string maps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_NE(maps.find("libc.so"), std::string::npos);  // the maps were read
+  EXPECT_EQ(maps.find("libSDL2"), std::string::npos);
+  EXPECT_EQ(maps.find("mardovex-window"), std::string::npos);
+  EXPECT_EQ(maps.find("libX11"), std::string::npos);
+}
+
 // A menu step redraws the two items that changed and nothing else.
 TEST(TerminalMeasure, OneRightArrowCostsAtMostFortyBytes) {
   ProgramRun run;
