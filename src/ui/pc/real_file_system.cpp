@@ -2,6 +2,7 @@
 // failure keeps its errno for the error table.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,13 +106,19 @@ std::string followLinks(const std::string& path) {
 
 // A hidden name no game pattern lists, unpredictable so that nobody can plant a file or a
 // link under it beforehand: "." + the target's name + "." + eight random letters + ".tmp".
+// The letters come from one call to the kernel's random source: a std::random_device
+// made for each name cost more than the rest of writing a small file.
 std::string temporaryName(const std::string& dir, const std::string& base) {
   static constexpr char kLetters[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device random;
-  std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+  constexpr uint64_t kCount = sizeof kLetters - 1;
+  uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+    std::random_device random;
+    bits = (static_cast<uint64_t>(random()) << 32) ^ random();
+  }
   std::string name = "." + base.substr(0, 64) + ".";
-  for (int i = 0; i < 8; ++i) name += kLetters[pick(random)];
+  for (int i = 0; i < 8; ++i, bits /= kCount) name += kLetters[bits % kCount];
   return joinPath(dir, name + ".tmp");
 }
 
