@@ -152,11 +152,13 @@ void ConvertAsciiFile(Pc& pc, int mouseFlag, DisplayMode displayMode, ImportValu
   const DecodedText decoded = DecodeImportText(channels.inputData(kInputChannel));
   DirectoryTarget target(pc, values.directory, base, values.name + "." + values.extension);
   MarkedUpConversion conversion(values.converter, number, target);
+  BulkWrites bulk(pc.dos().fileSystem());  // the games made durable once, at the end
   bool going = true;
   for (std::string_view line : SplitTextLines(decoded.text)) {
     if (!(going = conversion.line(line))) break;
   }
   if (going) conversion.finish();
+  bulk.finish();
   channels.close(kInputChannel);
   if (!going) PAUSE2(pc, mouseFlag);
 }
