@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -39,11 +40,20 @@ bool WaitMainMenu(const TmuxSession& tmux) {
   return tmux.waitForText(20, 1, "MARDOVEX Version 6.00") && tmux.waitForText(24, 2, "«Quit»");
 }
 
-TEST(TerminalMeasure, IdleAtTheMainMenuUsesWellUnderOnePercentOfACore) {
+// The program in tmux at its main menu.
+class TerminalMeasure : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run.writeDefaultSettings();
+    session = std::make_unique<TmuxSession>(run);
+    ASSERT_TRUE(WaitMainMenu(*session));
+  }
   ProgramRun run;
-  run.writeDefaultSettings();
-  TmuxSession tmux(run);
-  ASSERT_TRUE(WaitMainMenu(tmux));
+  std::unique_ptr<TmuxSession> session;
+};
+
+TEST_F(TerminalMeasure, IdleAtTheMainMenuUsesWellUnderOnePercentOfACore) {
+  const TmuxSession& tmux = *session;
   const int pid = tmux.programPid();
   ASSERT_GT(pid, 0);
   const long before = CpuTicks(pid);
@@ -61,11 +71,8 @@ TEST(TerminalMeasure, IdleAtTheMainMenuUsesWellUnderOnePercentOfACore) {
 }
 
 // The window's libraries are loaded only for --ui window.
-TEST(TerminalMeasure, ARunInTheTerminalMapsNoWindowLibraries) {
-  ProgramRun run;
-  run.writeDefaultSettings();
-  TmuxSession tmux(run);
-  ASSERT_TRUE(WaitMainMenu(tmux));
+TEST_F(TerminalMeasure, ARunInTheTerminalMapsNoWindowLibraries) {
+  const TmuxSession& tmux = *session;
   const int pid = tmux.programPid();
   ASSERT_GT(pid, 0);
   std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
@@ -77,11 +84,8 @@ TEST(TerminalMeasure, ARunInTheTerminalMapsNoWindowLibraries) {
 }
 
 // A menu step redraws the two items that changed and nothing else.
-TEST(TerminalMeasure, OneRightArrowCostsAtMostFortyBytes) {
-  ProgramRun run;
-  run.writeDefaultSettings();
-  TmuxSession tmux(run);
-  ASSERT_TRUE(WaitMainMenu(tmux));
+TEST_F(TerminalMeasure, OneRightArrowCostsAtMostFortyBytes) {
+  const TmuxSession& tmux = *session;
   const size_t bytes = tmux.outputBytesOf([&] { tmux.sendKey("Right"); }, 24, 12, "«File»",
                                           (run.dir() / "output.log").string());
   std::printf("terminal output for one Right arrow in the main menu: %zu bytes\n",
@@ -92,11 +96,8 @@ TEST(TerminalMeasure, OneRightArrowCostsAtMostFortyBytes) {
 
 // A character typed in the annotation editor: the character and the cursor mark after it,
 // in the colours the terminal already has.
-TEST(TerminalMeasure, ACharacterTypedInTheTextEditorCostsAtMostTwelveBytes) {
-  ProgramRun run;
-  run.writeDefaultSettings();
-  TmuxSession tmux(run);
-  ASSERT_TRUE(WaitMainMenu(tmux));
+TEST_F(TerminalMeasure, ACharacterTypedInTheTextEditorCostsAtMostTwelveBytes) {
+  const TmuxSession& tmux = *session;
   tmux.sendKey("e");
   ASSERT_TRUE(tmux.waitForText(20, 1, "Edit Menu:"));
   tmux.sendKey("n");
