@@ -100,9 +100,11 @@ TEST(ProgramCommands, ImportSyncsOnceAtTheEnd) {
   std::filesystem::create_directories(run.dir() / "games");
   run.writeFile("two.pgn", std::string(kTwoGames) + "\n" + kTwoGames);
   const std::string trace = (run.dir() / "trace.txt").string();
-  const std::string command = "cd '" + run.dir().string() +
-                              "' && strace -f -e trace=fsync,fdatasync,syncfs,sync -o '" + trace +
-                              "' '" MDX_BINARY "' import two.pgn >/dev/null 2>&1";
+  // The leak checker of a sanitized build does not run under a tracer.
+  const std::string command =
+      "cd '" + run.dir().string() +
+      "' && ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=fsync,fdatasync,syncfs,sync -o '" +
+      trace + "' '" MDX_BINARY "' import two.pgn >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const std::string calls = run.readFile("trace.txt");
   const auto count = [&](const std::string& name) {

@@ -28,8 +28,10 @@ TEST(BulkWrites, AsciiConversionSyncsOnceAtTheEnd) {
   for (int i = 0; i < 3; ++i) games += "BG\r\nBH\r\nClub\r\nEH\r\n1.e4 e5\r\nEG\r\n";
   run.writeFile("Extract.DAT", games);
   run.writeFile("keys", "UA<CR><CR><CR>");
+  // The leak checker of a sanitized build does not run under a tracer.
   const std::string command =
-      "cd '" + run.dir().string() + "' && MARDOVEX_PRINTER=./printer strace -f -e " +
+      "cd '" + run.dir().string() +
+      "' && MARDOVEX_PRINTER=./printer ASAN_OPTIONS=detect_leaks=0 strace -f -e " +
       "trace=fsync,fdatasync,syncfs -o trace.txt '" MDX_BINARY "' --headless -s keys " +
       ">/dev/null 2>&1";
   std::system(command.c_str());  // the run ends with the script (status 3)
