@@ -2,7 +2,8 @@
 // of its own (a pseudo-terminal of 80 x 25, TERM=xterm-256color) with the key script
 // "Q<CR>", and the headless run. Beside them in the same run the reference: /bin/true
 // started the same way, the floor of starting any program on that terminal. Each is the
-// median of repetitions; the ratios are printed at the end.
+// median of repetitions; the ratios are printed at the end. MDX_BENCH_BINARY names another
+// build of the program to time instead (an older one, to compare).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -94,6 +95,12 @@ int RunHeadless(const TempRun& run, const std::vector<std::string>& args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The program timed: the build's own unless MDX_BENCH_BINARY names another.
+std::string Program() {
+  const char* other = std::getenv("MDX_BENCH_BINARY");
+  return other != nullptr && *other != '\0' ? other : MDX_BINARY;
+}
+
 std::map<std::string, double>& Medians() {
   static std::map<std::string, double> medians;
   return medians;
@@ -120,13 +127,13 @@ void Measure(benchmark::State& state, const std::string& name, bool terminal,
 }
 
 void BM_Terminal_StartUpAndQuit(benchmark::State& state) {
-  Measure(state, "Terminal_StartUpAndQuit", true, {MDX_BINARY, "-s", "keys"});
+  Measure(state, "Terminal_StartUpAndQuit", true, {Program(), "-s", "keys"});
 }
 void BM_Terminal_Reference_True(benchmark::State& state) {
   Measure(state, "Terminal_Reference_True", true, {"/bin/true"});
 }
 void BM_Headless_StartUpAndQuit(benchmark::State& state) {
-  Measure(state, "Headless_StartUpAndQuit", false, {MDX_BINARY, "--headless", "-s", "keys"});
+  Measure(state, "Headless_StartUpAndQuit", false, {Program(), "--headless", "-s", "keys"});
 }
 void BM_Headless_Reference_True(benchmark::State& state) {
   Measure(state, "Headless_Reference_True", false, {"/bin/true"});
