@@ -1,4 +1,5 @@
-# What `cmake --install` puts where, and the Debian package built from it (cpack -G DEB).
+# What `cmake --install` puts where beside the program and its window module (src/), and
+# the Debian package built from it (cpack -G DEB).
 # Prefix and DESTDIR are CMake's own; the data lands in share/mardovex, where the program
 # looks for it relative to its own bin/ directory.
 include(GNUInstallDirs)
@@ -11,7 +12,6 @@ add_custom_command(OUTPUT ${mdx_icon} COMMAND mardovex-icon ${mdx_icon} 64 DEPEN
                    COMMENT "Drawing the desktop icon")
 add_custom_target(mdx_icon ALL DEPENDS ${mdx_icon})
 
-install(TARGETS mardovex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/openings
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mardovex FILE_PERMISSIONS OWNER_READ OWNER_WRITE
         GROUP_READ WORLD_READ)

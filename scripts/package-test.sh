@@ -37,7 +37,7 @@ dpkg --instdir="$inst" --admindir="$inst/var/lib/dpkg" --force-not-root --force-
   --force-script-chrootless -i "$deb" >"$work/dpkg.log" 2>&1 || fail "dpkg: $(cat "$work/dpkg.log")"
 for f in usr/bin/mardovex usr/share/man/man1/mardovex.1 usr/share/applications/mardovex.desktop \
   usr/share/icons/hicolor/64x64/apps/mardovex.png usr/share/mardovex/openings/a.tsv \
-  usr/share/doc/mardovex/COPYING.txt; do
+  usr/share/doc/mardovex/COPYING.txt usr/lib/mardovex/mardovex-window.so; do
   [ -e "$inst/$f" ] || fail "$f is not installed"
 done
 file "$inst/usr/share/icons/hicolor/64x64/apps/mardovex.png" | grep -q 'PNG image data, 64 x 64' ||
@@ -46,6 +46,12 @@ MANWIDTH=80 man -l "$inst/usr/share/man/man1/mardovex.1" | grep -q 'Game editor'
 
 bin="$inst/usr/bin/mardovex"
 "$bin" --version | grep -q '^MARDOVEX Version 6.00$' || fail "--version"
+
+# The window module loads from the installed tree (and then finds no display here).
+status=0
+DISPLAY= "$bin" --ui window >/dev/null 2>"$work/err" </dev/null || status=$?
+grep -q 'mardovex-window.so' "$work/err" && fail "the installed window module was not found: $(cat "$work/err")"
+[ "$status" = 1 ] || fail "--ui window without a display ended with $status"
 
 # A game recorded and saved headlessly by the installed program, then read back.
 cd "$work"

@@ -8,7 +8,7 @@ run_packages=(cmake make g++ libncurses-dev zlib1g-dev libsdl2-dev libcairo2-dev
 test_packages=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
                pgn-extract clang-format-14 cups-daemon cups-client cups-filters poppler-utils
                xvfb libx11-dev stockfish hyperfine dpkg-dev man-db groff-base file
-               desktop-file-utils)
+               desktop-file-utils strace)
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;

@@ -25,9 +25,7 @@
 #include "ui/backend/headless/key_script.h"
 #include "ui/backend/headless/png_file.h"
 #include "ui/backend/terminal/terminal_backend.h"
-#ifdef MDX_HAVE_WINDOW
-#include "ui/backend/window/window_backend.h"
-#endif
+#include "ui/backend/window_loader/window_loader.h"
 #include "ui/pc/cp437.h"
 #include "ui/pc/error.h"
 #include "ui/pc/pc.h"
@@ -124,13 +122,7 @@ void WritePng(const CommandLine& cl, const Backend& backend) {
 
 // The window (or its absence in this build) as the backend of the run.
 std::unique_ptr<Backend> MakeWindow(const CommandLine& cl) {
-#ifdef MDX_HAVE_WINDOW
-  return MakeWindowBackend(WindowOptions{cl.mouse});
-#else
-  (void)cl;
-  throw std::runtime_error(
-      "--ui window is not available: this build has no SDL2 (use --ui terminal)");
-#endif
+  return LoadWindowBackend(WindowOptions{cl.mouse});
 }
 
 // Rows 10 to 12 of the screen (where Quit leaves its farewell frame), as UTF-8 lines.

@@ -213,6 +213,7 @@ void ConvertAsciiFile(Pc& pc, int mouseFlag, DisplayMode displayMode, ImportValu
   ImportTextReader reader = OpenImportText(pc.dos(), input);
   DirectoryTarget target(pc, values.directory, base);
   MarkedUpConversion conversion(values.converter, number, target);
+  BulkWrites bulk(pc.dos().fileSystem());  // the games made durable once, at the end
   bool going = true;
   bool afterCr = false;
   std::string line;
@@ -244,6 +245,7 @@ void ConvertAsciiFile(Pc& pc, int mouseFlag, DisplayMode displayMode, ImportValu
   }
   if (going && !line.empty()) going = conversion.line(line);
   if (going) conversion.finish();
+  bulk.finish();
   ShowSummary(pc, mouseFlag, conversion.summary());
 }
 

@@ -182,6 +182,7 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
   GameRecord record;  // one for every game: a record is 300 texts
   long read = 0;
   bool stopped = false, fatal = false;
+  BulkWrites bulk(io.fs);  // the games made durable once, at the end
   for (const std::string& file : options.files) {
     if (stopped) break;
     std::string error;
@@ -262,6 +263,13 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
     totals.commands += reader.commands();
   }
   progress.clear();
+  try {
+    bulk.finish();
+  } catch (const PcError& e) {
+    io.err << "mardovex import: " << shownDirectory << ": " << ErrorText(e.code())
+           << "; the games written may not be on the disk\n";
+    return kFatal;
+  }
 
   io.out << "import: "
          << (options.check

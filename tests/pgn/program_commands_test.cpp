@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "support/program_run.h"
@@ -122,6 +123,37 @@ TEST(ProgramCommands, RefusalsAndStatuses) {
   EXPECT_EQ(run.runRaw({"export", "-o", "locked.pgn"}), 2);
   EXPECT_EQ(run.stderrText(), "mardovex export: cannot write locked.pgn: access denied\n");
   EXPECT_EQ(run.readFile("locked.pgn"), "keep");
+}
+
+// The games an import writes are made durable once at the end: one sync of the file
+// system and one of the directory, none a game. Seen in the system calls (strace).
+TEST(ProgramCommands, ImportSyncsOnceAtTheEnd) {
+  if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "strace cannot trace here";
+  ProgramRun run;
+  run.writeFile("mardovex.dat", kSettings);
+  std::filesystem::create_directories(run.dir() / "games");
+  run.writeFile("two.pgn", std::string(kTwoGames) + "\n" + kTwoGames);
+  const std::string trace = (run.dir() / "trace.txt").string();
+  // The leak checker of a sanitized build does not run under a tracer.
+  const std::string command =
+      "cd '" + run.dir().string() +
+      "' && ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=fsync,fdatasync,syncfs,sync -o '" +
+      trace + "' '" MDX_BINARY "' import --duplicates two.pgn >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string calls = run.readFile("trace.txt");
+  const auto count = [&](const std::string& name) {
+    size_t n = 0;
+    for (size_t at = calls.find(name); at != std::string::npos; at = calls.find(name, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(" syncfs("), 1u) << calls;
+  EXPECT_EQ(count(" fsync("), 1u) << calls;
+  EXPECT_EQ(count(" fdatasync("), 0u) << calls;
+  size_t games = 0;
+  for (const auto& e : std::filesystem::directory_iterator(run.dir() / "games"))
+    games += e.path().extension() == ".GAM";
+  EXPECT_EQ(games, 4u);
 }
 
 }  // namespace

@@ -88,9 +88,8 @@ TEST(BoardEditorTerminal, SetUpByTypingAndClickingThenReplayed) {
 }
 
 // The terminal output of placing a piece: K, e4 and Enter in the board editor. Each key is
-// a frame of its own, and each frame costs the terminal library's colour settings and its
-// return to normal attributes (about 50 bytes); the cells themselves are a few dozen. The
-// limit catches anything drawn beyond the cells that changed.
+// a frame of its own that sends the cells it changed and no colour reset; the limit catches
+// anything drawn beyond them.
 TEST(BoardEditorTerminal, PlacingAPieceCostsFewTerminalBytes) {
   ProgramRun run;
   run.writeDefaultSettings();
@@ -107,7 +106,7 @@ TEST(BoardEditorTerminal, PlacingAPieceCostsFewTerminalBytes) {
   std::printf("terminal output for placing a piece (K, e4, Enter) in the board editor: %zu bytes\n",
               bytes);
   EXPECT_GT(bytes, 0u);
-  EXPECT_LT(bytes, 250u);
+  EXPECT_LE(bytes, 100u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Two figures of the terminal backend, printed and held to their limits: the CPU an idle
-// program uses at the main menu, and the bytes one Right arrow costs on the terminal.
+// Figures of the terminal backend, printed and held to their limits: the CPU an idle
+// program uses at the main menu, and the bytes a menu step and a typed character cost on
+// the terminal.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -38,11 +40,20 @@ bool WaitMainMenu(const TmuxSession& tmux) {
   return tmux.waitForText(20, 1, "MARDOVEX Version 6.00") && tmux.waitForText(24, 2, "«Quit»");
 }
 
-TEST(TerminalMeasure, IdleAtTheMainMenuUsesWellUnderOnePercentOfACore) {
+// The program in tmux at its main menu.
+class TerminalMeasure : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run.writeDefaultSettings();
+    session = std::make_unique<TmuxSession>(run);
+    ASSERT_TRUE(WaitMainMenu(*session));
+  }
   ProgramRun run;
-  run.writeDefaultSettings();
-  TmuxSession tmux(run);
-  ASSERT_TRUE(WaitMainMenu(tmux));
+  std::unique_ptr<TmuxSession> session;
+};
+
+TEST_F(TerminalMeasure, IdleAtTheMainMenuUsesWellUnderOnePercentOfACore) {
+  const TmuxSession& tmux = *session;
   const int pid = tmux.programPid();
   ASSERT_GT(pid, 0);
   const long before = CpuTicks(pid);
@@ -59,17 +70,50 @@ TEST(TerminalMeasure, IdleAtTheMainMenuUsesWellUnderOnePercentOfACore) {
   EXPECT_LT(percent, 1.0);
 }
 
-TEST(TerminalMeasure, OneRightArrowCostsUnderAHundredBytes) {
-  ProgramRun run;
-  run.writeDefaultSettings();
-  TmuxSession tmux(run);
-  ASSERT_TRUE(WaitMainMenu(tmux));
+// The window's libraries are loaded only for --ui window.
+TEST_F(TerminalMeasure, ARunInTheTerminalMapsNoWindowLibraries) {
+  const TmuxSession& tmux = *session;
+  const int pid = tmux.programPid();
+  ASSERT_GT(pid, 0);
+  std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
+  const std::string maps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_NE(maps.find("libc.so"), std::string::npos);  // the maps were read
+  EXPECT_EQ(maps.find("libSDL2"), std::string::npos);
+  EXPECT_EQ(maps.find("mardovex-window"), std::string::npos);
+  EXPECT_EQ(maps.find("libX11"), std::string::npos);
+}
+
+// A menu step redraws the two items that changed and nothing else.
+TEST_F(TerminalMeasure, OneRightArrowCostsAtMostFortyBytes) {
+  const TmuxSession& tmux = *session;
   const size_t bytes = tmux.outputBytesOf([&] { tmux.sendKey("Right"); }, 24, 12, "«File»",
                                           (run.dir() / "output.log").string());
   std::printf("terminal output for one Right arrow in the main menu: %zu bytes\n",
               static_cast<size_t>(bytes));
   EXPECT_GT(bytes, 0u);
-  EXPECT_LT(bytes, 100u);
+  EXPECT_LE(bytes, 40u);
+}
+
+// A character typed in the annotation editor: the character and the cursor mark after it,
+// in the colours the terminal already has.
+TEST_F(TerminalMeasure, ACharacterTypedInTheTextEditorCostsAtMostTwelveBytes) {
+  const TmuxSession& tmux = *session;
+  tmux.sendKey("e");
+  ASSERT_TRUE(tmux.waitForText(20, 1, "Edit Menu:"));
+  tmux.sendKey("n");
+  ASSERT_TRUE(tmux.waitForText(20, 1, "Tournament ="));
+  for (int i = 0; i < 9; ++i) tmux.sendKey("Enter");
+  ASSERT_TRUE(tmux.waitForText(20, 1, "Notation = "));
+  tmux.sendLiteral("a");
+  tmux.sendKey("Enter");
+  ASSERT_TRUE(tmux.waitForText(20, 1, "Annotation Editor:"));
+  tmux.sendLiteral("Go");
+  ASSERT_TRUE(tmux.waitForText(21, 1, "Go_"));
+  const size_t bytes = tmux.outputBytesOf([&] { tmux.sendLiteral("d"); }, 21, 1, "God_",
+                                          (run.dir() / "output.log").string());
+  std::printf("terminal output for a character typed in the text editor: %zu bytes\n", bytes);
+  EXPECT_GT(bytes, 0u);
+  EXPECT_LE(bytes, 12u);
 }
 
 }  // namespace

@@ -24,19 +24,27 @@ namespace {
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // The frame as the window should show it: each pixel a factor x factor block (rows twice
-// as tall for a 200-row frame), centred in the window, black around.
+// as tall for a 200-row frame), centred in the window, black around; in a window smaller
+// than the canvas, the largest picture of the canvas's proportions that fits, each window
+// pixel the frame pixel under it.
 Image Scaled(const Image& frame, int width, int height) {
   const int repeat = frame.height == 200 ? 2 : 1;
-  const int factor = std::max(1, std::min(width / 640, height / (frame.height * repeat)));
-  const int left = (width - 640 * factor) / 2, top = (height - frame.height * repeat * factor) / 2;
+  const int canvasHeight = frame.height * repeat;
+  const int factor = std::min(width / 640, height / canvasHeight);
+  double scale = factor;
+  if (factor < 1) scale = std::min(width / 640.0, static_cast<double>(height) / canvasHeight);
+  const int shownWidth = static_cast<int>(640 * scale),
+            shownHeight = static_cast<int>(canvasHeight * scale);
+  const int left = (width - shownWidth) / 2, top = (height - shownHeight) / 2;
   Image out;
   out.width = width;
   out.height = height;
   out.pixels.assign(static_cast<size_t>(width * height), Pixel{});
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const int fx = (x - left) / factor, fy = (y - top) / (factor * repeat);
-      if (x < left || y < top || fx >= frame.width || fy >= frame.height) continue;
+  for (int y = top; y < top + shownHeight; ++y) {
+    for (int x = left; x < left + shownWidth; ++x) {
+      const int fx = (x - left) * 640 / shownWidth;
+      const int fy = (y - top) * canvasHeight / shownHeight / repeat;
+      if (x < 0 || y < 0 || x >= width || y >= height) continue;
       out.pixels[static_cast<size_t>(y * width + x)] = frame.at(fx, fy);
     }
   }
@@ -98,6 +106,10 @@ TEST_F(WindowUnderXvfb, ShowsTheHeadlessFrameAtEachFactor) {
   x.warpPointer(w, 15 + 3 * 476 + 1, 25 + 3 * 133 + 1);
   EXPECT_EQ(AwaitShown(x, w, frame, 10000), "") << "factor 3";
 
+  // Smaller than the canvas: scaled down, nothing cut off.
+  x.resize(w, 400, 250);
+  EXPECT_EQ(AwaitShown(x, w, frame, 10000), "") << "scaled down";
+
   // Closing the window is the program's Quit: the move typed is not saved, so it asks
   // once, and the run ends only on Y.
   x.close(w);
@@ -106,6 +118,33 @@ TEST_F(WindowUnderXvfb, ShowsTheHeadlessFrameAtEachFactor) {
   const int status = program.waitEnd(10000);
   ASSERT_NE(status, -1) << "still running after Y";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// CGA opens a window of its own 640 x 400 canvas at factor 2 (not EGA's size), showing the
+// headless frame; a window that SDL's sound drivers cannot serve starts quietly.
+TEST_F(WindowUnderXvfb, CgaOpensAtItsOwnSizeAndQuietly) {
+  const std::string keys = NewGameKeys() + "e4<CR>";
+  ProgramRun headless;
+  headless.writeFile("mardovex.dat", SettingsBytes("./", "", "CGA", "English algebraic"));
+  headless.run(keys, {"--png", "frame.png", "--no-mouse"});
+  const Image frame = ReadPng((headless.dir() / "frame.png").string());
+  ASSERT_EQ(frame.error, "");
+  ASSERT_EQ(frame.height, 200);
+
+  ProgramRun run;
+  run.writeFile("mardovex.dat", SettingsBytes("./", "", "CGA", "English algebraic"));
+  run.writeFile(".script", keys);
+  // ALSA on a machine without a sound card, as most servers and containers are.
+  WindowRun program(run, x.name(), {"-s", ".script", "--no-mouse"},
+                    {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=/dev/null"});
+  const ::Window w = x.findWindow("MARDOVEX", 10000);
+  ASSERT_NE(w, 0u) << run.readFile(".stderr");
+  EXPECT_EQ(AwaitShown(x, w, frame, 10000), "");
+  int width = 0, height = 0;
+  x.size(w, width, height);
+  EXPECT_EQ(width, 1280);
+  EXPECT_EQ(height, 800);
+  EXPECT_EQ(run.readFile(".stderr"), "");
 }
 
 // The five tones of the Quit dialog, one tick each, found in the samples SDL's disk driver

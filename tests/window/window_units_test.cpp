@@ -38,6 +38,22 @@ TEST(WindowKeys, PressesGiveThePcCodes) {
       {SDLK_m, KMOD_LCTRL, KeyEvent{13, 50}},  // Ctrl+M is not Enter
       {SDLK_a, 0, std::nullopt},               // typed as text
       {SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt},
+      // The keypad without NumLock; with it the digits come as text.
+      {SDLK_KP_8, 0, KeyEvent{0, 72}},
+      {SDLK_KP_7, 0, KeyEvent{0, 71}},
+      {SDLK_KP_3, 0, KeyEvent{0, 81}},
+      {SDLK_KP_0, 0, KeyEvent{0, 82}},
+      {SDLK_KP_PERIOD, 0, KeyEvent{0, 83}},
+      {SDLK_KP_4, KMOD_LCTRL, KeyEvent{0, 115}},
+      {SDLK_KP_8, KMOD_NUM, std::nullopt},
+      // Alt with a letter or the top row; the right Alt (AltGr) types text.
+      {SDLK_a, KMOD_LALT, KeyEvent{0, 30}},
+      {SDLK_x, KMOD_LALT | KMOD_LSHIFT, KeyEvent{0, 45}},
+      {SDLK_1, KMOD_LALT, KeyEvent{0, 120}},
+      {SDLK_0, KMOD_LALT, KeyEvent{0, 129}},
+      {SDLK_EQUALS, KMOD_LALT, KeyEvent{0, 131}},
+      {SDLK_q, KMOD_RALT, std::nullopt},
+      {SDLK_q, KMOD_LALT | KMOD_LCTRL, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.key));
@@ -61,9 +77,14 @@ TEST(CanvasLayout, LargestWholeFactorCentredOnBlack) {
     int frameHeight, w, h;
     int factor, left, top, rowRepeat;
   } cases[] = {
-      {350, 1280, 700, 2, 0, 0, 1},    {350, 700, 400, 1, 30, 25, 1},
-      {350, 1950, 1100, 3, 15, 25, 1}, {200, 1280, 700, 1, 320, 150, 2},  // CGA: 640 x 400
-      {200, 1300, 820, 2, 10, 10, 2},  {350, 300, 200, 1, -170, -75, 1},  // at least 1
+      {350, 1280, 700, 2, 0, 0, 1},
+      {350, 700, 400, 1, 30, 25, 1},
+      {350, 1950, 1100, 3, 15, 25, 1},
+      {200, 1280, 700, 1, 320, 150, 2},  // CGA: 640 x 400
+      {200, 1300, 820, 2, 10, 10, 2},
+      // Smaller than the canvas: scaled down, the proportions kept.
+      {350, 320, 200, 0, 0, 12, 1},
+      {200, 640, 300, 0, 80, 0, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -73,6 +94,35 @@ TEST(CanvasLayout, LargestWholeFactorCentredOnBlack) {
     EXPECT_EQ(l.top, c.top);
     EXPECT_EQ(l.rowRepeat, c.rowRepeat);
   }
+}
+
+TEST(CanvasLayout, ScaledDownEveryFrameRowAndColumnStaysInSight) {
+  const CanvasLayout l = LayoutFor(350, 320, 200);  // half size: 320 x 175 at (0, 12)
+  EXPECT_EQ(l.shownWidth, 320);
+  EXPECT_EQ(l.shownHeight, 175);
+  EXPECT_EQ(FrameColumnAt(l, 0), 0);
+  EXPECT_EQ(FrameColumnAt(l, 319), 638);
+  EXPECT_EQ(FrameRowAt(l, 12), 0);
+  EXPECT_EQ(FrameRowAt(l, 12 + 174), 348);
+  EXPECT_EQ(WindowToDriver(l, kModeEga, 160, 12 + 87), (DriverPoint{320, 174}));
+  // The bands of rows tile the canvas without gaps.
+  EXPECT_EQ(WindowRowsOf(l, 0, 349).begin, 12);
+  EXPECT_EQ(WindowRowsOf(l, 0, 349).end, 12 + 175);
+  EXPECT_EQ(WindowRowsOf(l, 0, 99).end, WindowRowsOf(l, 100, 349).begin);
+  // At a whole factor a frame row is factor x rowRepeat window rows.
+  const CanvasLayout cga = LayoutFor(200, 1280, 800);
+  EXPECT_EQ(WindowRowsOf(cga, 10, 10).begin, 40);
+  EXPECT_EQ(WindowRowsOf(cga, 10, 10).end, 44);
+  EXPECT_EQ(FrameRowAt(cga, 43), 10);
+}
+
+TEST(CanvasLayout, TheWindowOpensAtTheModesSize) {
+  EXPECT_EQ(OpeningSize(350, 1920, 1080).height, 700);
+  EXPECT_EQ(OpeningSize(200, 1920, 1080).height, 800);  // CGA: 640 x 400 at factor 2
+  EXPECT_EQ(OpeningSize(200, 1366, 740).height, 400);   // factor 2 does not fit
+  EXPECT_EQ(OpeningSize(350, 1280, 700).width, 1280);
+  EXPECT_EQ(OpeningSize(350, 1024, 768).width, 640);
+  EXPECT_EQ(OpeningSize(350, 0, 0).width, 1280);  // the display unknown
 }
 
 TEST(CanvasLayout, WindowPositionsBackToDriverCoordinates) {

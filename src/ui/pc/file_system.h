@@ -120,6 +120,39 @@ class FileSystem {
   // The stamp of a regular file (53 when missing, 75 for anything else).
   virtual FileStamp stampOf(const std::string& path) = 0;
   virtual void truncateFile(const std::string& path, long long size) = 0;
+
+  // Bulk writes (an import, a conversion of many games), best through BulkWrites below:
+  // from the begin to the end each replace stays atomic but is not forced to the disk a
+  // file at a time; the end makes all of it durable at once, with one sync of the file
+  // system and of each directory written to (a failure there is raised). Nested bulk
+  // writes end with the outermost. A file system in memory has nothing to sync.
+  virtual void beginBulkWrites() {}
+  virtual void endBulkWrites() {}
+};
+
+// The bulk writes of a scope: finish() ends them and reports a failed sync; leaving the
+// scope by an exception ends them too, quietly (that failure is already on its way).
+class BulkWrites {
+ public:
+  explicit BulkWrites(FileSystem& fs) : fs_(fs) { fs_.beginBulkWrites(); }
+  ~BulkWrites() {
+    if (done_) return;
+    try {
+      fs_.endBulkWrites();
+    } catch (...) {
+    }
+  }
+  BulkWrites(const BulkWrites&) = delete;
+  BulkWrites& operator=(const BulkWrites&) = delete;
+  void finish() {
+    if (done_) return;
+    done_ = true;
+    fs_.endBulkWrites();
+  }
+
+ private:
+  FileSystem& fs_;
+  bool done_ = false;
 };
 
 std::unique_ptr<FileSystem> MakeRealFileSystem();

@@ -21,7 +21,6 @@ Pc::Pc(Backend& backend, std::unique_ptr<FileSystem> fs, PcOptions options)
       printer_(options.printer, options.printerTimeoutMs),
       channels_(dos_, screen_, printer_) {
   mouse_.setPresent(options.mouse, 2);
-  screen_.setObserver(&graphics_);
   resetPalette();
   if (!options.soundLog.empty()) {
     soundLogPath_ = options.soundLog;
@@ -76,6 +75,9 @@ void Pc::setVideoMode(int mode) {
   // Changing the mode clears the screen and loads the default palette, as the BIOS did.
   videoMode_ = mode;
   graphics_.setMode(mode);
+  // Only a graphics screen draws the glyphs of the cells written; in a text mode the
+  // screen writes its rows in one pass, without a call a cell.
+  screen_.setObserver(graphics_.active() ? &graphics_ : nullptr);
   screen_.clearAll();
   resetPalette();
 }

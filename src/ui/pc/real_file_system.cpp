@@ -2,11 +2,12 @@
 // failure keeps its errno for the error table.
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -16,6 +17,7 @@
 #include <random>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "ui/pc/cp437.h"
 #include "ui/pc/error.h"
@@ -125,6 +127,8 @@ std::string checkedTarget(const std::string& path) {
 
 // A hidden name no game pattern lists, unpredictable so that nobody can plant a file or a
 // link under it beforehand: "." + the target's name + "." + eight random letters + ".tmp".
+// The letters come from one call to the kernel's random source: a std::random_device
+// made for each name cost more than the rest of writing a small file.
 std::string temporaryName(const std::string& dir, const std::string& base) {
   static constexpr char kLetters[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -231,10 +235,12 @@ size_t readOnce(int fd, char* buffer, size_t size) {
 // one (the name may have changed since it was looked at). Anything else is refused (75).
 // The non-blocking flag stays: it changes nothing for a regular file, and clearing it
 // would cost two calls a file in a search over a directory of games.
-int openRegular(const std::string& path, int flags) {
+// What fstat said of the file goes to *info when asked for.
+int openRegular(const std::string& path, int flags, struct stat* info = nullptr) {
   const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) raiseFor(path, errno);
-  struct stat st {};
+  struct stat own {};
+  struct stat& st = info != nullptr ? *info : own;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     RaiseError(kErrorNoAccess);
@@ -282,13 +288,26 @@ void keepOwner(int fd, const struct stat& old) {
   }
 }
 
+// The bulk writes under way: how deep, and the directories written to meanwhile.
+struct BulkState {
+  int depth = 0;
+  std::set<std::string> directories;
+  // Whether a file written to the directory now must be forced to the disk itself; if not,
+  // the directory is noted for the sync at the end.
+  bool syncEach(const std::string& dir) {
+    if (depth == 0) return true;
+    directories.insert(dir);
+    return false;
+  }
+};
+
 // The output of startReplace: written through a buffer into the temporary file, renamed
 // over the target at the commit. Without a temporary file (temp empty) the target itself
 // is written: a device or a FIFO, which is never replaced.
 class StreamedReplacement : public PendingFile {
  public:
-  StreamedReplacement(std::string path, std::string temp, int fd, mode_t mode)
-      : path_(std::move(path)), temp_(std::move(temp)), fd_(fd), mode_(mode) {}
+  StreamedReplacement(std::string path, std::string temp, int fd, mode_t mode, BulkState& bulk)
+      : path_(std::move(path)), temp_(std::move(temp)), fd_(fd), mode_(mode), bulk_(bulk) {}
   ~StreamedReplacement() override {
     if (fd_ >= 0) ::close(fd_);
     if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
@@ -306,7 +325,7 @@ class StreamedReplacement : public PendingFile {
       committed_ = true;
       return;
     }
-    int err = ::fsync(fd_) != 0 ? errno : 0;
+    int err = bulk_.syncEach(parentOf(path_)) && ::fsync(fd_) != 0 ? errno : 0;
     if (err == 0 && ::fchmod(fd_, mode_) != 0) err = errno;
     if (::close(fd_) != 0 && err == 0) err = errno;
     fd_ = -1;
@@ -324,6 +343,7 @@ class StreamedReplacement : public PendingFile {
   std::string path_, temp_;
   int fd_;
   mode_t mode_;
+  BulkState& bulk_;
   std::string buffer_;
   bool committed_ = false;
 };
@@ -369,32 +389,38 @@ class RealFileSystem : public FileSystem {
     return (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) || readOnly(path, st);
   }
 
+  // Open, look at the open file, read, close: the type and the size come from the file
+  // opened (the open never waits, and nothing but a regular file is read).
   std::string readFile(const std::string& path) override {
     return readLargeFile(path, kMaxFileSize);
   }
 
   std::string readLargeFile(const std::string& path, size_t limit) override {
-    // Looked at before opening, so that no device is ever opened.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) raiseFor(path, errno);
-    if (!S_ISREG(st.st_mode)) RaiseError(kErrorNoAccess);
-    if (static_cast<unsigned long long>(st.st_size) > limit) RaiseError(kErrorOutOfMemory);
-    const int fd = openRegular(path, O_RDONLY);
-    std::string data;
-    data.reserve(static_cast<size_t>(st.st_size));
-    char buffer[65536];
+    const int fd = openRegular(path, O_RDONLY, &st);
+    if (static_cast<unsigned long long>(st.st_size) > limit) {
+      ::close(fd);
+      RaiseError(kErrorOutOfMemory);
+    }
+    // Read straight into the result; one byte more than the size shows the end at once.
+    std::string data(static_cast<size_t>(st.st_size) + 1, '\0');
+    size_t have = 0;
     for (;;) {
-      const size_t n = readOnce(fd, buffer, sizeof buffer);
-      if (n == 0) break;
-      data.append(buffer, n);
-      // A short read at the size looked at is the end, without one more call to see it.
-      if (n < sizeof buffer && data.size() == static_cast<size_t>(st.st_size)) break;
-      if (data.size() > limit) {  // grown since it was looked at
-        ::close(fd);
-        RaiseError(kErrorOutOfMemory);
+      if (have == data.size()) {
+        if (data.size() > limit) {  // grown since it was opened
+          ::close(fd);
+          RaiseError(kErrorOutOfMemory);
+        }
+        data.resize(std::min<size_t>(data.size() * 2, limit + 1));
       }
+      const size_t n = readOnce(fd, data.data() + have, data.size() - have);
+      if (n == 0) break;
+      have += n;
+      // A short read at the size looked at is the end, without one more call to see it.
+      if (have == static_cast<size_t>(st.st_size)) break;
     }
     ::close(fd);
+    data.resize(have);
     return data;
   }
 
@@ -463,7 +489,7 @@ class RealFileSystem : public FileSystem {
       if (::fchmod(fd, st.st_mode & 07777) != 0) err = errno;
     }
     if (err == 0) err = writeAll(fd, data);
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (err == 0 && bulk_.syncEach(dir) && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     // The rename is the replace: once it is done, nothing else can fail.
     if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
@@ -487,14 +513,14 @@ class RealFileSystem : public FileSystem {
         // /dev/null, a terminal, a FIFO: written to, never replaced by a file.
         const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0) raiseFor(path, errno);
-        return std::make_unique<StreamedReplacement>(path, "", fd, 0);
+        return std::make_unique<StreamedReplacement>(path, "", fd, 0, bulk_);
       }
       mode = st.st_mode & 07777;
     }
     std::string temp;
     const int fd = createTemporary(dir, baseOf(path), 0600, temp);
     if (existed) keepOwner(fd, st);  // the mode follows at the commit
-    return std::make_unique<StreamedReplacement>(path, temp, fd, mode);
+    return std::make_unique<StreamedReplacement>(path, temp, fd, mode, bulk_);
   }
 
   bool createFile(const std::string& path, const std::string& data) override {
@@ -504,7 +530,9 @@ class RealFileSystem : public FileSystem {
     // The complete file is linked under its name, which fails when the name exists: no
     // other writer's file is ever replaced, and no half-written file ever shows. There is
     // no old file to lose, so the data is not forced to the disk one file at a time (which
-    // would make an import of thousands of games wait on the disk for each).
+    // would make an import of thousands of games wait on the disk for each); in bulk writes
+    // the sync at their end covers it.
+    bulk_.syncEach(dir);
     std::string temp;
     const int fd = createTemporary(dir, baseOf(path), 0600, temp);
     int err = writeAll(fd, data);
@@ -563,6 +591,30 @@ class RealFileSystem : public FileSystem {
     if (::truncate(path.c_str(), static_cast<off_t>(size)) != 0) raiseFor(path, errno);
   }
 
+  void beginBulkWrites() override { ++bulk_.depth; }
+
+  // One sync of each file system written to (all its files' data and names), and of each
+  // directory written to, so that the new names are on the disk too.
+  void endBulkWrites() override {
+    if (bulk_.depth == 0 || --bulk_.depth > 0) return;
+    const std::set<std::string> directories = std::exchange(bulk_.directories, {});
+    std::set<dev_t> synced;
+    int err = 0;
+    for (const std::string& dir : directories) {
+      const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd < 0) {
+        if (err == 0) err = errno;
+        continue;
+      }
+      struct stat st {};
+      if (::fstat(fd, &st) == 0 && synced.insert(st.st_dev).second && ::syncfs(fd) != 0 && err == 0)
+        err = errno;
+      if (::fsync(fd) != 0 && err == 0 && errno != EINVAL) err = errno;
+      ::close(fd);
+    }
+    if (err != 0) RaiseError(ErrorCodeFromErrno(err));
+  }
+
   std::string workingDirectory() override {
     char buffer[PATH_MAX];
     if (::getcwd(buffer, sizeof buffer) == nullptr) RaiseError(ErrorCodeFromErrno(errno));
@@ -578,6 +630,7 @@ class RealFileSystem : public FileSystem {
   }
 
   std::set<std::string> cleaned_;  // the directories cleaned in this run
+  BulkState bulk_;
 
   // For file systems without hard links: an exclusive create written in place. Returns
   // the errno of the failure (EEXIST when the name exists), 0 on success.

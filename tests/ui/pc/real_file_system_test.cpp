@@ -104,6 +104,36 @@ TEST_F(RealFileSystemTest, ReplaceKeepsModeAndLeavesNoTemporaryFile) {
   EXPECT_EQ(entries[0].name, "g.gam");
 }
 
+// Bulk writes replace each file whole, as ever, and nest; a directory that is gone when
+// they end (its files with it) is reported, not passed over.
+TEST_F(RealFileSystemTest, BulkWritesReplaceWholeAndReportAFailedSync) {
+  {
+    BulkWrites outer(*fs);
+    {
+      BulkWrites inner(*fs);
+      fs->replaceFile(path("a.gam"), "old");
+      fs->replaceFile(path("a.gam"), "new");
+      auto streamed = fs->startReplace(path("b.gam"));
+      streamed->write("streamed");
+      streamed->commit();
+      inner.finish();
+    }
+    EXPECT_TRUE(fs->createFile(path("c.gam"), "created"));
+    outer.finish();
+  }
+  EXPECT_EQ(fs->readFile(path("a.gam")), "new");
+  EXPECT_EQ(fs->readFile(path("b.gam")), "streamed");
+  EXPECT_EQ(fs->readFile(path("c.gam")), "created");
+  EXPECT_TRUE(Hidden(dir).empty());
+
+  const fsys::path sub = fsys::path(dir) / "sub";
+  fsys::create_directory(sub);
+  BulkWrites bulk(*fs);
+  fs->replaceFile((sub / "d.gam").string(), "d");
+  fsys::remove_all(sub);
+  EXPECT_EQ(ErrorCodeOf([&] { bulk.finish(); }), kErrorFileNotFound);
+}
+
 TEST_F(RealFileSystemTest, ReadOnlyTargetIsRefusedAndKept) {
   fs->replaceFile(path("ro.gam"), "old");
   ::chmod(path("ro.gam").c_str(), 0444);

@@ -14,12 +14,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ui/backend/terminal/key_decoder.h"
+#include "ui/backend/terminal/screen_painter.h"
 #include "ui/backend/terminal/terminal_colours.h"
 #include "ui/backend/terminal/terminal_signals.h"
 #include "ui/backend/terminal/terminfo_query.h"
@@ -65,10 +67,25 @@ std::string ResetSequence() {
 }
 
 // The colours and attribute a cell shows with, in the terminal's own terms.
-struct CellLook {
-  int fg = 7, bg = 0;  // terminal colour numbers (or RGB values in direct colour)
-  attr_t attrs = A_NORMAL;
-};
+using CellLook = PaintLook;
+
+// A capability as a function of one number, or none when the terminal lacks it.
+std::function<std::string(int)> OneNumber(const char* name) {
+  if (TerminalCapability(name).empty()) return nullptr;
+  return [name](int n) { return FilledCapability(name, n); };
+}
+
+// A step of the cursor by a count of cells: the one-cell capability for one (a backspace
+// on most terminals), else the counted one.
+std::function<std::string(int)> Steps(const char* one, const char* counted) {
+  const std::string single = TerminalCapability(one);
+  std::function<std::string(int)> many = OneNumber(counted);
+  if (single.empty()) return many;
+  return [single, many](int n) {
+    if (n == 1 || !many) return n == 1 ? single : std::string();
+    return many(n);
+  };
+}
 
 class TerminalBackend final : public Backend {
  public:
@@ -98,7 +115,7 @@ class TerminalBackend final : public Backend {
   void suspend();
   void takeBack();
   CellLook look(const Cell& cell) const;
-  int pairFor(int fg, int bg);
+  PaintStrings paintStrings() const;
   void readInput(std::vector<InputEvent>& events);
   bool deliver(Pc& pc, const std::vector<InputEvent>& events);
   void enterMode();
@@ -115,11 +132,9 @@ class TerminalBackend final : public Backend {
   Model model_;
   bool havePc_ = false;
   uint64_t version_ = ~uint64_t{0};
-  // What the terminal shows now; valid_ false forces a full redraw.
-  std::array<Cell, TextScreen::kRows * TextScreen::kCols> shown_{};
-  std::array<int, 16> shownPalette_{};
+  // What the terminal shows; valid_ false forces a full redraw.
+  std::optional<ScreenPainter> painter_;
   bool valid_ = false;
-  std::map<std::pair<int, int>, int> pairs_;
 };
 
 TerminalBackend::TerminalBackend(const TerminalOptions& options) : mouse_(options.mouse) {
@@ -167,6 +182,7 @@ TerminalBackend::TerminalBackend(const TerminalOptions& options) : mouse_(option
       depth_ = ColourDepth::Ansi8;
     }
   }
+  painter_.emplace(paintStrings());
   enterMode();
 }
 
@@ -191,6 +207,8 @@ void TerminalBackend::enterMode() {
 }
 
 void TerminalBackend::leaveMode() {
+  // Curses believes the attributes are reset; they are made so before it takes over.
+  if (painter_) WriteAll(STDOUT_FILENO, painter_->release());
   if (mouse_) WriteAll(STDOUT_FILENO, kMouseOff);
   curs_set(1);
   endwin();
@@ -200,7 +218,7 @@ CellLook TerminalBackend::look(const Cell& cell) const {
   const int fgEga = model_.palette[cell.fg & 15];
   const int bgEga = model_.palette[cell.bg & 7];
   CellLook result;
-  if (cell.fg & 16) result.attrs |= A_BLINK;
+  if (cell.fg & 16) result.attrs |= PaintLook::kBlink;
   switch (depth_) {
     case ColourDepth::Direct: {
       const auto value = [](int ega) {
@@ -227,7 +245,7 @@ CellLook TerminalBackend::look(const Cell& cell) const {
       result.bg = NearestAnsi16(bgEga) & 7;
       if (result.fg >= 8) {
         result.fg -= 8;
-        result.attrs |= A_BOLD;
+        result.attrs |= PaintLook::kBold;
       }
       break;
     case ColourDepth::None: {
@@ -236,29 +254,41 @@ CellLook TerminalBackend::look(const Cell& cell) const {
         const Rgb rgb = EgaRgb(ega);
         return rgb.r * 3 + rgb.g * 6 + rgb.b;
       };
-      if (light(bgEga) > light(fgEga)) result.attrs |= A_REVERSE;
+      if (light(bgEga) > light(fgEga)) result.attrs |= PaintLook::kReverse;
       break;
     }
   }
   return result;
 }
 
-int TerminalBackend::pairFor(int fg, int bg) {
-  if (depth_ == ColourDepth::None) return 0;
-  const auto key = std::make_pair(fg, bg);
-  if (auto found = pairs_.find(key); found != pairs_.end()) return found->second;
-  if (static_cast<int>(pairs_.size()) + 1 >= COLOR_PAIRS) {
-    // Out of pairs (a small terminal after many palette changes): start afresh.
-    pairs_.clear();
-    valid_ = false;
+PaintStrings TerminalBackend::paintStrings() const {
+  PaintStrings strings;
+  strings.moveTo = [](int row, int col) { return FilledCapability("cup", row, col); };
+  strings.column = OneNumber("hpa");
+  strings.forward = Steps("cuf1", "cuf");
+  strings.backward = Steps("cub1", "cub");
+  if (depth_ != ColourDepth::None) {
+    strings.foreground = OneNumber("setaf");
+    strings.background = OneNumber("setab");
   }
-  const int pair = static_cast<int>(pairs_.size()) + 1;
-  init_extended_pair(pair, fg, bg);
-  pairs_.emplace(key, pair);
-  return pair;
+  strings.reset = TerminalCapability("sgr0");
+  strings.clear = TerminalCapability("clear");
+  strings.bold = TerminalCapability("bold");
+  strings.blink = TerminalCapability("blink");
+  strings.reverse = TerminalCapability("rev");
+  strings.hideCursor = TerminalCapability("civis");
+  strings.showCursor = TerminalCapability("cnorm");
+  strings.lastCellScrolls = TerminalFlag("am") && !TerminalFlag("xenl");
+  strings.terminalRows = LINES;
+  strings.terminalCols = COLS;
+  return strings;
 }
 
 void TerminalBackend::drawTooSmall() {
+  // The notice is drawn by curses, which knows nothing of what the painter sent: the
+  // attributes are reset first and the whole screen is cleared.
+  WriteAll(STDOUT_FILENO, painter_->release() + TerminalCapability("civis"));
+  clearok(curscr, TRUE);
   erase();
   attrset(A_NORMAL);
   const std::vector<std::string> lines = TooSmallNotice(COLS, LINES);
@@ -276,42 +306,17 @@ void TerminalBackend::draw() {
     drawTooSmall();
     return;
   }
-  if (model_.palette != shownPalette_) valid_ = false;  // a palette change redraws all
-  if (!valid_) {
-    erase();
-    shownPalette_ = model_.palette;
+  if (!valid_) painter_->setTerminalSize(LINES, COLS);
+  ScreenPainter::Cells cells;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const Cell& cell = model_.cells[i];
+    cells[i] = PaintCell{Cp437ToUnicode(cell.ch), look(cell)};
   }
-  bool full = !valid_;
-  for (int row = 0; row < TextScreen::kRows; ++row) {
-    for (int col = 0; col < TextScreen::kCols; ++col) {
-      const size_t i = static_cast<size_t>(row * TextScreen::kCols + col);
-      const Cell& cell = model_.cells[i];
-      if (!full && cell == shown_[i]) continue;
-      const CellLook cellLook = look(cell);
-      const int pair = pairFor(cellLook.fg, cellLook.bg);
-      if (!valid_ && !full) {
-        // The pairs were renumbered: everything drawn so far must be drawn again.
-        full = true;
-        row = -1;
-        erase();
-        break;
-      }
-      const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), 0};
-      cchar_t shape{};
-      int extendedPair = pair;
-      setcchar(&shape, text, cellLook.attrs, 0, &extendedPair);
-      mvadd_wch(row, col, &shape);
-      shown_[i] = cell;
-    }
-  }
+  const std::string bytes =
+      painter_->frame(cells, model_.cursorVisible, model_.cursorRow - 1, model_.cursorCol - 1);
   valid_ = true;
-  if (model_.cursorVisible) {
-    move(model_.cursorRow - 1, model_.cursorCol - 1);
-    curs_set(1);
-  } else {
-    curs_set(0);
-  }
-  refresh();
+  std::fflush(stdout);  // whatever curses still holds goes first
+  WriteAll(STDOUT_FILENO, bytes);
 }
 
 void TerminalBackend::present(const Pc& pc) {

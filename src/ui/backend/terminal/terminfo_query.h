@@ -15,4 +15,10 @@ bool TerminalCanPlaceCursor(const std::string& name);
 // A string capability of the current terminal ("sgr0", "rmcup"), "" when it has none.
 std::string TerminalCapability(const char* name);
 
+// A parametrised capability of the current terminal filled in; "" when it lacks it.
+std::string FilledCapability(const char* name, int first, int second = 0);
+
+// Whether the current terminal has the boolean capability.
+bool TerminalFlag(const char* name);
+
 }  // namespace mdx

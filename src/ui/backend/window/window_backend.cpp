@@ -43,12 +43,11 @@ class WindowBackend : public Backend {
       SDL_Quit();
       throw WindowError("cannot open the window: no display (is DISPLAY set?)");
     }
-    int factor = 2;
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (usable.w < 1280 || usable.h < 700))
-      factor = 1;
+    if (SDL_GetDisplayUsableBounds(0, &usable_) != 0) usable_ = SDL_Rect{};
+    // The size of EGA and the text modes; the first frame brings the mode's own.
+    opened_ = OpeningSize(350, usable_.w, usable_.h);
     window_ = SDL_CreateWindow("MARDOVEX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               640 * factor, 350 * factor, SDL_WINDOW_RESIZABLE);
+                               opened_.width, opened_.height, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {
       const std::string error = SDL_GetError();
       SDL_Quit();
@@ -68,6 +67,7 @@ class WindowBackend : public Backend {
   // a resize, an exposure or a change of mode or palette).
   void present(const Pc& pc) override {
     Frame frame = ShownFrame(pc);
+    if (frame.height != frame_.height) fitMode(frame.height);
     const bool whole = stale_ || frame.width != frame_.width || frame.height != frame_.height ||
                        frame.palette != frame_.palette;
     std::vector<std::pair<int, int>> bands;
@@ -171,6 +171,19 @@ class WindowBackend : public Backend {
   const Frame* shownFrame() const override { return frame_.pixels.empty() ? nullptr : &frame_; }
 
  private:
+  // A window the user has not resized takes the size of the mode's canvas (CGA's 640 x 400
+  // is not EGA's 640 x 350); one the user sized stays as it is.
+  void fitMode(int frameHeight) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w != opened_.width || h != opened_.height) return;
+    const WindowSize size = OpeningSize(frameHeight, usable_.w, usable_.h);
+    if (size.width == w && size.height == h) return;
+    SDL_SetWindowSize(window_, size.width, size.height);
+    opened_ = size;
+    stale_ = true;
+  }
+
   bool drainStash(Pc& pc) {
     bool delivered = false;
     while (!stash_.empty()) {
@@ -211,12 +224,16 @@ class WindowBackend : public Backend {
     Mouse& mouse = pc.mouse();
     switch (event.type) {
       case SDL_KEYDOWN:
+        // Alt with a letter or digit is a key of its own; the text some systems send for
+        // it as well is not typed.
+        textOfAlt_ = IsAltKey(event.key.keysym.sym, event.key.keysym.mod);
         if (const auto key = PcKeyForPress(event.key.keysym.sym, event.key.keysym.mod)) {
           pc.keyboard().push(*key);
           return true;
         }
         return false;
       case SDL_TEXTINPUT: {
+        if (std::exchange(textOfAlt_, false)) return false;
         // Ctrl and Alt with a letter come as key presses (or not at all), not as text.
         const auto keys = PcKeysForText(event.text.text);
         for (const KeyEvent& key : keys) pc.keyboard().push(key);
@@ -257,8 +274,7 @@ class WindowBackend : public Backend {
     return LayoutFor(frame_.height > 0 ? frame_.height : 350, w, h);
   }
 
-  // The whole frame into the window: each pixel a factor x factor block (rows twice as
-  // tall in CGA), centred on black.
+  // The whole frame into the window, scaled and centred on black.
   void draw() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr || frame_.pixels.empty()) return;
@@ -273,12 +289,11 @@ class WindowBackend : public Backend {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return;
     const CanvasLayout l = LayoutFor(frame_.height, surface->w, surface->h);
-    const int blockH = l.factor * l.rowRepeat;
     std::vector<SDL_Rect> rects;
     for (const auto& [first, last] : bands) {
       drawRows(surface, first, last);
-      SDL_Rect r{l.left, l.top + first * blockH, frame_.width * l.factor,
-                 (last - first + 1) * blockH};
+      const RowSpan span = WindowRowsOf(l, first, last);
+      SDL_Rect r{l.left, span.begin, l.shownWidth, span.end - span.begin};
       SDL_Rect visible{};
       const SDL_Rect all{0, 0, surface->w, surface->h};
       if (SDL_IntersectRect(&r, &all, &visible)) rects.push_back(visible);
@@ -287,6 +302,7 @@ class WindowBackend : public Backend {
       SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   }
 
+  // The window pixels that show frame rows first..last, each the frame pixel under it.
   void drawRows(SDL_Surface* surface, int first, int last) {
     const CanvasLayout l = LayoutFor(frame_.height, surface->w, surface->h);
     Uint32 colours[16];
@@ -294,35 +310,36 @@ class WindowBackend : public Backend {
       const Rgb& c = frame_.palette[static_cast<size_t>(i)];
       colours[i] = SDL_MapRGB(surface->format, c.r, c.g, c.b);
     }
-    const int blockH = l.factor * l.rowRepeat;
-    if (surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface) == 0) {
-      for (int y = first; y <= last; ++y) {
-        for (int sy = 0; sy < blockH; ++sy) {
-          const int wy = l.top + y * blockH + sy;
-          if (wy < 0 || wy >= surface->h) continue;
-          auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                                static_cast<ptrdiff_t>(wy) * surface->pitch);
-          for (int x = 0; x < frame_.width; ++x) {
-            const Uint32 c = colours[frame_.at(x, y) & 15];
-            for (int sx = 0; sx < l.factor; ++sx) {
-              const int wx = l.left + x * l.factor + sx;
-              if (wx >= 0 && wx < surface->w) row[wx] = c;
-            }
-          }
+    const RowSpan span = WindowRowsOf(l, first, last);
+    const int top = std::max(0, span.begin), bottom = std::min(surface->h, span.end);
+    const int left = std::max(0, l.left), right = std::min(surface->w, l.left + l.shownWidth);
+    if (top >= bottom || left >= right) return;
+    std::vector<int> columns(static_cast<size_t>(right - left));
+    for (int wx = left; wx < right; ++wx)
+      columns[static_cast<size_t>(wx - left)] = FrameColumnAt(l, wx);
+    const bool direct = surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface) == 0;
+    for (int wy = top; wy < bottom; ++wy) {
+      const int fy = FrameRowAt(l, wy);
+      if (direct) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<ptrdiff_t>(wy) * surface->pitch);
+        for (int wx = left; wx < right; ++wx)
+          row[wx] = colours[frame_.at(columns[static_cast<size_t>(wx - left)], fy) & 15];
+      } else {
+        for (int wx = left; wx < right; ++wx) {
+          SDL_Rect pixel{wx, wy, 1, 1};
+          SDL_FillRect(surface, &pixel,
+                       colours[frame_.at(columns[static_cast<size_t>(wx - left)], fy) & 15]);
         }
       }
-      SDL_UnlockSurface(surface);
-      return;
     }
-    for (int y = first; y <= last; ++y) {
-      for (int x = 0; x < frame_.width; ++x) {
-        SDL_Rect block{l.left + x * l.factor, l.top + y * blockH, l.factor, blockH};
-        SDL_FillRect(surface, &block, colours[frame_.at(x, y) & 15]);
-      }
-    }
+    if (direct) SDL_UnlockSurface(surface);
   }
 
   WindowOptions options_;
+  SDL_Rect usable_{};       // the display's usable part (0 x 0: unknown)
+  WindowSize opened_{};     // the size the program last gave the window
+  bool textOfAlt_ = false;  // the last key pressed was Alt with a letter or digit
   SDL_Window* window_ = nullptr;
   std::unique_ptr<WindowSound> sound_;
   Frame frame_;

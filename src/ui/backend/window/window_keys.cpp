@@ -1,6 +1,7 @@
 #include "ui/backend/window/window_keys.h"
 
 #include <array>
+#include <utility>
 
 #include "ui/backend/headless/key_script.h"
 #include "ui/pc/cp437.h"
@@ -45,11 +46,50 @@ constexpr std::array<ControlKey, 5> kControls = {{
     {SDLK_TAB, {9, 15}},
 }};
 
+// The keypad without NumLock: the keys printed under the digits.
+constexpr std::array<std::pair<SDL_Keycode, SDL_Keycode>, 10> kKeypad = {{
+    {SDLK_KP_7, SDLK_HOME},
+    {SDLK_KP_8, SDLK_UP},
+    {SDLK_KP_9, SDLK_PAGEUP},
+    {SDLK_KP_4, SDLK_LEFT},
+    {SDLK_KP_6, SDLK_RIGHT},
+    {SDLK_KP_1, SDLK_END},
+    {SDLK_KP_2, SDLK_DOWN},
+    {SDLK_KP_3, SDLK_PAGEDOWN},
+    {SDLK_KP_0, SDLK_INSERT},
+    {SDLK_KP_PERIOD, SDLK_DELETE},
+}};
+
+// Alt with the top row: 1 to 9 and 0, then "-" and "=", are scan codes 120 to 131.
+std::optional<uint8_t> AltTopRowScan(SDL_Keycode key) {
+  if (key >= SDLK_1 && key <= SDLK_9) return static_cast<uint8_t>(120 + (key - SDLK_1));
+  if (key == SDLK_0) return 129;
+  if (key == SDLK_MINUS) return 130;
+  if (key == SDLK_EQUALS) return 131;
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool IsAltKey(SDL_Keycode key, uint16_t modifiers) {
+  if ((modifiers & KMOD_LALT) == 0 || (modifiers & (KMOD_RALT | KMOD_CTRL | KMOD_MODE)) != 0)
+    return false;
+  return (key >= SDLK_a && key <= SDLK_z) || AltTopRowScan(key).has_value();
+}
 
 std::optional<KeyEvent> PcKeyForPress(SDL_Keycode key, uint16_t modifiers) {
   const bool shift = (modifiers & KMOD_SHIFT) != 0, ctrl = (modifiers & KMOD_CTRL) != 0,
              alt = (modifiers & KMOD_ALT) != 0;
+  if ((modifiers & KMOD_NUM) == 0) {
+    for (const auto& [pad, same] : kKeypad) {
+      if (pad == key) key = same;
+    }
+  }
+  if (IsAltKey(key, modifiers)) {
+    if (const auto scan = AltTopRowScan(key)) return KeyEvent{0, *scan};
+    const auto letter = static_cast<unsigned char>('a' + (key - SDLK_a));
+    return KeyEvent{0, KeyForCharacter(letter).scan};
+  }
   for (const ExtendedKey& e : kExtended) {
     if (e.key != key) continue;
     return KeyEvent{0, ctrl ? e.ctrl : alt ? e.alt : shift ? e.shift : e.plain};

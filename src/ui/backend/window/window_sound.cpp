@@ -1,9 +1,12 @@
 #include "ui/backend/window/window_sound.h"
 
 #include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace mdx {
 
@@ -11,6 +14,31 @@ namespace {
 
 constexpr double kTicksPerSecond = 18.2;
 constexpr int16_t kAmplitude = 8000;
+
+// Standard error sent to /dev/null while it lives. The sound libraries SDL tries print
+// their complaints there ("ALSA lib ... cannot find card"), which on a machine without
+// sound are no news to the user: no sound is all they mean.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 }  // namespace
 
@@ -28,6 +56,7 @@ std::vector<int16_t> SquareWave(int frequency, double seconds, int rate) {
 }
 
 WindowSound::WindowSound() {
+  const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{};
   want.freq = rate_;
