@@ -15,6 +15,8 @@
 
 #include "game/session.h"
 #include "pgn/pgn_commands.h"
+#include "print/print_command.h"
+#include "printout/printout.h"
 #include "shell/command_line.h"
 #include "shell/error_report.h"
 #include "shell/goodbye.h"
@@ -58,6 +60,7 @@ class ScriptThenTerminal : public Backend {
       deliverInput(pc, false);
     }
   }
+  bool liveInput() const override { return scriptDone_ && terminal_->liveInput(); }
   bool supportsVideoMode(int mode) const override { return terminal_->supportsVideoMode(mode); }
   void beep() override { terminal_->beep(); }
   void tone(int frequency, int ticks) override { terminal_->tone(frequency, ticks); }
@@ -198,10 +201,16 @@ int Run(const CommandLine& cl) {
   PcOptions options;
   options.mouse = cl.mouse;
   options.soundLog = cl.soundLog;
-  if (const char* printer = std::getenv("MARDOVEX_PRINTER");
-      printer != nullptr && *printer != '\0') {
-    options.printer = printer;
+  const PrinterChoice printer = ChoosePrinter(std::getenv("MARDOVEX_PRINTER"),
+                                              std::getenv("MARDOVEX_PRINT_FORMAT"), PdfAvailable());
+  if (!printer.error.empty()) {
+    backend.reset();
+    std::cerr << "mardovex: " << printer.error << "\n";
+    return kExitFailure;
   }
+  options.printer = printer.destination;
+  options.printFormat = printer.format;
+  options.printRenderer = RenderJob;
 
   std::unique_ptr<Pc> pc;
   try {
@@ -279,13 +288,14 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   // export, import and fen run without the screen program.
   if (!args.empty() && IsPgnCommand(args[0])) return RunPgnCommand(args);
+  if (!args.empty() && IsPrintCommand(args[0])) return RunPrintCommand(args);
   const CommandLineParse parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {
     std::cerr << "mardovex: " << parsed.error << "\n" << UsageText();
     return kExitFailure;
   }
   if (parsed.options.help) {
-    std::cout << UsageText() << PgnUsageText();
+    std::cout << UsageText() << PgnUsageText() << PrintUsageText();
     return kExitQuit;
   }
   if (parsed.options.version) {

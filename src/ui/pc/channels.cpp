@@ -30,6 +30,7 @@ struct Channels::Channel {
   std::optional<TextLineReader> reader;  // over data, for input
   int column = 1;                        // of the printer or a file
   int controlLeft = 0;                   // bytes of a control sequence still to come
+  std::function<std::string(const std::string&)> render;  // of an output file, at the close
 
   // Follows the column over written bytes.
   void advance(const std::string& text) {
@@ -93,6 +94,10 @@ Channels::Channel& Channels::get(int channel) {
 
 bool Channels::isOpen(int channel) const { return open_.count(channel) != 0; }
 
+void Channels::renderOnClose(int channel, std::function<std::string(const std::string&)> render) {
+  get(channel).render = std::move(render);
+}
+
 void Channels::close(int channel) {
   auto it = open_.find(channel);
   if (it == open_.end()) RaiseError(kErrorBadFileName);
@@ -102,7 +107,8 @@ void Channels::close(int channel) {
   open_.erase(it);
   if (c->target != Target::File) return;
   FileSystem& fs = dos_.fileSystem();
-  if (c->mode == OpenMode::Output) fs.replaceFile(c->path, c->data);
+  if (c->mode == OpenMode::Output)
+    fs.replaceFile(c->path, c->render ? c->render(c->data) : c->data);
   if (c->mode == OpenMode::Append) appendWhole(c->path, c->data);
 }
 
