@@ -208,7 +208,8 @@ class PageWriter {
   }
 
   // A Black piece is its solid figurine; a White one the solid shape filled white with the
-  // outline figurine over it, as diagrams print them.
+  // outline figurine over it, as diagrams print them. Both are drawn as shapes, so the
+  // page's text is the report's text alone.
   void drawPiece(char piece, double cx, double cy) {
     const std::string solid = UnicodeToUtf8(SolidFigurine(piece));
     cairo_text_extents_t e;
@@ -223,7 +224,8 @@ class PageWriter {
     if (!black) {
       const std::string outline = UnicodeToUtf8(SolidFigurine(piece) - 6);
       cairo_move_to(cr_, ox, oy);
-      cairo_show_text(cr_, outline.c_str());
+      cairo_text_path(cr_, outline.c_str());
+      cairo_fill(cr_);
     }
   }
 

@@ -27,7 +27,7 @@ struct PcOptions {
   std::string printer = "|lp";                 // MARDOVEX_PRINTER
   int printerTimeoutMs = kPrinterTimeoutMs;    // a print command's time to take a job and exit
   PrintFormat printFormat = PrintFormat::Raw;  // MARDOVEX_PRINT_FORMAT, as ChoosePrinter says
-  JobRenderer printRenderer;                   // makes the text and PDF forms of a job
+  JobRenderer printRenderer{};                 // makes the text and PDF forms of a job
   std::string soundLog;                        // --sound-log FILE, "" for none
 };
 
