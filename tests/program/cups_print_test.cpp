@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "program/game_fixture.h"
+#include "program/pdf_tools.h"
 #include "support/png_read.h"
 
 namespace mdx::test {
@@ -210,18 +211,6 @@ TEST_F(CupsPrint, ARefusingOrMissingQueueIsADeviceFault) {
   EXPECT_FALSE(fs::exists(cups.captured()));
 }
 
-// Runs a command and gives back its standard output.
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char block[4096];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, pipe)) > 0) out.append(block, got);
-    ::pclose(pipe);
-  }
-  return out;
-}
-
 // The default printer of a desktop: a PDF printer behind CUPS's own filters. Print >
 // Scoresheet with the defaults gives a PDF whose text is the score sheet and whose diagram
 // is a board of two shades with the pieces where the annotation has them.
@@ -247,12 +236,7 @@ TEST_F(CupsPrint, TheDefaultPrinterGetsPagesOnAPdfQueue) {
   // A PDF printer's job: PDF, perhaps behind the printer's job language header.
   ASSERT_NE(Slurp(pdf).substr(0, 1024).find("%PDF-"), std::string::npos);
 
-  // The text, its blanks as one (the layout of the text tool's reading varies).
-  std::string text;
-  for (char c : Output("pdftotext -layout '" + pdf.string() + "' -")) {
-    const bool blank = c == ' ' || c == '\n';
-    if (!blank || (!text.empty() && text.back() != ' ')) text += blank ? ' ' : c;
-  }
+  const std::string text = PdfWords(pdf.string());
   for (const char* expected :
        {"Tournament = Club", "Opening = Ruy Lopez as White", "White = Owner (1900)", "1) e4",
         "Position after 1 ) e4", "1) ... e5 2) Nf3 Nc6 3) Bb5 a6", "a b c d e f g h"})
