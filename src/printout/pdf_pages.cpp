@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "printout/page_layout.h"
 #include "printout/printout.h"
@@ -181,54 +183,75 @@ class PageWriter {
     const BoardGeometry& g = GeometryOf(board.kind);
     const double side = g.squareColumns * advance_;
     const double left = x(g.left), top = y(board.line + g.top);
-    for (int r = 0; r < 8; ++r) {
-      for (int f = 0; f < 8; ++f) {
-        const double grey = (r + f) % 2 == 0 ? kDarkSquare : kLightSquare;
-        cairo_set_source_rgb(cr_, grey, grey, grey);
-        cairo_rectangle(cr_, left + f * side, top + (7 - r) * side, side, side);
-        cairo_fill(cr_);
+    for (const bool dark : {true, false}) {
+      for (int square = 0; square < 64; ++square) {
+        const int r = square / 8, f = square % 8;
+        if (((r + f) % 2 == 0) == dark)
+          cairo_rectangle(cr_, left + f * side, top + (7 - r) * side, side, side);
       }
+      const double grey = dark ? kDarkSquare : kLightSquare;
+      cairo_set_source_rgb(cr_, grey, grey, grey);
+      cairo_fill(cr_);
     }
     cairo_set_source_rgb(cr_, 0, 0, 0);
     cairo_set_line_width(cr_, 0.8);
     cairo_rectangle(cr_, left, top, 8 * side, 8 * side);
     cairo_stroke(cr_);
-
-    cairo_select_font_face(cr_, kFigurineFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr_, 0.86 * side);
     for (int square = 0; square < 64; ++square) {
       const char piece = board.squares[static_cast<size_t>(square)];
       if (piece == ' ') continue;
-      const double cx = left + (square % 8 + 0.5) * side;
-      const double cy = top + (7 - square / 8 + 0.5) * side;
-      drawPiece(piece, cx, cy);
+      const double sx = left + (square % 8) * side, sy = top + (7 - square / 8) * side;
+      cairo_set_source_surface(cr_, figurine(piece, side), sx, sy);
+      cairo_rectangle(cr_, sx, sy, side, side);
+      cairo_fill(cr_);
     }
-    cairo_select_font_face(cr_, kTextFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr_, fontSize_);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+  }
+
+  // The figurine of a piece on a square of the side, drawn once and placed as often as it
+  // stands on a board (the PDF then holds each figurine once).
+  cairo_surface_t* figurine(char piece, double side) {
+    for (const Figurine& f : figurines_)
+      if (f.piece == piece && f.side == side) return f.surface.get();
+    const cairo_rectangle_t extents{0, 0, side, side};
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    cairo_t* cr = cairo_create(surface);
+    cairo_select_font_face(cr, kFigurineFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 0.86 * side);
+    drawPiece(cr, piece, side / 2, side / 2);
+    cairo_destroy(cr);
+    figurines_.push_back({piece, side, {surface, cairo_surface_destroy}});
+    return surface;
   }
 
   // A Black piece is its solid figurine; a White one the solid shape filled white with the
   // outline figurine over it, as diagrams print them. Both are drawn as shapes, so the
   // page's text is the report's text alone.
-  void drawPiece(char piece, double cx, double cy) {
+  static void drawPiece(cairo_t* cr, char piece, double cx, double cy) {
     const std::string solid = UnicodeToUtf8(SolidFigurine(piece));
     cairo_text_extents_t e;
-    cairo_text_extents(cr_, solid.c_str(), &e);
+    cairo_text_extents(cr, solid.c_str(), &e);
     const double ox = cx - (e.x_bearing + e.width / 2), oy = cy - (e.y_bearing + e.height / 2);
     const bool black = piece >= 'a';
-    cairo_move_to(cr_, ox, oy);
-    cairo_text_path(cr_, solid.c_str());
-    cairo_set_source_rgb(cr_, black ? 0 : 1, black ? 0 : 1, black ? 0 : 1);
-    cairo_fill(cr_);
-    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_move_to(cr, ox, oy);
+    cairo_text_path(cr, solid.c_str());
+    cairo_set_source_rgb(cr, black ? 0 : 1, black ? 0 : 1, black ? 0 : 1);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
     if (!black) {
       const std::string outline = UnicodeToUtf8(SolidFigurine(piece) - 6);
-      cairo_move_to(cr_, ox, oy);
-      cairo_text_path(cr_, outline.c_str());
-      cairo_fill(cr_);
+      cairo_move_to(cr, ox, oy);
+      cairo_text_path(cr, outline.c_str());
+      cairo_fill(cr);
     }
   }
 
+  struct Figurine {
+    char piece;
+    double side;
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface;
+  };
+  std::vector<Figurine> figurines_;
   cairo_t* cr_;
   double advance_ = 0, fontSize_ = 0, lineHeight_ = 0, baseline_ = 0;
   int linesPerPage_ = 1;
