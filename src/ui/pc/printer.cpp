@@ -125,12 +125,27 @@ pid_t StartCommand(const std::string& command, int& input) {
   return pid;
 }
 
-void PipeTo(const std::string& command, const std::string& job, int timeoutMs) {
+// The job is made (makeJob) once the command has been started, so that the command's own
+// start (a spooler client connecting to its server) goes on while a job is rendered. A job
+// that cannot be made ends the command before it has been given a byte.
+void PipeTo(const std::string& command, const std::function<std::string()>& makeJob,
+            int timeoutMs) {
   // "|" and nothing after it names no printer at all.
   if (command.find_first_not_of(" \t") == std::string::npos) RaiseError(kErrorDeviceUnavailable);
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   int input = -1;
   const pid_t pid = StartCommand(command, input);
+  std::string job;
+  try {
+    job = makeJob();
+  } catch (...) {
+    ::kill(-pid, SIGKILL);
+    ::close(input);
+    int ignored = 0;
+    while (::waitpid(pid, &ignored, 0) < 0 && errno == EINTR) {
+    }
+    throw;
+  }
   int failure = 0;
   {
     SigpipeIgnored quiet;
@@ -224,20 +239,21 @@ void Printer::flush() {
   if (pending_.empty()) return;
   std::string job;
   job.swap(pending_);
-  if (format_ != PrintFormat::Raw) {
+  const auto rendered = [&]() -> std::string {
+    if (format_ == PrintFormat::Raw) return std::move(job);
     if (!renderer_) RaiseError(kErrorDeviceUnavailable);
     try {
-      job = renderer_(job, format_);
+      return renderer_(job, format_);
     } catch (const std::exception&) {
       RaiseError(kErrorDeviceUnavailable);
     }
-  }
+  };
   if (destination_.empty()) {
-    sent_ += job;
+    sent_ += rendered();
   } else if (destination_.front() == '|') {
-    PipeTo(destination_.substr(1), job, timeoutMs_);
+    PipeTo(destination_.substr(1), rendered, timeoutMs_);
   } else {
-    AppendTo(destination_, job, timeoutMs_);
+    AppendTo(destination_, rendered(), timeoutMs_);
   }
 }
 

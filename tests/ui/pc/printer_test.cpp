@@ -198,6 +198,14 @@ TEST_F(PrinterTest, JobsAreSentInThePrintersFormat) {
   pdf.write("bad");
   EXPECT_EQ(flushCode(pdf), kErrorDeviceUnavailable);
   EXPECT_EQ(read("pdf.out"), "pdf:job");
+  // A command is started before the job is rendered; it gets nothing of a job that fails.
+  Printer piped("|cat >> '" + (dir / "piped.out").string() + "'", 1000, PrintFormat::Text,
+                renderer);
+  piped.write("bad");
+  EXPECT_EQ(flushCode(piped), kErrorDeviceUnavailable);
+  piped.write("job");
+  piped.flush();
+  EXPECT_EQ(read("piped.out"), "text:job");
   Printer raw((dir / "raw.out").string(), 1000, PrintFormat::Raw, renderer);
   raw.write("job");
   raw.flush();
