@@ -69,15 +69,24 @@ BENCHMARK(BM_OpenAndRedrawFullGame)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
+// The full game in memory with its screen built, ready for a report.
+struct ReportBench {
+  ReportBench() {
+    mdx::BuildScreen(t.pc, ctx, settings);
+    ctx.game = FullGame();
+  }
+  mdx::ScriptedPc t{""};
+  mdx::Settings settings = BenchSettings();
+  mdx::GameContext ctx;
+  mdx::ReportSource session = mdx::ReportSourceOf(ctx, settings, 2);
+};
+
 // One listing into "/work/FULL----.PRT": open, write, close (the file replaced).
 template <void (*Listing)(mdx::ReportWriter&, mdx::ReportSource&)>
 void BM_Listing(benchmark::State& state) {
-  mdx::ScriptedPc t("");
-  mdx::Settings settings = BenchSettings();
-  mdx::GameContext ctx;
-  mdx::BuildScreen(t.pc, ctx, settings);
-  ctx.game = FullGame();
-  mdx::ReportSource session = mdx::ReportSourceOf(ctx, settings, 2);
+  ReportBench bench;
+  mdx::ScriptedPc& t = bench.t;
+  mdx::ReportSource& session = bench.session;
   for (auto _ : state) {
     t.pc.channels().open(1, "FULL----.PRT", mdx::OpenMode::Output);
     mdx::ReportWriter out(t.pc, 1);
@@ -100,12 +109,9 @@ BENCHMARK(BM_Listing<mdx::ScoreSheet>)
 // Printer does to the job before it leaves for the spooler.
 void BM_ScoreSheetRendered(benchmark::State& state) {
   const auto format = static_cast<mdx::PrintFormat>(state.range(0));
-  mdx::ScriptedPc t("");
-  mdx::Settings settings = BenchSettings();
-  mdx::GameContext ctx;
-  mdx::BuildScreen(t.pc, ctx, settings);
-  ctx.game = FullGame();
-  mdx::ReportSource session = mdx::ReportSourceOf(ctx, settings, 2);
+  ReportBench bench;
+  mdx::ScriptedPc& t = bench.t;
+  mdx::ReportSource& session = bench.session;
   t.pc.channels().open(3, "LPT1:", mdx::OpenMode::Output);
   mdx::ReportWriter out(t.pc, 3);
   mdx::ScoreSheet(out, session);

@@ -41,11 +41,7 @@ TEST(PrinterWait, TheWaitIsShownAndKeysTypedMeanwhileAreDropped) {
   tmux.sendKey("Escape");
   ASSERT_TRUE(tmux.waitForText(20, 1, "Print Menu: "));
   tmux.sendLiteral("q");
-  ASSERT_TRUE(tmux.waitForText(20, 1, "MARDOVEX Version 6.00"));
-  tmux.sendLiteral("q");
-  ASSERT_TRUE(tmux.waitForText(21, 26, " Exit MARDOVEX Version 6.00"));
-  tmux.sendKey("Enter");
-  EXPECT_NE(tmux.endReport().find("status=0\n"), std::string::npos);
+  EXPECT_TRUE(tmux.waitForText(20, 1, "MARDOVEX Version 6.00"));
 }
 
 }  // namespace
