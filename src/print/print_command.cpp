@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 
 #include "display/board_drawing.h"
 #include "game/game_file.h"
