@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Whole-process cost of printing through a spooler: the program, headless, printing a
-# score sheet to the printer and quitting, against a bare `lp` of the same bytes, both on
-# one private CUPS server (raw queue, capture backend) started here and stopped after.
-# Needs root (or sudo), cupsd, lp and hyperfine.
+# score sheet to the printer and quitting, against a bare `lp` of the same job, both on one
+# private CUPS server started here and stopped after: a raw queue (the raw bytes) and a
+# PDF printer's queue behind CUPS's filters (the default printer, which gets PDF, against
+# `lp -o document-format=application/pdf` of the same PDF). Capture backends.
+# Needs root (or sudo), cupsd, lp, cups-filters and hyperfine.
 #   bench/cups_print_ratio.sh build/dev/src/mardovex
 set -euo pipefail
 binary="$(realpath "${1:?path to mardovex}")"
@@ -16,6 +18,8 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -p "$work"/{conf,spool,cache,state,log,run,tmp,bin/backend,game}
+chmod 0755 "$work"
+chmod 1777 "$work/tmp"  # the filters run as an unprivileged user
 for part in daemon filter; do
   [ -d "/usr/lib/cups/$part" ] && ln -s "/usr/lib/cups/$part" "$work/bin/$part"
 done
@@ -62,6 +66,9 @@ echo $! > "$work/pid"
 export CUPS_SERVER="$work/run/cups.sock"
 for _ in $(seq 100); do [ -S "$CUPS_SERVER" ] && break; sleep 0.1; done
 $sudo lpadmin -p Q -E -v "capture:$work/captured.bin" -m raw 2>/dev/null
+$sudo lpadmin -p P -E -v "capture:$work/captured-pdf.bin" \
+  -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd 2>/dev/null
+$sudo lpadmin -d P
 
 # A 40-move game with a board annotation, and the settings.
 cd "$work/game"
@@ -87,6 +94,22 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 cmp "$work/sheet.bin" "$work/captured.bin" && echo "the spooler delivered the same bytes"
-hyperfine -N --warmup 3 --runs 30 \
-  -n program "env MARDOVEX_PRINTER='|lp -d Q' $binary --headless -s keys.txt GAME.GAM" \
-  -n "bare lp" "sh -c 'lp -d Q < $work/sheet.bin > /dev/null'"
+hyperfine -N --warmup 3 --runs 30 --export-json "$work/raw.json" \
+  -n "program, raw queue" "env MARDOVEX_PRINTER='|lp -d Q' $binary --headless -s keys.txt GAME.GAM" \
+  -n "bare lp, raw queue" "sh -c 'lp -d Q < $work/sheet.bin > /dev/null'"
+"$binary" print -o "$work/sheet.pdf" GAME.GAM
+hyperfine -N --warmup 3 --runs 30 --export-json "$work/pdf.json" \
+  -n "program, default printer (PDF)" \
+  "env -u MARDOVEX_PRINTER LPDEST=P $binary --headless -s keys.txt GAME.GAM" \
+  -n "bare lp of the PDF" \
+  "sh -c 'LPDEST=P lp -o document-format=application/pdf < $work/sheet.pdf > /dev/null'"
+# The medians and their ratio (the goal: the program within 2 x the bare lp).
+for run in raw pdf; do
+  python3 - "$work/$run.json" <<'PY'
+import json, sys
+results = json.load(open(sys.argv[1]))["results"]
+medians = [r["median"] * 1000 for r in results]
+print(f"{results[0]['command']}: median {medians[0]:.1f} ms; {results[1]['command']}: "
+      f"median {medians[1]:.1f} ms; ratio {medians[0] / medians[1]:.2f}")
+PY
+done

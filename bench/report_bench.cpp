@@ -1,6 +1,7 @@
 // The two move listings of a full game (199 half-moves, 100 annotations of which 50 are
 // boards) written to a report file on an in-memory disk, beside File > Open with the
-// board and score frame redrawn of the same game in the same run.
+// board and score frame redrawn of the same game in the same run; and the score sheet
+// printed for a printer of today: the job made and laid out as PDF pages, or as text.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 
 #include "game/annotation.h"
 #include "game/game_file.h"
+#include "printout/printout.h"
 #include "report/listings.h"
 #include "report/report_source.h"
 #include "report/report_writer.h"
@@ -67,15 +69,24 @@ BENCHMARK(BM_OpenAndRedrawFullGame)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
+// The full game in memory with its screen built, ready for a report.
+struct ReportBench {
+  ReportBench() {
+    mdx::BuildScreen(t.pc, ctx, settings);
+    ctx.game = FullGame();
+  }
+  mdx::ScriptedPc t{""};
+  mdx::Settings settings = BenchSettings();
+  mdx::GameContext ctx;
+  mdx::ReportSource session = mdx::ReportSourceOf(ctx, settings, 2);
+};
+
 // One listing into "/work/FULL----.PRT": open, write, close (the file replaced).
 template <void (*Listing)(mdx::ReportWriter&, mdx::ReportSource&)>
 void BM_Listing(benchmark::State& state) {
-  mdx::ScriptedPc t("");
-  mdx::Settings settings = BenchSettings();
-  mdx::GameContext ctx;
-  mdx::BuildScreen(t.pc, ctx, settings);
-  ctx.game = FullGame();
-  mdx::ReportSource session = mdx::ReportSourceOf(ctx, settings, 2);
+  ReportBench bench;
+  mdx::ScriptedPc& t = bench.t;
+  mdx::ReportSource& session = bench.session;
   for (auto _ : state) {
     t.pc.channels().open(1, "FULL----.PRT", mdx::OpenMode::Output);
     mdx::ReportWriter out(t.pc, 1);
@@ -93,6 +104,32 @@ BENCHMARK(BM_Listing<mdx::ScoreSheet>)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
+
+// The score sheet's printer job (made once) in the format: what Print > Scoresheet >
+// Printer does to the job before it leaves for the spooler.
+void BM_ScoreSheetRendered(benchmark::State& state) {
+  const auto format = static_cast<mdx::PrintFormat>(state.range(0));
+  ReportBench bench;
+  mdx::ScriptedPc& t = bench.t;
+  mdx::ReportSource& session = bench.session;
+  t.pc.channels().open(3, "LPT1:", mdx::OpenMode::Output);
+  mdx::ReportWriter out(t.pc, 3);
+  mdx::ScoreSheet(out, session);
+  t.pc.printer().flush();
+  const std::string job = t.printed();
+  size_t bytes = 0;
+  for (auto _ : state) bytes = mdx::RenderJob(job, format).size();
+  if (bytes < 10000) state.SkipWithError("the job is short");
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ScoreSheetRendered)
+    ->ArgName("format")
+    ->Arg(static_cast<int>(mdx::PrintFormat::Raw))
+    ->Arg(static_cast<int>(mdx::PrintFormat::Text))
+    ->Arg(static_cast<int>(mdx::PrintFormat::Pdf))
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

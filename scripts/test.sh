@@ -32,4 +32,5 @@ cmake -S "$root" -B "$root/build/test-asan" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER=clang++ -DMDX_WERROR=ON -DMDX_TESTS=ON -DMDX_SANITIZE=ON -DMDX_FUZZ=ON
 cmake --build "$root/build/test-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions="$root/tests/lsan.supp" \
   ctest --test-dir "$root/build/test-asan" --output-on-failure -j"$jobs"

@@ -16,6 +16,8 @@
 #include "analyse/analyse_command.h"
 #include "game/session.h"
 #include "pgn/pgn_commands.h"
+#include "print/print_command.h"
+#include "printout/printout.h"
 #include "shell/command_line.h"
 #include "shell/error_report.h"
 #include "shell/goodbye.h"
@@ -59,6 +61,7 @@ class ScriptThenTerminal : public Backend {
       deliverInput(pc, false);
     }
   }
+  bool liveInput() const override { return scriptDone_ && terminal_->liveInput(); }
   bool supportsVideoMode(int mode) const override { return terminal_->supportsVideoMode(mode); }
   void beep() override { terminal_->beep(); }
   void tone(int frequency, int ticks) override { terminal_->tone(frequency, ticks); }
@@ -193,10 +196,16 @@ int Run(const CommandLine& cl) {
   PcOptions options;
   options.mouse = cl.mouse;
   options.soundLog = cl.soundLog;
-  if (const char* printer = std::getenv("MARDOVEX_PRINTER");
-      printer != nullptr && *printer != '\0') {
-    options.printer = printer;
+  const PrinterChoice printer = ChoosePrinter(std::getenv("MARDOVEX_PRINTER"),
+                                              std::getenv("MARDOVEX_PRINT_FORMAT"), PdfAvailable());
+  if (!printer.error.empty()) {
+    backend.reset();
+    std::cerr << "mardovex: " << printer.error << "\n";
+    return kExitFailure;
   }
+  options.printer = printer.destination;
+  options.printFormat = printer.format;
+  options.printRenderer = RenderJob;
 
   std::unique_ptr<Pc> pc;
   try {
@@ -284,13 +293,15 @@ int main(int argc, char** argv) {
   // export, import and fen run without the screen program.
   if (!args.empty() && IsPgnCommand(args[0])) return RunPgnCommand(args);
   if (!args.empty() && args[0] == "analyse") return RunAnalyseCommand(args);
+  if (!args.empty() && IsPrintCommand(args[0])) return RunPrintCommand(args);
   const CommandLineParse parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {
     std::cerr << "mardovex: " << parsed.error << "\n" << UsageText();
     return kExitFailure;
   }
   if (parsed.options.help) {
-    std::cout << UsageText() << PgnUsageText() << AnalyseUsageText() << FirstGameKeysText();
+    std::cout << UsageText() << PgnUsageText() << AnalyseUsageText() << PrintUsageText()
+              << FirstGameKeysText();
     return kExitQuit;
   }
   if (parsed.options.version) {

@@ -4,6 +4,7 @@
 #include "display/board_drawing.h"
 #include "display/screen_layout.h"
 #include "files/file_prompt.h"
+#include "printout/printout.h"
 #include "ui/input.h"
 #include "ui/pc/cp437.h"
 #include "ui/pc/error.h"
@@ -36,6 +37,19 @@ std::string FileName(const FileSpec& file) {
   return file.directory + file.name + (file.extension.empty() ? "" : "." + file.extension);
 }
 
+// A report file named *.PDF (any case) is kept as PDF pages, where this build makes PDF.
+bool IsPdfName(const std::string& path) {
+  return PdfAvailable() && path.size() >= 4 && upperCase(path.substr(path.size() - 4)) == ".PDF";
+}
+
+std::string PdfOfReport(const std::string& job) {
+  try {
+    return JobAsPdf(job, SystemPaper());
+  } catch (const PrintoutError&) {
+    RaiseError(kErrorDeviceUnavailable);
+  }
+}
+
 std::optional<int> ChooseFile(Pc& pc, int mouseFlag, FileSpec file) {
   TextScreen& screen = pc.screen();
   FilePromptWindow window(pc);
@@ -53,6 +67,11 @@ std::optional<int> ChooseFile(Pc& pc, int mouseFlag, FileSpec file) {
       if (IsEscape(key)) return std::nullopt;
       const char answer = Answer(key);
       if (answer != 'A' && answer != 'R') continue;
+      // Pages cannot be added to a PDF file by appending bytes: another name is asked.
+      if (answer == 'A' && IsPdfName(path)) {
+        pc.beep();
+        continue;
+      }
       if (answer == 'A') mode = OpenMode::Append;
     }
     try {
@@ -65,6 +84,7 @@ std::optional<int> ChooseFile(Pc& pc, int mouseFlag, FileSpec file) {
       if (IsEscape(ONEKEY2(pc, mouseFlag))) return std::nullopt;
       continue;
     }
+    if (IsPdfName(path)) pc.channels().renderOnClose(kChannelFile, PdfOfReport);
     return kChannelFile;
   }
 }

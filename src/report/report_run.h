@@ -17,21 +17,24 @@ namespace mdx {
 // unsent (the report failed or gave up).
 class PrinterJob {
  public:
-  explicit PrinterJob(Printer& printer) : printer_(printer) {}
+  explicit PrinterJob(Pc& pc) : pc_(pc) {}
   ~PrinterJob() {
-    if (!sent_) printer_.discard();
+    if (!sent_) pc_.printer().discard();
   }
   PrinterJob(const PrinterJob&) = delete;
   PrinterJob& operator=(const PrinterJob&) = delete;
-  void send() {
-    sent_ = true;
-    printer_.flush();
-  }
+  // Sends the job. While a printer takes it (a spooler may take up to its time limit) row
+  // 25 says so; the row is given back afterwards, and whatever was typed meanwhile is
+  // dropped, so that it cannot answer a question the user has not seen yet.
+  void send();
 
  private:
-  Printer& printer_;
+  Pc& pc_;
   bool sent_ = false;
 };
+
+// What row 25 shows while a job is sent.
+inline constexpr char kSendingNote[] = "Sending the report to the printer ...";
 
 using ReportBody = std::function<void(ReportWriter&, ReportSource&)>;
 

@@ -105,7 +105,8 @@ std::string UsageText() {
          "  --png FILE             headless or window: write the last frame shown as a PNG\n"
          "  --help, --version\n"
          "MARDOVEX_PRINTER says where printed output goes: a path (appended to) or\n"
-         "\"|command\"; the default is \"|lp\".\n";
+         "\"|command\"; the default is \"|lp\". MARDOVEX_PRINT_FORMAT=pdf|text|raw says in\n"
+         "which form: the default printer gets PDF, a path or a command the raw bytes.\n";
 }
 
 std::string FirstGameKeysText() {

@@ -60,7 +60,7 @@ std::string BaseName(const std::string& name) {
 }  // namespace
 
 void DirectoryUtility(Pc& pc, int mouseFlag, Settings& settings, PickerMemory& memory) {
-  PrinterJob job(pc.printer());
+  PrinterJob job(pc);
   Title(pc, "Directory Utility: ", settings.gameDirectory);
   if (!PickListing(pc, mouseFlag, settings, memory)) return;
   const std::string searched = Searched(settings, memory);
@@ -107,7 +107,7 @@ void DirectoryUtility(Pc& pc, int mouseFlag, Settings& settings, PickerMemory& m
 
 std::optional<RecalledGame> HeadingListing(Pc& pc, int mouseFlag, Settings& settings,
                                            PickerMemory& memory) {
-  PrinterJob job(pc.printer());
+  PrinterJob job(pc);
   Title(pc, "List Game Headings Utility: ", settings.gameDirectory);
   if (!PickListing(pc, mouseFlag, settings, memory)) return std::nullopt;
   const std::string searched = Searched(settings, memory);

@@ -37,7 +37,7 @@ struct ListOptions {
 void RunStatsSearch(Pc& pc, int mouseFlag, const std::string& directory, const Selection& selection,
                     const std::string& owner) {
   TextScreen& screen = pc.screen();
-  PrinterJob job(pc.printer());
+  PrinterJob job(pc);
   ClearMessageWindow(pc);
   screen.print("Results");
   // The report file's directory is asked on a copy: it never becomes the game directory.

@@ -77,14 +77,19 @@ void ProgramRun::writeDefaultSettings() const {
 }
 
 std::string ProgramRun::printerDestination() const {
+  if (printer_ == kDefaultPrinter) return "";
   return printer_.empty() ? (dir_ / ".printer").string() : printer_;
+}
+
+std::string ProgramRun::printerSetting() const {
+  if (printer_ == kDefaultPrinter) return "env -u MARDOVEX_PRINTER ";
+  return "MARDOVEX_PRINTER=" + ShellQuote(printerDestination()) + " ";
 }
 
 int ProgramRun::run(const std::string& script, const std::vector<std::string>& args) {
   writeFile(".script", script);
   std::string cmd =
-      "cd " + ShellQuote(dir_.string()) +
-      " && MARDOVEX_PRINTER=" + ShellQuote(printerDestination()) + " " + ShellQuote(MDX_BINARY) +
+      "cd " + ShellQuote(dir_.string()) + " && " + printerSetting() + ShellQuote(MDX_BINARY) +
       " --headless -s .script --screen-dump .screen --attr-dump .attrs" + " --sound-log .sounds";
   for (const auto& a : args) cmd += " " + ShellQuote(a);
   cmd += " </dev/null >.stdout 2>.stderr";
@@ -97,9 +102,8 @@ int ProgramRun::run(const std::string& script, const std::vector<std::string>& a
 }
 
 int ProgramRun::runRaw(const std::vector<std::string>& args) {
-  std::string cmd = "cd " + ShellQuote(dir_.string()) +
-                    " && MARDOVEX_PRINTER=" + ShellQuote(printerDestination()) + " " +
-                    ShellQuote(MDX_BINARY);
+  std::string cmd =
+      "cd " + ShellQuote(dir_.string()) + " && " + printerSetting() + ShellQuote(MDX_BINARY);
   for (const auto& a : args) cmd += " " + ShellQuote(a);
   cmd += " </dev/null >.stdout 2>.stderr";
   int status = std::system(cmd.c_str());

@@ -24,6 +24,8 @@ class ProgramRun {
   // Where the printer goes (MARDOVEX_PRINTER) for the next runs; by default a file of the
   // run's directory, which printerOutput() reads.
   void setPrinter(const std::string& destination) { printer_ = destination; }
+  // The next runs have no MARDOVEX_PRINTER at all: the program's default printer.
+  static constexpr const char* kDefaultPrinter = "<default>";
 
   // Writes the standard settings file (Monochrome, English algebraic, "./").
   void writeDefaultSettings() const;
@@ -50,6 +52,7 @@ class ProgramRun {
 
  private:
   std::string printerDestination() const;
+  std::string printerSetting() const;  // the shell words that set the printer for a run
 
   std::filesystem::path dir_;
   std::string printer_;  // "" for the file of the run's directory

@@ -20,6 +20,10 @@ class Backend {
   // will ever come again (a headless script that ran out).
   virtual bool deliverInput(Pc& pc, bool wait) = 0;
 
+  // Whether input comes from a person as it happens (a terminal, a window), so that keys
+  // can be typed while the program is busy; a key script's keys are never typed ahead.
+  virtual bool liveInput() const { return false; }
+
   // Lets up to the given time pass unless input arrives first, then delivers what is
   // pending (a held mouse button repeats at this pace). The default only looks, which is
   // right for a virtual clock.

@@ -32,6 +32,7 @@ struct Channels::Channel {
   std::optional<TextLineReader> reader;  // over data, for input
   int column = 1;                        // of the printer or a file
   int controlLeft = 0;                   // bytes of a control sequence still to come
+  std::function<std::string(const std::string&)> render;  // of an output file, at the close
 
   // Follows the column over written bytes.
   void advance(const std::string& text) {
@@ -98,6 +99,10 @@ Channels::Channel& Channels::get(int channel) {
 
 bool Channels::isOpen(int channel) const { return open_.count(channel) != 0; }
 
+void Channels::renderOnClose(int channel, std::function<std::string(const std::string&)> render) {
+  get(channel).render = std::move(render);
+}
+
 void Channels::close(int channel) {
   auto it = open_.find(channel);
   if (it == open_.end()) RaiseError(kErrorBadFileName);
@@ -106,7 +111,11 @@ void Channels::close(int channel) {
   std::unique_ptr<Channel> c = std::move(it->second);
   open_.erase(it);
   if (c->target != Target::File) return;
-  if (c->mode == OpenMode::Output) c->output->commit();
+  if (c->mode == OpenMode::Output) {
+    // A rendered file (a report as PDF) was held whole and is written as its rendering.
+    if (c->render) c->output->write(c->render(c->data));
+    c->output->commit();
+  }
   if (c->mode == OpenMode::Append) appendWhole(c->path, c->data);
 }
 
@@ -162,7 +171,7 @@ void Channels::write(int channel, const std::string& text) {
       break;
     case Target::File:
       if (c.mode == OpenMode::Input) RaiseError(kErrorBadFileMode);
-      if (c.output) {
+      if (c.output && !c.render) {
         c.output->write(text);
       } else {
         c.data += text;

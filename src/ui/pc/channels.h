@@ -12,6 +12,7 @@
 // Errors: a channel that is not open 52; reading past the end 62; a missing file 53; a
 // non-number where a number is expected 13; the rest as the file system reports them.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,9 @@ class Channels {
   // (the old file stays as it was), so this never fails.
   void abandon(int channel);
   bool isOpen(int channel) const;
+  // A file opened for output is written as render(what was written) when closed (a report
+  // file kept as PDF); the same safe replace as any other.
+  void renderOnClose(int channel, std::function<std::string(const std::string&)> render);
 
   // Writing: text with or without a line end, and a number line (" 3 " and a line end).
   void write(int channel, const std::string& text);

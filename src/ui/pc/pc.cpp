@@ -18,7 +18,8 @@ Pc::Pc(Backend& backend, std::unique_ptr<FileSystem> fs, PcOptions options)
     : backend_(backend),
       fs_(std::move(fs)),
       dos_(*fs_),
-      printer_(options.printer, options.printerTimeoutMs),
+      printer_(options.printer, options.printerTimeoutMs, options.printFormat,
+               std::move(options.printRenderer)),
       channels_(dos_, screen_, printer_) {
   mouse_.setPresent(options.mouse, 2);
   resetPalette();
@@ -55,6 +56,14 @@ void Pc::waitInput() {
 }
 
 void Pc::lookInput() { backend_.deliverInput(*this, false); }
+
+void Pc::discardTypeAhead() {
+  if (!backend_.liveInput()) return;
+  backend_.deliverInput(*this, false);
+  keyboard_.clear();
+  mouse_.takeLeftPresses();
+  mouse_.takeRightPresses();
+}
 
 void Pc::waitAnyEvent() {
   if (inputPending()) return;

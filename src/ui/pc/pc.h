@@ -23,10 +23,12 @@
 namespace mdx {
 
 struct PcOptions {
-  bool mouse = true;                         // false: no mouse driver (--no-mouse)
-  std::string printer = "|lp";               // MARDOVEX_PRINTER
-  int printerTimeoutMs = kPrinterTimeoutMs;  // a print command's time to take a job and exit
-  std::string soundLog;                      // --sound-log FILE, "" for none
+  bool mouse = true;                           // false: no mouse driver (--no-mouse)
+  std::string printer = "|lp";                 // MARDOVEX_PRINTER
+  int printerTimeoutMs = kPrinterTimeoutMs;    // a print command's time to take a job and exit
+  PrintFormat printFormat = PrintFormat::Raw;  // MARDOVEX_PRINT_FORMAT, as ChoosePrinter says
+  JobRenderer printRenderer{};                 // makes the text and PDF forms of a job
+  std::string soundLog;                        // --sound-log FILE, "" for none
 };
 
 // The sound log could not be opened or written; the text names the file and the reason.
@@ -67,6 +69,10 @@ class Pc {
   void waitAnyEvent();
   // A key is buffered or a press count is non-zero.
   bool inputPending() const;
+
+  // Drops what a person typed or clicked while the program was busy (a print job being
+  // sent), so that it cannot answer a question not yet shown. Nothing for a key script.
+  void discardTypeAhead();
 
   // Shows the screen, lets up to the given time pass unless input arrives, and delivers
   // what is pending; never throws InputExhausted.

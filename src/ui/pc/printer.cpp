@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +10,10 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <exception>
 #include <thread>
 
+#include "base/text.h"
 #include "ui/pc/error.h"
 
 extern char** environ;
@@ -122,12 +125,27 @@ pid_t StartCommand(const std::string& command, int& input) {
   return pid;
 }
 
-void PipeTo(const std::string& command, const std::string& job, int timeoutMs) {
+// The job is made (makeJob) once the command has been started, so that the command's own
+// start (a spooler client connecting to its server) goes on while a job is rendered. A job
+// that cannot be made ends the command before it has been given a byte.
+void PipeTo(const std::string& command, const std::function<std::string()>& makeJob,
+            int timeoutMs) {
   // "|" and nothing after it names no printer at all.
   if (command.find_first_not_of(" \t") == std::string::npos) RaiseError(kErrorDeviceUnavailable);
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   int input = -1;
   const pid_t pid = StartCommand(command, input);
+  std::string job;
+  try {
+    job = makeJob();
+  } catch (...) {
+    ::kill(-pid, SIGKILL);
+    ::close(input);
+    int ignored = 0;
+    while (::waitpid(pid, &ignored, 0) < 0 && errno == EINTR) {
+    }
+    throw;
+  }
   int failure = 0;
   {
     SigpipeIgnored quiet;
@@ -149,32 +167,93 @@ void PipeTo(const std::string& command, const std::string& job, int timeoutMs) {
 }
 
 // A path is opened without waiting (a FIFO nobody reads, a device that is not there) and
-// written within the time limit.
+// written within the time limit. A regular file that the job could not be written to
+// whole is cut back to what it held, so the next job does not follow a torn one.
 void AppendTo(const std::string& path, const std::string& job, int timeoutMs) {
+  const bool existed = ::access(path.c_str(), F_OK) == 0;
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) RaiseError(kErrorDeviceUnavailable);
+  struct stat before {};
+  const bool regular = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   int failure = 0;
   {
     SigpipeIgnored quiet;
     failure = WriteAll(fd, job, deadline);
   }
+  if (failure != 0 && regular) {
+    if (existed) {
+      (void)::ftruncate(fd, before.st_size);
+    } else {
+      ::unlink(path.c_str());
+    }
+  }
   if (::close(fd) != 0 && failure == 0) failure = kErrorDeviceFault;
   if (failure != 0) RaiseError(failure);
 }
 
+constexpr const char* kDefaultPrinter = "|lp";
+
 }  // namespace
+
+bool ParsePrintFormat(const std::string& text, PrintFormat& format) {
+  const std::string word = upperCase(text);
+  if (word == "PDF") {
+    format = PrintFormat::Pdf;
+  } else if (word == "TEXT") {
+    format = PrintFormat::Text;
+  } else if (word == "RAW") {
+    format = PrintFormat::Raw;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+PrinterChoice ChoosePrinter(const char* printer, const char* format, bool pdfAvailable) {
+  PrinterChoice choice;
+  const bool isDefault = printer == nullptr || *printer == '\0';
+  const bool formatSet = format != nullptr && *format != '\0';
+  if (formatSet && !ParsePrintFormat(format, choice.format)) {
+    choice.error =
+        "MARDOVEX_PRINT_FORMAT must be pdf, text or raw, not \"" + std::string(format) + "\"";
+    return choice;
+  }
+  if (!formatSet) choice.format = isDefault && pdfAvailable ? PrintFormat::Pdf : PrintFormat::Raw;
+  if (choice.format == PrintFormat::Pdf && !pdfAvailable) {
+    choice.error =
+        "MARDOVEX_PRINT_FORMAT=pdf: this build cannot make PDF (it was built without cairo)";
+    return choice;
+  }
+  choice.destination = isDefault ? kDefaultPrinter : printer;
+  // The spooler is told what it gets, so that its filters turn it into what the printer
+  // takes; raw bytes go as they always went.
+  if (isDefault && choice.format == PrintFormat::Pdf)
+    choice.destination += " -o document-format=application/pdf";
+  if (isDefault && choice.format == PrintFormat::Text)
+    choice.destination += " -o document-format=text/plain";
+  return choice;
+}
 
 void Printer::flush() {
   if (pending_.empty()) return;
   std::string job;
   job.swap(pending_);
+  const auto rendered = [&]() -> std::string {
+    if (format_ == PrintFormat::Raw) return std::move(job);
+    if (!renderer_) RaiseError(kErrorDeviceUnavailable);
+    try {
+      return renderer_(job, format_);
+    } catch (const std::exception&) {
+      RaiseError(kErrorDeviceUnavailable);
+    }
+  };
   if (destination_.empty()) {
-    sent_ += job;
+    sent_ += rendered();
   } else if (destination_.front() == '|') {
-    PipeTo(destination_.substr(1), job, timeoutMs_);
+    PipeTo(destination_.substr(1), rendered, timeoutMs_);
   } else {
-    AppendTo(destination_, job, timeoutMs_);
+    AppendTo(destination_, rendered(), timeoutMs_);
   }
 }
 

@@ -2,14 +2,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "support/error_code.h"
@@ -150,6 +153,93 @@ TEST_F(PrinterTest, ADiscardedJobIsNeverSent) {
   p.write("next\r\n");
   p.flush();
   EXPECT_EQ(read("printer.out"), "next\r\n");
+}
+
+// A job that fails half-way through a path (here the file-size limit stands for a full
+// disk) leaves the file as it was, so the next job does not follow a torn one; a file the
+// job created is gone again.
+TEST_F(PrinterTest, AJobThatFailsPartWayLeavesNothingInAPrinterFile) {
+  const std::string path = (dir / "printer.out").string();
+  std::ofstream(path, std::ios::binary) << "earlier job\r\n";
+  const std::string fresh = (dir / "fresh.out").string();
+  struct sigaction ignore {
+  }, old{};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, &old);
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 100;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  int codes[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    Printer p(i == 0 ? path : fresh);
+    p.write("a fairly long report " + std::string(200, 'x'));
+    codes[i] = flushCode(p);
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::sigaction(SIGXFSZ, &old, nullptr);
+  EXPECT_EQ(codes[0], kErrorDeviceFault);
+  EXPECT_EQ(codes[1], kErrorDeviceFault);
+  EXPECT_EQ(read("printer.out"), "earlier job\r\n");
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+}
+
+// Text and PDF come from the renderer handed in; a job it cannot make is "unavailable"
+// and is not sent.
+TEST_F(PrinterTest, JobsAreSentInThePrintersFormat) {
+  const auto renderer = [](const std::string& job, PrintFormat format) -> std::string {
+    if (job == "bad") throw std::runtime_error("cannot");
+    return (format == PrintFormat::Pdf ? "pdf:" : "text:") + job;
+  };
+  Printer pdf((dir / "pdf.out").string(), 1000, PrintFormat::Pdf, renderer);
+  pdf.write("job");
+  pdf.flush();
+  pdf.write("bad");
+  EXPECT_EQ(flushCode(pdf), kErrorDeviceUnavailable);
+  EXPECT_EQ(read("pdf.out"), "pdf:job");
+  // A command is started before the job is rendered; it gets nothing of a job that fails.
+  Printer piped("|cat >> '" + (dir / "piped.out").string() + "'", 1000, PrintFormat::Text,
+                renderer);
+  piped.write("bad");
+  EXPECT_EQ(flushCode(piped), kErrorDeviceUnavailable);
+  piped.write("job");
+  piped.flush();
+  EXPECT_EQ(read("piped.out"), "text:job");
+  Printer raw((dir / "raw.out").string(), 1000, PrintFormat::Raw, renderer);
+  raw.write("job");
+  raw.flush();
+  EXPECT_EQ(read("raw.out"), "job");
+}
+
+TEST(ChoosePrinter, TheDefaultPrinterGetsPdfAndExplicitOnesTheirBytes) {
+  struct Case {
+    const char *printer, *format;
+    bool pdf;
+    std::string destination;
+    PrintFormat expected;
+    bool error;
+  } const cases[] = {
+      {nullptr, nullptr, true, "|lp -o document-format=application/pdf", PrintFormat::Pdf, false},
+      {"", "", true, "|lp -o document-format=application/pdf", PrintFormat::Pdf, false},
+      {nullptr, "TEXT", true, "|lp -o document-format=text/plain", PrintFormat::Text, false},
+      {nullptr, "raw", true, "|lp", PrintFormat::Raw, false},
+      {nullptr, nullptr, false, "|lp", PrintFormat::Raw, false},  // a build without cairo
+      {"/dev/lp0", nullptr, true, "/dev/lp0", PrintFormat::Raw, false},
+      {"|lp -d Q", nullptr, true, "|lp -d Q", PrintFormat::Raw, false},
+      {"|lp -d Q", "pdf", true, "|lp -d Q", PrintFormat::Pdf, false},
+      {nullptr, "postscript", true, "", PrintFormat::Raw, true},
+      {"/dev/lp0", "pdf", false, "", PrintFormat::Pdf, true},
+  };
+  for (const Case& c : cases) {
+    const PrinterChoice choice = ChoosePrinter(c.printer, c.format, c.pdf);
+    const std::string label = std::string(c.printer ? c.printer : "-") + " " +
+                              (c.format ? c.format : "-") + (c.pdf ? " pdf" : "");
+    EXPECT_EQ(!choice.error.empty(), c.error) << label << ": " << choice.error;
+    if (c.error) continue;
+    EXPECT_EQ(choice.destination, c.destination) << label;
+    EXPECT_EQ(choice.format, c.expected) << label;
+  }
 }
 
 }  // namespace

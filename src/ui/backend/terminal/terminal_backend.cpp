@@ -94,6 +94,7 @@ class TerminalBackend final : public Backend {
 
   void present(const Pc& pc) override;
   bool deliverInput(Pc& pc, bool wait) override;
+  bool liveInput() const override { return true; }
   void waitFor(Pc& pc, int milliseconds) override;
   void beep() override;
   void delaySeconds(int seconds) override;

@@ -95,6 +95,7 @@ class WindowBackend : public Backend {
     }
   }
 
+  bool liveInput() const override { return true; }
   bool deliverInput(Pc& pc, bool wait) override {
     bool delivered = drainStash(pc);
     SDL_Event event;
