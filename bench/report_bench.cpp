@@ -10,6 +10,9 @@
 #include "game/annotation.h"
 #include "game/game_file.h"
 #include "printout/printout.h"
+#ifdef MDX_BENCH_PDF
+#include "printout/pdf/pdf_pages.h"
+#endif
 #include "report/listings.h"
 #include "report/report_source.h"
 #include "report/report_writer.h"
@@ -105,6 +108,14 @@ BENCHMARK(BM_Listing<mdx::ScoreSheet>)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
+// The job in the format, as the program's RenderJob makes it; PDF by the module's code.
+std::string Rendered(const std::string& job, mdx::PrintFormat format) {
+#ifdef MDX_BENCH_PDF
+  if (format == mdx::PrintFormat::Pdf) return mdx::PdfPages(job, mdx::PaperOfTheSystem());
+#endif
+  return mdx::RenderJob(job, format);
+}
+
 // The score sheet's printer job (made once) in the format: what Print > Scoresheet >
 // Printer does to the job before it leaves for the spooler.
 void BM_ScoreSheetRendered(benchmark::State& state) {
@@ -118,7 +129,7 @@ void BM_ScoreSheetRendered(benchmark::State& state) {
   t.pc.printer().flush();
   const std::string job = t.printed();
   size_t bytes = 0;
-  for (auto _ : state) bytes = mdx::RenderJob(job, format).size();
+  for (auto _ : state) bytes = Rendered(job, format).size();
   if (bytes < 10000) state.SkipWithError("the job is short");
   state.counters["bytes"] = static_cast<double>(bytes);
 }

@@ -28,6 +28,7 @@ cmake --build "$build" -j"$jobs"
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/mardovex_*.deb)"
 dpkg-deb --info "$deb" | grep -q '^ Depends: .*libncursesw6' || fail "no run-time dependencies declared"
+dpkg-deb --info "$deb" | grep -q '^ Depends: .*libcairo2' || fail "the PDF module's libraries are not declared"
 
 inst="$work/root"
 mkdir -p "$inst/var/lib/dpkg/info" "$inst/var/lib/dpkg/updates"
@@ -37,7 +38,8 @@ dpkg --instdir="$inst" --admindir="$inst/var/lib/dpkg" --force-not-root --force-
   --force-script-chrootless -i "$deb" >"$work/dpkg.log" 2>&1 || fail "dpkg: $(cat "$work/dpkg.log")"
 for f in usr/bin/mardovex usr/share/man/man1/mardovex.1 usr/share/applications/mardovex.desktop \
   usr/share/icons/hicolor/64x64/apps/mardovex.png usr/share/mardovex/openings/a.tsv \
-  usr/share/doc/mardovex/COPYING.txt usr/lib/mardovex/mardovex-window.so; do
+  usr/share/doc/mardovex/COPYING.txt usr/lib/mardovex/mardovex-window.so \
+  usr/lib/mardovex/mardovex-pdf.so; do
   [ -e "$inst/$f" ] || fail "$f is not installed"
 done
 file "$inst/usr/share/icons/hicolor/64x64/apps/mardovex.png" | grep -q 'PNG image data, 64 x 64' ||
@@ -63,6 +65,10 @@ status=0
 [ -f PKGTEST1.GAM ] || fail "no game file saved: $(ls)"
 "$bin" fen PKGTEST1.GAM | grep -q '^rnbqkbnr/pppp1ppp/8/4p3/2P5/8/PP1PPPPP/RNBQKBNR w KQkq e6 0 2$' ||
   fail "the saved game does not replay"
+# The score sheet as PDF, made by the installed PDF module.
+"$bin" print -o sheet.pdf PKGTEST1.GAM 2>"$work/err" || fail "print as PDF: $(cat "$work/err")"
+pdfinfo sheet.pdf | grep -q '^Pages: *1$' || fail "the printed PDF: $(pdfinfo sheet.pdf 2>&1)"
+pdftotext sheet.pdf - | grep -q 'c4' || fail "the printed PDF lacks the moves"
 # The opening names come from the installed data set (this build has no other to fall on).
 "$bin" classify PKGTEST1.GAM | grep -qP "\tA2\d\tEnglish Opening" || fail "no opening name from the installed data"
 rm -rf "$inst/usr/share/mardovex/openings"

@@ -197,7 +197,7 @@ int Run(const CommandLine& cl) {
   options.mouse = cl.mouse;
   options.soundLog = cl.soundLog;
   const PrinterChoice printer = ChoosePrinter(std::getenv("MARDOVEX_PRINTER"),
-                                              std::getenv("MARDOVEX_PRINT_FORMAT"), PdfAvailable());
+                                              std::getenv("MARDOVEX_PRINT_FORMAT"), PdfProblem);
   if (!printer.error.empty()) {
     backend.reset();
     std::cerr << "mardovex: " << printer.error << "\n";
@@ -206,6 +206,8 @@ int Run(const CommandLine& cl) {
   options.printer = printer.destination;
   options.printFormat = printer.format;
   options.printRenderer = RenderJob;
+  options.printPdfDestination = printer.pdfDestination;
+  options.printPdfProblem = PdfProblem;
 
   std::unique_ptr<Pc> pc;
   try {

@@ -160,8 +160,7 @@ int RunPrintCommand(const std::vector<std::string>& args) {
     return kFatal;
   }
   if (format == PrintFormat::Pdf && !PdfAvailable()) {
-    std::cerr << "mardovex print: this build cannot make PDF (it was built without cairo); "
-                 "use --format text or raw\n";
+    std::cerr << "mardovex print: " << PdfProblem() << "; use --format text or raw\n";
     return kFatal;
   }
 
@@ -199,7 +198,7 @@ int RunPrintCommand(const std::vector<std::string>& args) {
 
   if (options.output.empty()) {
     const PrinterChoice choice =
-        ChoosePrinter(std::getenv("MARDOVEX_PRINTER"), formatText.c_str(), PdfAvailable());
+        ChoosePrinter(std::getenv("MARDOVEX_PRINTER"), formatText.c_str(), PdfProblem);
     if (!choice.error.empty()) {
       std::cerr << "mardovex print: " << choice.error << "\n";
       return kFatal;

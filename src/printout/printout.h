@@ -5,6 +5,11 @@
 // (raw), as UTF-8 text, or as PDF pages: 80 columns of DejaVu Sans Mono on the system's
 // paper (libpaper; A4 when none is set), the underline drawn, a form feed a new page, and
 // the board diagrams and the postcard's board drawn as boards with figurines.
+//
+// The PDF pages are made by a module loaded on the first use of PDF (printout/pdf_module.h),
+// so that a run that never makes PDF maps none of cairo's libraries. Without it (a build
+// without cairo, or the module's file missing) PDF is refused with a message that says
+// where the module was looked for; the raw and text forms need no module.
 
 #include <stdexcept>
 #include <string>
@@ -14,19 +19,23 @@
 
 namespace mdx {
 
-// A job that cannot be made in the form asked for (no PDF in this build, cairo failing).
+// A job that cannot be made in the form asked for (no PDF module, cairo failing).
 class PrintoutError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// Whether this build can make PDF (it was built with cairo).
+// Whether PDF can be made: the PDF module loads (the first call loads it).
 bool PdfAvailable();
+// "" when PDF can be made, else why not, for a message ("PDF cannot be made: the PDF module
+// is not installed (looked for ...)").
+std::string PdfProblem();
 
 struct PaperSize {
   double width = 595.276, height = 841.89;  // in PostScript points; A4
 };
-// The system's paper (PAPERSIZE, /etc/papersize), A4 when it names none this build knows.
+// The system's paper (PAPERSIZE, /etc/papersize), A4 when it names none libpaper knows or
+// there is no PDF module.
 PaperSize SystemPaper();
 
 // The job as PDF pages on the paper. Throws PrintoutError.

@@ -39,7 +39,7 @@ std::string FileName(const FileSpec& file) {
 
 // A report file named *.PDF (any case) is kept as PDF pages, where this build makes PDF.
 bool IsPdfName(const std::string& path) {
-  return PdfAvailable() && path.size() >= 4 && upperCase(path.substr(path.size() - 4)) == ".PDF";
+  return path.size() >= 4 && upperCase(path.substr(path.size() - 4)) == ".PDF" && PdfAvailable();
 }
 
 std::string PdfOfReport(const std::string& job) {

@@ -56,16 +56,23 @@ TEST(LayOutJob, LinesPagesAndOverprinting) {
   EXPECT_TRUE(LayOutJob("", 5)[0].lines.empty());
 }
 
-TEST(JobAsPdf, PagesOfThePaperAsked) {
-  if (!PdfAvailable()) GTEST_SKIP() << "built without cairo";
-  std::string job;
-  for (int i = 0; i < 3; ++i) job += "page " + std::to_string(i) + "\r\n\f";
-  const std::string pdf = JobAsPdf(job, PaperSize{612, 792});
-  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
-  EXPECT_NE(pdf.find("/Count 3"), std::string::npos);
-  EXPECT_NE(pdf.find("612 792"), std::string::npos);
-  // The raw form is the job itself.
+// This test program has no PDF module beside it: PDF is refused with the reason, and the
+// forms that need no module are still made.
+TEST(JobAsPdf, WithoutTheModuleItIsRefusedWithTheReason) {
+  const std::string job = "page 1\r\n\f";
+  EXPECT_FALSE(PdfAvailable());
+  const std::string problem = PdfProblem();
+  EXPECT_NE(problem.find("PDF"), std::string::npos) << problem;
+  try {
+    RenderJob(job, PrintFormat::Pdf);
+    ADD_FAILURE() << "PDF made without the module";
+  } catch (const PrintoutError& error) {
+    EXPECT_EQ(error.what(), problem);
+  }
   EXPECT_EQ(RenderJob(job, PrintFormat::Raw), job);
+  EXPECT_EQ(RenderJob(job, PrintFormat::Text), "page 1\n\f");
+  EXPECT_EQ(PrintFontNote(), "");
+  EXPECT_EQ(SystemPaper().width, PaperSize{}.width);
 }
 
 }  // namespace

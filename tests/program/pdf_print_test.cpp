@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "program/game_fixture.h"
 #include "program/pdf_tools.h"
@@ -116,6 +117,49 @@ TEST_F(PdfPrint, ThePrintCommandMakesTheReportsWithoutTheScreen) {
   EXPECT_EQ(run.runRaw({"print", "GAME.GAM"}), 2);
   EXPECT_NE(run.stderrText().find("Device Fault!"), std::string::npos) << run.stderrText();
 }
+
+#ifdef MDX_PDF_MODULE
+// PDF is made by a module: a copy of the program without it refuses PDF and says where it
+// looked (the raw bytes still go), and it finds the module where an install puts it.
+TEST_F(PdfPrint, WithoutThePdfModulePdfIsRefusedAndTheInstalledPlaceIsFound) {
+  namespace fs = std::filesystem;
+  const fs::path bin = run.dir() / "prefix" / "bin";
+  fs::create_directories(bin);
+  fs::copy_file(MDX_BINARY, bin / "mardovex");
+  run.setProgram(bin / "mardovex");
+
+  const fs::path lib = bin / MDX_MODULE_DIR;
+  EXPECT_EQ(run.runRaw({"print", "-o", "x.pdf", "GAME.GAM"}), 2);
+  EXPECT_NE(
+      run.stderrText().find("PDF cannot be made: the PDF module is not installed (looked for " +
+                            (bin / "mardovex-pdf.so").string() + " and " +
+                            (lib / "mardovex-pdf.so").string() + ")"),
+      std::string::npos)
+      << run.stderrText();
+  EXPECT_FALSE(run.exists("x.pdf"));
+  ::setenv("MARDOVEX_PRINT_FORMAT", "pdf", 1);
+  EXPECT_EQ(run.run("QQ<CR>", {"GAME.GAM"}), 1);
+  EXPECT_NE(run.stderrText().find("MARDOVEX_PRINT_FORMAT=pdf: PDF cannot be made"),
+            std::string::npos)
+      << run.stderrText();
+  ::unsetenv("MARDOVEX_PRINT_FORMAT");
+  ASSERT_EQ(run.runRaw({"print", "--format", "raw", "-o", "x.txt", "GAME.GAM"}), 0);
+  EXPECT_NE(run.readFile("x.txt").find("\x1b-\x01"), std::string::npos);
+
+  fs::create_directories(lib);
+  fs::copy_file(MDX_PDF_MODULE, lib / "mardovex-pdf.so");
+  ASSERT_EQ(run.runRaw({"print", "-o", "x.pdf", "GAME.GAM"}), 0) << run.stderrText();
+  EXPECT_NE(info("x.pdf").find("Pages:           2"), std::string::npos) << info("x.pdf");
+
+  // A file of that name that is no module of this program.
+  fs::copy_file("/bin/true", bin / "mardovex-pdf.so");
+  EXPECT_EQ(run.runRaw({"print", "-o", "y.pdf", "GAME.GAM"}), 2);
+  EXPECT_NE(run.stderrText().find("cannot load " + (bin / "mardovex-pdf.so").string()),
+            std::string::npos)
+      << run.stderrText();
+  EXPECT_FALSE(run.exists("y.pdf"));
+}
+#endif
 
 }  // namespace
 }  // namespace mdx::test

@@ -88,9 +88,10 @@ std::string ProgramRun::printerSetting() const {
 
 int ProgramRun::run(const std::string& script, const std::vector<std::string>& args) {
   writeFile(".script", script);
-  std::string cmd =
-      "cd " + ShellQuote(dir_.string()) + " && " + printerSetting() + ShellQuote(MDX_BINARY) +
-      " --headless -s .script --screen-dump .screen --attr-dump .attrs" + " --sound-log .sounds";
+  std::string cmd = "cd " + ShellQuote(dir_.string()) + " && " + printerSetting() +
+                    ShellQuote(program_.string()) +
+                    " --headless -s .script --screen-dump .screen --attr-dump .attrs" +
+                    " --sound-log .sounds";
   for (const auto& a : args) cmd += " " + ShellQuote(a);
   cmd += " </dev/null >.stdout 2>.stderr";
   int status = std::system(cmd.c_str());
@@ -103,7 +104,7 @@ int ProgramRun::run(const std::string& script, const std::vector<std::string>& a
 
 int ProgramRun::runRaw(const std::vector<std::string>& args) {
   std::string cmd =
-      "cd " + ShellQuote(dir_.string()) + " && " + printerSetting() + ShellQuote(MDX_BINARY);
+      "cd " + ShellQuote(dir_.string()) + " && " + printerSetting() + ShellQuote(program_.string());
   for (const auto& a : args) cmd += " " + ShellQuote(a);
   cmd += " </dev/null >.stdout 2>.stderr";
   int status = std::system(cmd.c_str());

@@ -27,6 +27,9 @@ class ProgramRun {
   // The next runs have no MARDOVEX_PRINTER at all: the program's default printer.
   static constexpr const char* kDefaultPrinter = "<default>";
 
+  // The program the next runs start (a copy placed elsewhere); the build's by default.
+  void setProgram(const std::filesystem::path& program) { program_ = program; }
+
   // Writes the standard settings file (Monochrome, English algebraic, "./").
   void writeDefaultSettings() const;
 
@@ -56,6 +59,7 @@ class ProgramRun {
 
   std::filesystem::path dir_;
   std::string printer_;  // "" for the file of the run's directory
+  std::filesystem::path program_ = MDX_BINARY;
   std::vector<std::string> screen_;
   std::vector<std::string> attrs_;
   std::string stderr_;

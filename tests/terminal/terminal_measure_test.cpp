@@ -70,8 +70,9 @@ TEST_F(TerminalMeasure, IdleAtTheMainMenuUsesWellUnderOnePercentOfACore) {
   EXPECT_LT(percent, 1.0);
 }
 
-// The window's libraries are loaded only for --ui window.
-TEST_F(TerminalMeasure, ARunInTheTerminalMapsNoWindowLibraries) {
+// The window's libraries are loaded only for --ui window, the PDF renderer's (cairo and
+// the X11 libraries it pulls in) only when PDF is made.
+TEST_F(TerminalMeasure, ARunInTheTerminalMapsNoWindowOrPdfLibraries) {
   const TmuxSession& tmux = *session;
   const int pid = tmux.programPid();
   ASSERT_GT(pid, 0);
@@ -81,6 +82,8 @@ TEST_F(TerminalMeasure, ARunInTheTerminalMapsNoWindowLibraries) {
   EXPECT_EQ(maps.find("libSDL2"), std::string::npos);
   EXPECT_EQ(maps.find("mardovex-window"), std::string::npos);
   EXPECT_EQ(maps.find("libX11"), std::string::npos);
+  EXPECT_EQ(maps.find("libcairo"), std::string::npos);
+  EXPECT_EQ(maps.find("mardovex-pdf"), std::string::npos);
 }
 
 // A menu step redraws the two items that changed and nothing else.

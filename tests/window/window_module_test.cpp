@@ -48,7 +48,7 @@ TEST(WindowModule, MissingItIsSaidAndTheInstalledPlaceIsFound) {
   EXPECT_NE(err.find((bin / "mardovex-window.so").string()), std::string::npos) << err;
 
   // Where an install puts it; SDL's dummy driver stands in for a display.
-  const fs::path lib = bin / MDX_WINDOW_MODULE_DIR;
+  const fs::path lib = bin / MDX_MODULE_DIR;
   fs::create_directories(lib);
   fs::copy_file(MDX_WINDOW_MODULE, lib / "mardovex-window.so");
   EXPECT_EQ(RunCopy(run, bin / "mardovex", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",

@@ -21,6 +21,8 @@ Pc::Pc(Backend& backend, std::unique_ptr<FileSystem> fs, PcOptions options)
       printer_(options.printer, options.printerTimeoutMs, options.printFormat,
                std::move(options.printRenderer)),
       channels_(dos_, screen_, printer_) {
+  if (!options.printPdfDestination.empty())
+    printer_.preferPdf(std::move(options.printPdfDestination), std::move(options.printPdfProblem));
   mouse_.setPresent(options.mouse, 2);
   resetPalette();
   if (!options.soundLog.empty()) {

@@ -28,6 +28,8 @@ struct PcOptions {
   int printerTimeoutMs = kPrinterTimeoutMs;    // a print command's time to take a job and exit
   PrintFormat printFormat = PrintFormat::Raw;  // MARDOVEX_PRINT_FORMAT, as ChoosePrinter says
   JobRenderer printRenderer{};                 // makes the text and PDF forms of a job
+  std::string printPdfDestination{};           // ChoosePrinter's pdfDestination, when not ""
+  PdfCheck printPdfProblem{};                  // asked at the first job when there is one
   std::string soundLog;                        // --sound-log FILE, "" for none
 };
 

@@ -210,7 +210,7 @@ bool ParsePrintFormat(const std::string& text, PrintFormat& format) {
   return true;
 }
 
-PrinterChoice ChoosePrinter(const char* printer, const char* format, bool pdfAvailable) {
+PrinterChoice ChoosePrinter(const char* printer, const char* format, const PdfCheck& pdfProblem) {
   PrinterChoice choice;
   const bool isDefault = printer == nullptr || *printer == '\0';
   const bool formatSet = format != nullptr && *format != '\0';
@@ -219,17 +219,18 @@ PrinterChoice ChoosePrinter(const char* printer, const char* format, bool pdfAva
         "MARDOVEX_PRINT_FORMAT must be pdf, text or raw, not \"" + std::string(format) + "\"";
     return choice;
   }
-  if (!formatSet) choice.format = isDefault && pdfAvailable ? PrintFormat::Pdf : PrintFormat::Raw;
-  if (choice.format == PrintFormat::Pdf && !pdfAvailable) {
-    choice.error =
-        "MARDOVEX_PRINT_FORMAT=pdf: this build cannot make PDF (it was built without cairo)";
-    return choice;
+  if (choice.format == PrintFormat::Pdf) {
+    if (const std::string problem = pdfProblem(); !problem.empty()) {
+      choice.error = "MARDOVEX_PRINT_FORMAT=pdf: " + problem;
+      return choice;
+    }
   }
   choice.destination = isDefault ? kDefaultPrinter : printer;
   // The spooler is told what it gets, so that its filters turn it into what the printer
   // takes; raw bytes go as they always went.
-  if (isDefault && choice.format == PrintFormat::Pdf)
-    choice.destination += " -o document-format=application/pdf";
+  const std::string pdfDestination = choice.destination + " -o document-format=application/pdf";
+  if (isDefault && !formatSet) choice.pdfDestination = pdfDestination;
+  if (isDefault && choice.format == PrintFormat::Pdf) choice.destination = pdfDestination;
   if (isDefault && choice.format == PrintFormat::Text)
     choice.destination += " -o document-format=text/plain";
   return choice;
@@ -237,6 +238,13 @@ PrinterChoice ChoosePrinter(const char* printer, const char* format, bool pdfAva
 
 void Printer::flush() {
   if (pending_.empty()) return;
+  if (pdfProblem_) {
+    if (pdfProblem_().empty()) {
+      destination_ = std::move(pdfDestination_);
+      format_ = PrintFormat::Pdf;
+    }
+    pdfProblem_ = nullptr;
+  }
   std::string job;
   job.swap(pending_);
   const auto rendered = [&]() -> std::string {

@@ -32,16 +32,26 @@ enum class PrintFormat { Raw, Text, Pdf };
 // std::exception when it cannot.
 using JobRenderer = std::function<std::string(const std::string& job, PrintFormat format)>;
 
+// Whether PDF can be made: "" when it can, else why not (for a message). Asked only when a
+// choice depends on it, since the answer loads the PDF renderer.
+using PdfCheck = std::function<std::string()>;
+
 // Where jobs go and in which form, from MARDOVEX_PRINTER and MARDOVEX_PRINT_FORMAT (null
 // or empty when unset). The default printer "|lp" gets PDF (told to the spooler as such)
-// when this build can make it, else the raw bytes; a path or an explicit "|command" keeps
-// the raw bytes unless a format is set. error says why the settings cannot be used.
+// when PDF can be made, else the raw bytes; a path or an explicit "|command" keeps the raw
+// bytes unless a format is set. error says why the settings cannot be used.
+//
+// For the default printer without a format, whether PDF can be made is left to the first
+// job (Printer::preferPdf), so that a run that prints nothing never loads the renderer:
+// pdfDestination is then where PDF goes, and destination and format what goes when it
+// cannot be made.
 struct PrinterChoice {
   std::string destination;
   PrintFormat format = PrintFormat::Raw;
+  std::string pdfDestination;
   std::string error;
 };
-PrinterChoice ChoosePrinter(const char* printer, const char* format, bool pdfAvailable);
+PrinterChoice ChoosePrinter(const char* printer, const char* format, const PdfCheck& pdfProblem);
 // "pdf", "text" or "raw" (any case) as a format; false for any other text.
 bool ParsePrintFormat(const std::string& text, PrintFormat& format);
 
@@ -59,6 +69,12 @@ class Printer {
   // rendered fails with 68). The job is dropped even when sending fails, so a failed job
   // is never sent twice.
   void flush();
+  // From the first job on, PDF to pdfDestination when pdfProblem() says it can be made
+  // (asked once, at that job), else this printer's own destination and format.
+  void preferPdf(std::string pdfDestination, PdfCheck pdfProblem) {
+    pdfDestination_ = std::move(pdfDestination);
+    pdfProblem_ = std::move(pdfProblem);
+  }
   // Drops what was collected without sending it.
   void discard() { pending_.clear(); }
   const std::string& destination() const { return destination_; }
@@ -71,6 +87,8 @@ class Printer {
   int timeoutMs_;
   PrintFormat format_;
   JobRenderer renderer_;
+  std::string pdfDestination_;
+  PdfCheck pdfProblem_;
   std::string pending_;
   std::string sent_;
 };

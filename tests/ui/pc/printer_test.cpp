@@ -212,33 +212,74 @@ TEST_F(PrinterTest, JobsAreSentInThePrintersFormat) {
   EXPECT_EQ(read("raw.out"), "job");
 }
 
+// The PDF check is asked only where the choice depends on it now (a format of pdf); the
+// default printer without a format leaves it to the first job.
 TEST(ChoosePrinter, TheDefaultPrinterGetsPdfAndExplicitOnesTheirBytes) {
+  const std::string pdfTo = "|lp -o document-format=application/pdf";
   struct Case {
     const char *printer, *format;
     bool pdf;
-    std::string destination;
+    std::string destination, pdfDestination;
     PrintFormat expected;
-    bool error;
+    bool error, asked;
   } const cases[] = {
-      {nullptr, nullptr, true, "|lp -o document-format=application/pdf", PrintFormat::Pdf, false},
-      {"", "", true, "|lp -o document-format=application/pdf", PrintFormat::Pdf, false},
-      {nullptr, "TEXT", true, "|lp -o document-format=text/plain", PrintFormat::Text, false},
-      {nullptr, "raw", true, "|lp", PrintFormat::Raw, false},
-      {nullptr, nullptr, false, "|lp", PrintFormat::Raw, false},  // a build without cairo
-      {"/dev/lp0", nullptr, true, "/dev/lp0", PrintFormat::Raw, false},
-      {"|lp -d Q", nullptr, true, "|lp -d Q", PrintFormat::Raw, false},
-      {"|lp -d Q", "pdf", true, "|lp -d Q", PrintFormat::Pdf, false},
-      {nullptr, "postscript", true, "", PrintFormat::Raw, true},
-      {"/dev/lp0", "pdf", false, "", PrintFormat::Pdf, true},
+      {nullptr, nullptr, true, "|lp", pdfTo, PrintFormat::Raw, false, false},
+      {"", "", false, "|lp", pdfTo, PrintFormat::Raw, false, false},
+      {nullptr, "TEXT", true, "|lp -o document-format=text/plain", "", PrintFormat::Text, false,
+       false},
+      {nullptr, "raw", true, "|lp", "", PrintFormat::Raw, false, false},
+      {nullptr, "pdf", true, pdfTo, "", PrintFormat::Pdf, false, true},
+      {"/dev/lp0", nullptr, true, "/dev/lp0", "", PrintFormat::Raw, false, false},
+      {"|lp -d Q", nullptr, true, "|lp -d Q", "", PrintFormat::Raw, false, false},
+      {"|lp -d Q", "pdf", true, "|lp -d Q", "", PrintFormat::Pdf, false, true},
+      {nullptr, "postscript", true, "", "", PrintFormat::Raw, true, false},
+      {"/dev/lp0", "pdf", false, "", "", PrintFormat::Pdf, true, true},
   };
   for (const Case& c : cases) {
-    const PrinterChoice choice = ChoosePrinter(c.printer, c.format, c.pdf);
+    bool asked = false;
+    const PrinterChoice choice = ChoosePrinter(c.printer, c.format, [&] {
+      asked = true;
+      return c.pdf ? "" : "no PDF module here"s;
+    });
     const std::string label = std::string(c.printer ? c.printer : "-") + " " +
                               (c.format ? c.format : "-") + (c.pdf ? " pdf" : "");
     EXPECT_EQ(!choice.error.empty(), c.error) << label << ": " << choice.error;
-    if (c.error) continue;
+    EXPECT_EQ(asked, c.asked) << label;
+    if (c.error) {
+      EXPECT_NE(choice.error.find(c.pdf ? "postscript" : "no PDF module here"), std::string::npos)
+          << choice.error;
+      continue;
+    }
     EXPECT_EQ(choice.destination, c.destination) << label;
+    EXPECT_EQ(choice.pdfDestination, c.pdfDestination) << label;
     EXPECT_EQ(choice.format, c.expected) << label;
+  }
+}
+
+// A printer that prefers PDF asks once, at its first job: PDF to the PDF destination when
+// it can be made, else its own format to its own destination; nothing is asked of a run
+// that prints nothing.
+TEST_F(PrinterTest, PdfIsPreferredFromTheFirstJobOn) {
+  const auto renderer = [](const std::string& job, PrintFormat) { return "pdf:" + job; };
+  for (const bool available : {true, false}) {
+    const std::string own = available ? "own1.out" : "own2.out";
+    const std::string pdfTo = available ? "pdf1.out" : "pdf2.out";
+    int asked = 0;
+    Printer p((dir / own).string(), 1000, PrintFormat::Raw, renderer);
+    p.preferPdf((dir / pdfTo).string(), [&] {
+      ++asked;
+      return available ? "" : "no module"s;
+    });
+    p.flush();
+    EXPECT_EQ(asked, 0);
+    p.write("one");
+    p.flush();
+    p.write("two");
+    p.flush();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(read(available ? pdfTo : own), available ? "pdf:onepdf:two" : "onetwo");
+    EXPECT_FALSE(std::filesystem::exists(dir / (available ? own : pdfTo)));
+    EXPECT_EQ(p.format(), available ? PrintFormat::Pdf : PrintFormat::Raw);
   }
 }
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "ui/pc/backend.h"
 #include "ui/pc/error.h"
@@ -32,12 +31,8 @@ inline constexpr const char* kWindowModuleFile = "mardovex-window.so";
 inline constexpr const char* kWindowModuleEntry = "mdx_window_backend";
 using WindowModuleEntry = Backend* (*)(const WindowOptions* options, std::string* error);
 
-// Where the module is looked for, in order, for the program at that path: beside the
-// program (the build tree), then in the program's library folder of the install prefix.
-std::vector<std::string> WindowModulePlaces(const std::string& programPath);
-
-// The window backend from the first module found. Throws WindowError when there is none,
-// when it does not load (SDL2 missing) or when the window does not open.
+// The window backend from the module where module/module_loader.h finds it. Throws WindowError when
+// there is none, when it does not load (SDL2 missing) or when the window does not open.
 std::unique_ptr<Backend> LoadWindowBackend(const WindowOptions& options);
 
 }  // namespace mdx

@@ -3,7 +3,13 @@
 // a line as high as two columns are wide (so a board square of the diagram, four columns
 // by two lines, is square), underlines drawn under their cells, and each board of the
 // layout drawn where its frame stood: light and dark squares, the figurines of DejaVu,
-// White at the bottom. Builds without cairo say that PDF cannot be made.
+// White at the bottom. This is the PDF module's code (printout/pdf_module.h): only a run
+// that makes PDF maps cairo and its libraries.
+
+#include "printout/pdf/pdf_pages.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -12,13 +18,8 @@
 #include <vector>
 
 #include "printout/page_layout.h"
-#include "printout/printout.h"
 #include "ui/pc/cp437.h"
 
-#ifdef MDX_HAVE_CAIRO
-#include <cairo-pdf.h>
-#include <cairo.h>
-#endif
 #ifdef MDX_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -34,7 +35,7 @@ constexpr const char* kTextFont = "DejaVu Sans Mono";
 
 }  // namespace
 
-PaperSize SystemPaper() {
+PaperSize PaperOfTheSystem() {
   PaperSize paper;
 #ifdef MDX_HAVE_LIBPAPER
   paperinit();
@@ -50,7 +51,7 @@ PaperSize SystemPaper() {
   return paper;
 }
 
-std::string PrintFontNote() {
+std::string FontOfThePages() {
 #ifdef MDX_HAVE_FONTCONFIG
   std::string found;
   if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kTextFont))) {
@@ -73,18 +74,6 @@ std::string PrintFontNote() {
   return "";
 #endif
 }
-
-#ifndef MDX_HAVE_CAIRO
-
-bool PdfAvailable() { return false; }
-
-std::string JobAsPdf(std::string_view, const PaperSize&) {
-  throw PrintoutError("this build cannot make PDF: it was built without cairo");
-}
-
-#else
-
-bool PdfAvailable() { return true; }
 
 namespace {
 
@@ -259,7 +248,7 @@ class PageWriter {
 
 }  // namespace
 
-std::string JobAsPdf(std::string_view job, const PaperSize& paper) {
+std::string PdfPages(std::string_view job, const PaperSize& paper) {
   std::string pdf;
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(Append, &pdf, paper.width, paper.height);
@@ -283,7 +272,5 @@ std::string JobAsPdf(std::string_view job, const PaperSize& paper) {
   }
   return pdf;
 }
-
-#endif
 
 }  // namespace mdx
