@@ -94,6 +94,9 @@ bool RoundBefore(std::string_view a, std::string_view b) {
 // Files per batch of work, reading them or exporting their games.
 constexpr size_t kFilesPerBatch = 16;
 constexpr int kMaxHelpers = 15;
+// Threads opening and closing files at once wait for one another in the kernel (on the
+// process's table of open files): a few read as fast as many, and leave the cores free.
+constexpr int kMaxReadingHelpers = 3;
 
 // Nothing a thread keeps between the files it works on.
 struct NoScratch {};
@@ -109,7 +112,7 @@ std::vector<OrderKey> SortByGame(FileSystem& fs, std::vector<std::string>& paths
     bool read = false;
     OrderKey key;
   };
-  OrderedWork<Slot, NoScratch> work(HelperThreads(kMaxHelpers), kFilesPerBatch,
+  OrderedWork<Slot, NoScratch> work(HelperThreads(kMaxReadingHelpers), kFilesPerBatch,
                                     [&](Slot& slot, NoScratch&) {
                                       slot.read = true;
                                       try {
