@@ -21,20 +21,21 @@ std::string ManyGames() {
   std::string pgn;
   for (int i = 0; i < 60; ++i) {
     const std::string n = std::to_string(i);
-    pgn += "[Event \"Open " + n + "\"]\n[Site \"lichess.org\"]\n[Date \"2021.03." +
-           std::to_string(1 + i % 28) + "\"]\n[Round \"" + std::to_string(i % 7 + 1) +
-           "\"]\n[White \"Dannevig, \xC3\x98ystein\"]\n[Black \"Player " + n +
-           "\"]\n[Result \"1-0\"]\n\n1. e4 { [%clk 0:03:00] } e5 { [%eval 0.17] } 2. Nf3 Nc6 "
-           "(2... d6 3. d4) 3. Bb5 a6 $1 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 8. c3 O-O " +
-           (i % 2 == 0 ? "9. h3" : "9. d4") + " 1-0\n\n";
-    // The same game again: a duplicate unless --duplicates.
+    const std::string tags =
+        "[Event \"Open " + n + "\"]\n[Site \"lichess.org\"]\n[Date \"2021.03." +
+        std::to_string(1 + i % 28) + "\"]\n[Round \"" + std::to_string(i % 7 + 1) +
+        "\"]\n[White \"Dannevig, \xC3\x98ystein\"]\n[Black \"Player " + n +
+        "\"]\n[Result \"1-0\"]\n\n";
+    const std::string last = i % 2 == 0 ? "9. h3 1-0\n\n" : "9. d4 1-0\n\n";
+    pgn += tags +
+           "1. e4 { [%clk 0:03:00] } e5 { [%eval 0.17] } 2. Nf3 Nc6 (2... d6 3. d4) 3. Bb5 a6 "
+           "$1 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 8. c3 O-O " +
+           last;
+    // The same game again, without its notes: a duplicate unless --duplicates.
     if (i % 10 == 0)
-      pgn += "[Event \"Open " + n + "\"]\n[Site \"lichess.org\"]\n[Date \"2021.03." +
-             std::to_string(1 + i % 28) + "\"]\n[Round \"" + std::to_string(i % 7 + 1) +
-             "\"]\n[White \"Dannevig, \xC3\x98ystein\"]\n[Black \"Player " + n +
-             "\"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. "
-             "Re1 b5 7. Bb3 d6 8. c3 O-O " +
-             (i % 2 == 0 ? "9. h3" : "9. d4") + " 1-0\n\n";
+      pgn += tags +
+             "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 8. c3 O-O " +
+             last;
     pgn += "[Event \"Engine match\"]\n[White \"Engine " + n +
            "\"]\n[Black \"Engine B\"]\n[Result \"0-1\"]\n\n1. f3 e5 2. g4 Qh4# 0-1\n\n";
     pgn += "[Event \"Old base\"]\n[White \"Smith\"]\n[Black \"Jones " + n +
