@@ -5,7 +5,9 @@
 // 10,000 games into a new directory, in one run. The copies of eco.pgn are the same games,
 // so the imports keep duplicates (as pgn-extract does without -D). Half-moves per second are
 // items_per_second; max_rss_kb is the largest resident size of the process, for eco.pgn repeated 5
-// and 50 times (memory flat in the number of games).
+// and 50 times (memory flat in the number of games). The commands spread their games over
+// the cores: they are also timed on two cores (taskset -c 0,1), and the run ends with the
+// medians of the whole-process timings side by side and their ratios to pgn-extract's.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -15,9 +17,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -176,11 +181,29 @@ const Scratch& TheScratch() {
   return scratch;
 }
 
+// The median seconds of each whole-process benchmark, for the closing table.
+std::map<std::string, double>& Medians() {
+  static std::map<std::string, double> medians;
+  return medians;
+}
+
+constexpr const char* kTaskset = "/usr/bin/taskset";
+
+// args on the first two cores of the machine.
+std::vector<std::string> OnTwoCores(std::vector<std::string> args) {
+  args.insert(args.begin(), {kTaskset, "-c", "0,1"});
+  return args;
+}
+
 // fresh: a directory that is made empty before each run (untimed).
-void WholeProcess(benchmark::State& state, const std::vector<std::string>& args, long halfMoves,
+void WholeProcess(benchmark::State& state, const std::string& name,
+                  const std::vector<std::string>& args, long halfMoves,
                   const fsys::path& fresh = {}) {
   if (Eco().halfMoves == 0 || access(kPgnExtract, X_OK) != 0)
     return state.SkipWithError("pgn-extract is not installed");
+  if (args[0] == kTaskset && access(kTaskset, X_OK) != 0)
+    return state.SkipWithError("taskset is not installed");
+  std::vector<double> seconds;
   for (auto _ : state) {
     if (!fresh.empty()) {
       fsys::remove_all(fresh);
@@ -189,7 +212,15 @@ void WholeProcess(benchmark::State& state, const std::vector<std::string>& args,
     const Scratch::Result run = Scratch::Run(args);
     if (run.status != 0) return state.SkipWithError(("failed: " + args[1]).c_str());
     state.SetIterationTime(run.seconds);
+    seconds.push_back(run.seconds);
   }
+  // Repetitions of one benchmark come one after the other: the median is of all of them.
+  static std::map<std::string, std::vector<double>> all;
+  std::vector<double>& times = all[name];
+  times.insert(times.end(), seconds.begin(), seconds.end());
+  std::vector<double> sorted = times;
+  std::sort(sorted.begin(), sorted.end());
+  if (!sorted.empty()) Medians()[name] = sorted[sorted.size() / 2];
   state.SetItemsProcessed(state.iterations() * halfMoves);
   state.counters["max_rss_kb"] = static_cast<double>(TheScratch().PeakKb(args));
 }
@@ -205,9 +236,10 @@ void Register() {
       ->ReportAggregatesOnly(true);
   const auto whole = [](const char* name, auto args, bool big) {
     benchmark::RegisterBenchmark(name,
-                                 [args, big](benchmark::State& state) {
+                                 [name = std::string(name), args, big](benchmark::State& state) {
                                    const Scratch& s = TheScratch();
-                                   WholeProcess(state, args(s), big ? s.halfMoves50 : s.halfMoves);
+                                   WholeProcess(state, name, args(s),
+                                                big ? s.halfMoves50 : s.halfMoves);
                                  })
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
@@ -236,22 +268,29 @@ void Register() {
       },
       true);
   whole(
+      "Whole process/mardovex import -n, on 2 cores",
+      [](const Scratch& s) {
+        return OnTwoCores(
+            {MDX_BINARY, "import", "-n", "--duplicates", (s.dir / "eco.pgn").string()});
+      },
+      false);
+  whole(
       "Whole process/pgn-extract -s -o /dev/null on the exported games",
       [](const Scratch& s) {
         return std::vector<std::string>{kPgnExtract, "-s", "-o", "/dev/null",
                                         (s.dir / "exported.pgn").string()};
       },
       false);
-  benchmark::RegisterBenchmark("Whole process/mardovex import of 10,000 games into a directory",
-                               [](benchmark::State& state) {
-                                 const Scratch& s = TheScratch();
-                                 WholeProcess(
-                                     state,
-                                     {MDX_BINARY, "import", "--duplicates", "-d",
-                                      (s.dir / "new").string(), (s.dir / "eco10k.pgn").string()},
-                                     s.halfMoves10k, s.dir / "new");
-                                 state.counters["games"] = static_cast<double>(s.games10k);
-                               })
+  benchmark::RegisterBenchmark(
+      "Whole process/mardovex import of 10,000 games into a directory",
+      [](benchmark::State& state) {
+        const Scratch& s = TheScratch();
+        WholeProcess(state, "Whole process/mardovex import of 10,000 games into a directory",
+                     {MDX_BINARY, "import", "--duplicates", "-d", (s.dir / "new").string(),
+                      (s.dir / "eco10k.pgn").string()},
+                     s.halfMoves10k, s.dir / "new");
+        state.counters["games"] = static_cast<double>(s.games10k);
+      })
       ->Unit(benchmark::kMillisecond)
       ->UseManualTime()
       ->Repetitions(5)
@@ -262,10 +301,55 @@ void Register() {
         return std::vector<std::string>{MDX_BINARY, "export", (s.dir / "games").string()};
       },
       false);
+  whole(
+      "Whole process/mardovex export, on 2 cores",
+      [](const Scratch& s) {
+        return OnTwoCores({MDX_BINARY, "export", (s.dir / "games").string()});
+      },
+      false);
+}
+
+// The medians side by side: each command's against pgn-extract's on the same games.
+void PrintRatios() {
+  const auto median = [](const std::string& name) {
+    const auto found = Medians().find("Whole process/" + name);
+    return found == Medians().end() ? 0.0 : found->second;
+  };
+  const double extract = median("pgn-extract -s -o /dev/null");
+  const double extractExported = median("pgn-extract -s -o /dev/null on the exported games");
+  const struct {
+    const char *label, *name;
+    double against;
+    const char* goal;
+  } rows[] = {
+      {"import -n", "mardovex import -n", extract, "goal: at least 3 x"},
+      {"import -n, on 2 cores", "mardovex import -n, on 2 cores", extract, ""},
+      {"export", "mardovex export (a directory of game files)", extractExported,
+       "goal: at least 2 x"},
+      {"export, on 2 cores", "mardovex export, on 2 cores", extractExported, ""},
+  };
+  std::printf("\nMedians, whole process          mardovex  pgn-extract  pgn-extract / mardovex\n");
+  for (const auto& row : rows) {
+    const double mine = median(row.name);
+    if (mine <= 0 || row.against <= 0) continue;
+    std::printf("%-30.30s %7.1f ms  %8.1f ms  %5.2f x  %s\n", row.label, mine * 1e3,
+                row.against * 1e3, row.against / mine, row.goal);
+  }
+  const double tenThousand = median("mardovex import of 10,000 games into a directory");
+  if (tenThousand > 0)
+    std::printf("%-30.30s %7.1f ms  goal: within 1.5 s\n", "import of 10,000 games",
+                tenThousand * 1e3);
 }
 
 const bool registered = (Register(), true);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintRatios();
+  return 0;
+}

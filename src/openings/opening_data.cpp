@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 namespace mdx {
 
@@ -60,11 +63,29 @@ std::vector<std::string> OpeningDataSearchPath() {
 }
 
 OpeningTable LoadOpeningTable(const std::string& directory) {
-  OpeningTable table;
-  for (const char* file : kFiles) {
-    const std::string path = directory + "/" + file;
-    table.add(ReadDataFile(path), path);
-  }
+  // Each file is read and played on a thread of its own; the first file in the order that
+  // fails is the one reported, as if they had been read one after the other.
+  struct Volume {
+    OpeningTable table;
+    std::exception_ptr failure;
+  };
+  std::array<Volume, kFiles.size()> volumes;
+  const auto load = [&](size_t i) {
+    try {
+      const std::string path = directory + "/" + kFiles[i];
+      volumes[i].table.add(ReadDataFile(path), path);
+    } catch (...) {
+      volumes[i].failure = std::current_exception();
+    }
+  };
+  std::vector<std::thread> threads;
+  for (size_t i = 1; i < kFiles.size(); ++i) threads.emplace_back(load, i);
+  load(0);
+  for (std::thread& thread : threads) thread.join();
+  for (const Volume& volume : volumes)
+    if (volume.failure) std::rethrow_exception(volume.failure);
+  OpeningTable table = std::move(volumes[0].table);
+  for (size_t i = 1; i < kFiles.size(); ++i) table.merge(std::move(volumes[i].table));
   return table;
 }
 

@@ -101,6 +101,18 @@ void OpeningTable::add(std::string_view text, const std::string& source) {
   if (number <= 1) throw OpeningDataError(source + ": no openings");
 }
 
+void OpeningTable::merge(OpeningTable&& later) {
+  for (auto& [key, index] : later.byPosition_) {
+    Opening& opening = later.openings_[index];
+    const auto [found, fresh] = byPosition_.try_emplace(key, openings_.size());
+    if (fresh) {
+      openings_.push_back(std::move(opening));
+    } else if (opening.plies < openings_[found->second].plies) {
+      openings_[found->second] = std::move(opening);
+    }
+  }
+}
+
 const Opening* OpeningTable::ofPosition(const Position& position) const {
   const auto found = byPosition_.find(KeyOf(position));
   return found == byPosition_.end() ? nullptr : &openings_[found->second];

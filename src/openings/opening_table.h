@@ -27,6 +27,9 @@ class OpeningTable : public OpeningNames {
   // Adds the lines of one file's text; source names the file in messages. Throws
   // OpeningDataError for a line that cannot be read or whose moves cannot be played.
   void add(std::string_view text, const std::string& source);
+  // Adds the names of a table made of the files after this one's, as add() would have
+  // (read on a thread of its own, the files come together in their order).
+  void merge(OpeningTable&& later);
 
   const Opening* ofPosition(const Position& position) const override;
   // The number of named positions.

@@ -11,6 +11,7 @@
 #include "pgn/game_export.h"
 #include "pgn/heading_tags.h"
 #include "pgn/opening_tags.h"
+#include "pgn/ordered_work.h"
 #include "pgn/pgn_commands.h"
 #include "ui/pc/cp437.h"
 #include "ui/pc/dos.h"
@@ -90,26 +91,53 @@ bool RoundBefore(std::string_view a, std::string_view b) {
   return a.size() < b.size();
 }
 
-// A directory's game files in the order of their games.
+// Files per batch of work, reading them or exporting their games.
+constexpr size_t kFilesPerBatch = 16;
+constexpr int kMaxHelpers = 15;
+// Threads opening and closing files at once wait for one another in the kernel (on the
+// process's table of open files): a few read as fast as many, and leave the cores free.
+constexpr int kMaxReadingHelpers = 3;
+
+// Nothing a thread keeps between the files it works on.
+struct NoScratch {};
+
+// A directory's game files in the order of their games; the files are read (and their
+// keys made) on the machine's cores, what is held decided in the directory's order.
 std::vector<OrderKey> SortByGame(FileSystem& fs, std::vector<std::string>& paths) {
   std::vector<OrderKey> keys;
   keys.reserve(paths.size());
-  size_t held = 0;
-  for (std::string& path : paths) {
-    std::string bytes;
-    bool read = true;
-    try {
-      bytes = fs.readFile(path);
-    } catch (const PcError&) {
-      read = false;  // reported when the export reads it
-    }
-    keys.push_back(OrderKeyOf(std::move(path), bytes));
-    if (read && held + bytes.size() <= kHeldBytes) {
-      held += bytes.size();
-      keys.back().held = true;
-      keys.back().bytes = std::move(bytes);
-    }
-  }
+  size_t held = 0, next = 0;
+  struct Slot {
+    std::string path, bytes;
+    bool read = false;
+    OrderKey key;
+  };
+  OrderedWork<Slot, NoScratch> work(HelperThreads(kMaxReadingHelpers), kFilesPerBatch,
+                                    [&](Slot& slot, NoScratch&) {
+                                      slot.read = true;
+                                      try {
+                                        slot.bytes = fs.readFile(slot.path);
+                                      } catch (const PcError&) {
+                                        slot.bytes.clear();
+                                        slot.read = false;  // reported when the export reads it
+                                      }
+                                      slot.key = OrderKeyOf(std::move(slot.path), slot.bytes);
+                                    });
+  work.run(
+      [&](Slot& slot) {
+        if (next == paths.size()) return false;
+        slot.path = std::move(paths[next++]);
+        return true;
+      },
+      [&](Slot& slot) {
+        keys.push_back(std::move(slot.key));
+        if (slot.read && held + slot.bytes.size() <= kHeldBytes) {
+          held += slot.bytes.size();
+          keys.back().held = true;
+          keys.back().bytes = std::move(slot.bytes);
+        }
+        return true;
+      });
   // The directory order (by name) stays among games of the same date and round.
   std::stable_sort(keys.begin(), keys.end(), [](const OrderKey& x, const OrderKey& y) {
     if (x.date != y.date) return x.date < y.date;
@@ -198,6 +226,8 @@ int ExportCommand(const std::vector<std::string>& args, CommandIo& io) {
     io.err << "mardovex export: " << named << ": no such game file or directory\n";
     return kFatal;
   }
+  // Read while the directories are listed and their files read.
+  OpeningsLoading loading("export");
   const bool toStandardOutput = options.output.empty() || options.output == "-";
   bool reported = false;
   std::unique_ptr<PendingFile> file;
@@ -209,29 +239,56 @@ int ExportCommand(const std::vector<std::string>& args, CommandIo& io) {
     return kFatal;
   }
   Output output(io, std::move(file));
-  const OpeningNames* openings = OpeningNamesFor("export", io.err);
-  reported = openings == nullptr;
+  const OpeningNames* openings = nullptr;
+  bool said = false;
+  // Why the opening names cannot be had is said before anything else.
+  const auto say = [&] {
+    if (said) return;
+    said = true;
+    openings = loading.said(io.err);
+    if (openings == nullptr) reported = true;
+  };
   int games = 0;
-  // bytes: the file's, when they were read already.
-  const auto exportFile = [&](const std::string& path, const std::string* bytes) {
+  // A game file exported on any thread: its PGN, or what is said of it.
+  struct Exported {
+    std::string path, bytes;  // bytes: the file's, when they were read already
+    bool held = false;
+    bool ok = false;
+    std::string text, message;
+  };
+  const auto exportOn = [&](Exported& file, NoScratch&) {
     ExportedGame exported;
+    file.message.clear();
+    file.ok = false;
     try {
       // Read in place: a record is 300 texts, not to be moved about.
-      const GameRecord game = ParseGameFile(bytes != nullptr ? *bytes : io.fs.readFile(path));
+      const GameRecord game = ParseGameFile(file.held ? file.bytes : io.fs.readFile(file.path));
       exported = ExportGame(game, openings);
     } catch (const PcError& error) {
-      io.err << path << ": not read as a game file: " << ErrorText(error.code()) << "\n";
-      reported = true;
+      file.message = file.path + ": not read as a game file: " + ErrorText(error.code()) + "\n";
       return;
     }
-    if (exported.faultPly != 0) {
-      io.err << path << ": ply " << exported.faultPly << ": \"" << SystemName(exported.faultEntry)
-             << "\" " << exported.reason << "; the game is exported up to it\n";
+    if (exported.faultPly != 0)
+      file.message = file.path + ": ply " + std::to_string(exported.faultPly) + ": \"" +
+                     SystemName(exported.faultEntry) + "\" " + exported.reason +
+                     "; the game is exported up to it\n";
+    file.ok = true;
+    file.text = std::move(exported.text);
+  };
+  // In the order of the files, what is said and what is written.
+  const auto take = [&](Exported& file) {
+    if (!file.message.empty()) {
+      io.err << file.message;
       reported = true;
     }
-    output.write(exported.text);
-    ++games;
+    if (file.ok) {
+      output.write(file.text);
+      ++games;
+    }
+    file.bytes = std::string();  // what is written is let go
+    return true;
   };
+  OrderedWork<Exported, NoScratch> work(HelperThreads(kMaxHelpers), kFilesPerBatch, exportOn);
   try {
     for (size_t i = 0; i < paths.size(); ++i) {
       const std::string& path = paths[i];
@@ -241,18 +298,33 @@ int ExportCommand(const std::vector<std::string>& args, CommandIo& io) {
         try {
           files = GameFilesOf(dos, path);
         } catch (const PcError& error) {
+          say();
           io.err << "mardovex export: " << named << ": not listed: " << ErrorText(error.code())
                  << "\n";
           return kFatal;  // the output file stays as it was
         }
-        for (OrderKey& game : SortByGame(io.fs, files)) {
-          exportFile(game.path, game.held ? &game.bytes : nullptr);
-          game.bytes = std::string();  // what is written is let go
-        }
+        std::vector<OrderKey> order = SortByGame(io.fs, files);
+        say();
+        size_t next = 0;
+        work.run(
+            [&](Exported& file) {
+              if (next == order.size()) return false;
+              OrderKey& game = order[next++];
+              file.path = std::move(game.path);
+              file.held = game.held;
+              file.bytes = std::move(game.bytes);
+              return true;
+            },
+            take);
       } else {
-        exportFile(path, nullptr);
+        say();
+        Exported file{path, "", false, false, "", ""};
+        NoScratch none;
+        exportOn(file, none);
+        take(file);
       }
     }
+    say();
     output.finish();
   } catch (const PcError& error) {
     io.err << "mardovex export: cannot write " << options.output << ": " << ErrorText(error.code())

@@ -73,7 +73,15 @@ const std::string* PgnGame::tag(std::string_view name) const {
   return found;
 }
 
-PgnReader::PgnReader(std::istream& in) : in_(in) { skipByteOrderMark(); }
+PgnReader::PgnReader(std::istream& in) : in_(&in) { skipByteOrderMark(); }
+
+PgnReader::PgnReader(const GameText& text)
+    : in_(nullptr),
+      buffer_(text.bytes),
+      eof_(true),
+      line_(text.line),
+      lineStart_(text.lineStart),
+      games_(text.gamesBefore) {}
 
 bool PgnReader::skipByteOrderMark() {
   if (peek() != 0xEF || peek(1) != 0xBB || peek(2) != 0xBF) return false;
@@ -95,14 +103,19 @@ void PgnReader::skipCommand(PgnGame& game, bool keep) {
 
 void PgnReader::fill(size_t wanted) {
   if (eof_ || buffer_.size() - pos_ >= wanted) return;
-  if (pos_ > 0) {
-    buffer_.erase(0, pos_);
-    pos_ = 0;
+  // The bytes of the game being read stay, up to kMaxKeptBytes.
+  if (keepFrom_ != std::string::npos && pos_ - keepFrom_ > kMaxKeptBytes)
+    keepFrom_ = std::string::npos;
+  const size_t drop = std::min(pos_, keepFrom_);
+  if (drop > 0) {
+    buffer_.erase(0, drop);
+    pos_ -= drop;
+    if (keepFrom_ != std::string::npos) keepFrom_ -= drop;
   }
   while (!eof_ && buffer_.size() < wanted) {
     char chunk[kChunk];
-    in_.read(chunk, static_cast<std::streamsize>(kChunk));
-    const auto got = static_cast<size_t>(in_.gcount());
+    in_->read(chunk, static_cast<std::streamsize>(kChunk));
+    const auto got = static_cast<size_t>(in_->gcount());
     buffer_.append(chunk, got);
     if (got == 0) eof_ = true;
   }
@@ -369,6 +382,21 @@ bool PgnReader::next(PgnGame& game) {
   game.commands = game.cutTags = game.cutComments = 0;
   game.termination.clear();
   game.fault.clear();
+  keepFrom_ = pos_;
+  text_.line = line_;
+  text_.lineStart = lineStart_;
+  text_.gamesBefore = games_;
+  // Set when the game is read, whatever path the reading leaves by.
+  struct KeepText {
+    PgnReader& reader;
+    ~KeepText() {
+      GameText& text = reader.text_;
+      text.kept = reader.keepFrom_ != std::string::npos;
+      text.bytes = text.kept ? std::string_view(reader.buffer_)
+                                   .substr(reader.keepFrom_, reader.pos_ - reader.keepFrom_)
+                             : std::string_view();
+    }
+  } keep{*this};
   bool started = false, inMovetext = false;
   int depth = 0, variationLine = 0;
   const auto start = [&] {

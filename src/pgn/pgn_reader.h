@@ -64,9 +64,23 @@ class PgnReader {
   static constexpr size_t kMaxTags = 256;
 
   explicit PgnReader(std::istream& in);
+  // Where a game began and the bytes it was read from, so that a reader of its own (on
+  // another thread) reads the same game again from them.
+  struct GameText {
+    bool kept = false;  // false for a game of more than kMaxKeptBytes, whose bytes are let go
+    std::string_view bytes;
+    int line = 1;
+    bool lineStart = true;
+    int gamesBefore = 0;
+  };
+  static constexpr size_t kMaxKeptBytes = 1 << 20;
+  // A reader of the bytes of one game as text() gave them: next() gives the same game.
+  explicit PgnReader(const GameText& text);
 
   // The next game, or false at the end of the input.
   bool next(PgnGame& game);
+  // The bytes of the game next() gave last; they stay until next() is called again.
+  const GameText& text() const { return text_; }
   // Lines read so far.
   int line() const { return line_; }
   // What was dropped in the whole input, outside games too.
@@ -114,9 +128,11 @@ class PgnReader {
   // next line that starts with "[".
   void skipJunk(PgnGame& game, std::string excerpt);
 
-  std::istream& in_;
+  std::istream* in_;  // null for a reader of one game's bytes
   std::string buffer_;
   size_t pos_ = 0;
+  size_t keepFrom_ = 0;  // where the game being read began in the buffer, or npos
+  GameText text_;
   bool eof_ = false;
   bool stopped_ = false;  // the rest of the input is not text, or Ctrl+Z was met
   int line_ = 1;

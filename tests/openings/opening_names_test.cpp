@@ -244,6 +244,43 @@ TEST(OpeningData, AMissingDataFileIsAnErrorThatNamesIt) {
   std::filesystem::remove_all(directory);
 }
 
+// The five files are read at once: the table is what reading them in turn gives, and
+// of several faults the one of the first file is reported.
+TEST(OpeningData, TheFilesTogetherNameAsIfReadOneAfterTheOther) {
+  const std::filesystem::path directory =
+      std::filesystem::temp_directory_path() / ("mdx-volumes-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(directory);
+  const auto write = [&](const char* file, const std::string& lines) {
+    std::ofstream(directory / file) << "eco\tname\tpgn\n" << lines;
+  };
+  write("a.tsv",
+        "X01\tLong way\t1. Nf3 Nf6 2. Ng1 Ng8 3. e4\n"
+        "X03\tFirst of two\t1. e4 Nc6 2. Nf3 Nb8 3. Ng1 e5\n");
+  write("b.tsv", "X02\tShort way\t1. e4\n");
+  write("c.tsv", "X04\tAs long, later\t1. e4 Nf6 2. Nc3 Ng8 3. Nb1 e5\n");
+  write("d.tsv", "X05\tQueen's pawn\t1. d4\n");
+  write("e.tsv", "X06\tLater still\t1. d4 Nf6 2. Nf3 Ng8 3. Ng1\n");
+  const OpeningTable table = LoadOpeningTable(directory.string());
+  EXPECT_EQ(table.size(), 3u);
+  EXPECT_EQ(OpeningOfGame(table, GameOf("1. e4"))->name, "Short way");
+  EXPECT_EQ(OpeningOfGame(table, GameOf("1. e4 e5"))->name, "First of two");
+  EXPECT_EQ(OpeningOfGame(table, GameOf("1. d4 Nf6 2. Nf3 Ng8 3. Ng1"))->name, "Queen's pawn");
+
+  write("b.tsv", "X02\tBad\t1. e4 e5 2. Ke3\n");
+  write("e.tsv", "A00\tNo moves\t\n");
+  std::filesystem::remove(directory / "d.tsv");
+  try {
+    LoadOpeningTable(directory.string());
+    ADD_FAILURE() << "no error";
+  } catch (const OpeningDataError& error) {
+    EXPECT_TRUE(
+        std::string(error.what())
+            .starts_with((directory / "b.tsv").string() + ": line 2: move 2. Ke3 cannot be played"))
+        << error.what();
+  }
+  std::filesystem::remove_all(directory);
+}
+
 TEST(OpeningData, TheDataDirectoryOfTheEnvironmentIsTheOnlyPlaceSearched) {
   ::setenv("MARDOVEX_DATA_DIR", "/some/where", 1);
   EXPECT_EQ(OpeningDataSearchPath(), std::vector<std::string>{"/some/where/openings"});
