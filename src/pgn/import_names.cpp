@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "game/game_names.h"
+#include "game/kept_tags.h"
 
 namespace mdx {
 
@@ -49,6 +50,17 @@ GameKey KeyOfGame(const GameRecord& game) {
     key.b ^= key.b >> 29;
   };
   for (size_t i = 1; i < game.headings.size(); ++i) add(game.headings[i]);
+  // The owner line holds White's name where the owner played neither side, and the kept
+  // tags the Site, Round and the rest: games that differ there are different games.
+  add(game.ownerName);
+  const int annotations = std::min(game.annotationCount, kAnnotationCapacity);
+  for (int i = annotations; i >= 1; --i) {
+    const std::string& annotation = game.annotations[static_cast<size_t>(i)];
+    if (IsKeptTagsAnnotation(annotation)) {
+      add(annotation);
+      break;
+    }
+  }
   for (int i = 1; i <= std::min(game.moveCount, kMoveCapacity); ++i)
     add(game.moves[static_cast<size_t>(i)]);
   return key;

@@ -245,6 +245,22 @@ TEST_F(Commands, ImportSkipsTheGamesTheDirectoryHolds) {
   EXPECT_EQ(Names("/work/g").size(), 4u);
 }
 
+TEST_F(Commands, GamesThatDifferOnlyInWhiteOrARoundAreNoDuplicates) {
+  fs.addDirectory("/work/g");
+  // The owner (Anna) plays neither side: White's name is the file's owner line; Round
+  // beside a Date is a kept tag.
+  const auto game = [](const char* white, const char* round) {
+    return std::string("[Event \"Engines\"]\n[Date \"2026.01.02\"]\n[Round \"") + round +
+           "\"]\n[White \"" + white + "\"]\n[Black \"Engine B\"]\n[Result \"1-0\"]\n\n" +
+           "1. e4 e5 2. Nf3 1-0\n\n";
+  };
+  fs.replaceFile("/work/e.pgn", game("Engine 0", "1") + game("Engine 1", "1") +
+                                    game("Engine 0", "2") + game("Engine 0", "1"));
+  EXPECT_EQ(Run({"import", "-d", "g", "e.pgn"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "import: 3 games written to g, 0 refused; skipped 1 duplicate\n");
+  EXPECT_EQ(Names("/work/g").size(), 3u);
+}
+
 TEST_F(Commands, ExportOrdersAMatchByDateAndRound) {
   fs.addDirectory("/work/g");
   std::string match;
