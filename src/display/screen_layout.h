@@ -5,6 +5,7 @@
 
 #include "game/session.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -14,13 +15,13 @@ inline constexpr int kScoreFrameColumn = 45;  // the score frame's left edge; it
 inline constexpr int kMessageTop = 20, kMessageBottom = 25;
 
 // Rows 1-19 and the board colours of the mode.
-void SelectBoardWindow(Pc& pc, DisplayMode mode);
+void SelectBoardWindow(const Ui& ui);
 // Rows 2-18 and the score colours of the mode.
-void SelectScoreWindow(Pc& pc, DisplayMode mode);
+void SelectScoreWindow(const Ui& ui);
 // The message colours of the mode; the window is not changed.
-void SelectMessageColours(Pc& pc, DisplayMode mode);
+void SelectMessageColours(const Ui& ui);
 // Rows 20-25 in the message colours, cleared; the cursor at row 20, column 1.
-void ClearMessageArea(Pc& pc, DisplayMode mode);
+void ClearMessageArea(const Ui& ui);
 // Rows 20-25 cleared in the colours in force.
 void ClearMessageWindow(Pc& pc);
 

@@ -29,7 +29,7 @@ std::string StepTranslation(std::string_view current, int step) {
 
 void ChooseTranslation(Pc& pc, Settings& settings) {
   std::string& translation = settings.translation;
-  ClearMessageArea(pc, settings.displayMode);
+  ClearMessageArea(Ui{.pc = pc, .displayMode = settings.displayMode});
   TextScreen& screen = pc.screen();
   std::string key;
   do {

@@ -10,14 +10,9 @@
 
 #include "game/game_record.h"
 #include "game/import_values.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
-
-// The four display modes. Unset stands for settings that name no mode yet (before any are
-// read, or while a fault in the settings file is reported before the display is set up): it
-// takes the Monochrome colours and becomes Monochrome when the display is set up. The
-// names exist only in the settings file and on the options screen.
-enum class DisplayMode { Unset, Monochrome, EgaText, Cga, Ega };
 
 struct Settings {
   std::string gameDirectory;  // always ends in "/"; "./" is the working directory

@@ -19,6 +19,7 @@
 #include "game/session.h"
 #include "import/document_text.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -28,13 +29,13 @@ inline constexpr const char* kExtractionMenuLine =
 
 // One character of a digit prompt: a key gives its character; a click the character shown
 // under the pointer when it is a digit 1 to 9, otherwise Enter.
-char ReadDigitKey(Pc& pc, int mouseFlag);
+char ReadDigitKey(const Ui& ui);
 
 class DocumentExtraction : public ReplySource {
  public:
   // Channel 9 is open; the document is read from document as the extraction goes.
-  DocumentExtraction(Pc& pc, const Settings& settings, int mouseFlag, GameRecord& game,
-                     EditorState& editor, ExtractionState& state, DocumentText& document);
+  DocumentExtraction(const Ui& ui, const Settings& settings, GameRecord& game, EditorState& editor,
+                     ExtractionState& state, DocumentText& document);
 
   std::string nextReply(std::string& entry, bool confirmAgain) override;
   void accepted(const std::string& entry) override;
@@ -53,9 +54,8 @@ class DocumentExtraction : public ReplySource {
   void restore();
   bool onTheGamesMoves(size_t slot) const;
 
-  Pc& pc_;
+  const Ui ui_;
   const Settings& settings_;
-  int mouseFlag_;
   GameRecord& game_;
   EditorState& editor_;
   ExtractionState& state_;

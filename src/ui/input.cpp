@@ -42,15 +42,15 @@ std::optional<CellGrid> GridOf(int mode) {
 
 }  // namespace
 
-void AwaitKeyMouse(Pc& pc, int mouseFlag) {
-  if (mouseFlag != 0) {
-    pc.waitInput();
+void AwaitKeyMouse(const Ui& ui) {
+  if (ui.mouseFlag != 0) {
+    ui.pc.waitInput();
     return;
   }
-  while (pc.keyboard().empty()) {
-    pc.mouse().takeLeftPresses();
-    pc.mouse().takeRightPresses();
-    pc.waitInput();
+  while (ui.pc.keyboard().empty()) {
+    ui.pc.mouse().takeLeftPresses();
+    ui.pc.mouse().takeRightPresses();
+    ui.pc.waitInput();
   }
 }
 
@@ -60,35 +60,35 @@ std::string ReadKey(Pc& pc) {
   return {};
 }
 
-KeyMouse PollKeyMouse(Pc& pc, int mouseFlag) {
-  pc.lookInput();
+KeyMouse PollKeyMouse(const Ui& ui) {
+  ui.pc.lookInput();
   KeyMouse result;
-  if (auto key = pc.keyboard().pop()) {
+  if (auto key = ui.pc.keyboard().pop()) {
     result.character = key->character;
     result.scan = key->scan;
   }
-  if (mouseFlag != 0) {
-    result.leftPresses = pc.mouse().takeLeftPresses();
-    result.rightPresses = pc.mouse().takeRightPresses();
+  if (ui.mouseFlag != 0) {
+    result.leftPresses = ui.pc.mouse().takeLeftPresses();
+    result.rightPresses = ui.pc.mouse().takeRightPresses();
   }
   return result;
 }
 
-KeyMouse WaitKeyMouse(Pc& pc, int mouseFlag) {
+KeyMouse WaitKeyMouse(const Ui& ui) {
   for (;;) {
-    if (auto key = pc.keyboard().pop()) {
+    if (auto key = ui.pc.keyboard().pop()) {
       KeyMouse result;
       result.character = key->character;
       result.scan = key->scan;
       return result;
     }
-    if (mouseFlag != 0) {
+    if (ui.mouseFlag != 0) {
       KeyMouse result;
-      result.leftPresses = pc.mouse().takeLeftPresses();
-      result.rightPresses = pc.mouse().takeRightPresses();
+      result.leftPresses = ui.pc.mouse().takeLeftPresses();
+      result.rightPresses = ui.pc.mouse().takeRightPresses();
       if (result.click()) return result;
     }
-    AwaitKeyMouse(pc, mouseFlag);
+    AwaitKeyMouse(ui);
   }
 }
 
@@ -129,17 +129,17 @@ std::string ONEKEY(Pc& pc) {
   for (;;) {
     std::string key = ReadKey(pc);
     if (!key.empty()) return key;
-    AwaitKeyMouse(pc, 0);
+    AwaitKeyMouse(Ui{pc, 0});
   }
 }
 
-std::string ONEKEY2(Pc& pc, int mouseFlag) {
-  if (mouseFlag != 0) ShowMouse(pc);
-  const KeyMouse input = WaitKeyMouse(pc, mouseFlag);
-  if (mouseFlag != 0) HideMouse(pc);
+std::string ONEKEY2(const Ui& ui) {
+  if (ui.mouseFlag != 0) ShowMouse(ui.pc);
+  const KeyMouse input = WaitKeyMouse(ui);
+  if (ui.mouseFlag != 0) HideMouse(ui.pc);
   if (input.click()) {
-    const TextCell cell = MouseCell(pc);
-    const int ch = ReadScreenChar(pc, cell.row, cell.col);
+    const TextCell cell = MouseCell(ui.pc);
+    const int ch = ReadScreenChar(ui.pc, cell.row, cell.col);
     return std::string(1, ch == 0 ? ' ' : static_cast<char>(ch));
   }
   return std::string(1, static_cast<char>(input.character));
@@ -163,10 +163,10 @@ std::string PAUSE(Pc& pc) {
   return ONEKEY(pc);
 }
 
-std::string PAUSE2(Pc& pc, int mouseFlag) {
-  PrintPrompt(pc, mouseFlag != 0 ? "Press any key or click a mouse button to continue"
-                                 : "Press any key to continue");
-  return ONEKEY2(pc, mouseFlag);
+std::string PAUSE2(const Ui& ui) {
+  PrintPrompt(ui.pc, ui.mouseFlag != 0 ? "Press any key or click a mouse button to continue"
+                                       : "Press any key to continue");
+  return ONEKEY2(ui);
 }
 
 void GETSTR(Pc& pc, std::string& text) {

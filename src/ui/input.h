@@ -7,6 +7,7 @@
 
 #include "ui/pc/keys.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -42,13 +43,13 @@ struct VideoModeInfo {
 // The key string: "" when none is waiting, one character, or character 0 and the extended code.
 std::string ReadKey(Pc& pc);
 // Never waits. Reads (and so resets) the press counts when the mouse flag is non-zero.
-KeyMouse PollKeyMouse(Pc& pc, int mouseFlag);
+KeyMouse PollKeyMouse(const Ui& ui);
 // Waits for a key, or with the mouse flag non-zero a press of either button.
-KeyMouse WaitKeyMouse(Pc& pc, int mouseFlag);
+KeyMouse WaitKeyMouse(const Ui& ui);
 // Blocks until a key is buffered or, with the mouse flag non-zero, a press is counted.
 // Without the mouse flag a press is dropped: a click while only a key is awaited does
 // nothing, then or later.
-void AwaitKeyMouse(Pc& pc, int mouseFlag);
+void AwaitKeyMouse(const Ui& ui);
 void ShowMouse(Pc& pc);
 void HideMouse(Pc& pc);
 MousePosition GetMousePosition(Pc& pc);
@@ -71,11 +72,11 @@ TextCell MouseCell(Pc& pc);
 std::string ONEKEY(Pc& pc);
 // Waits for a key or a click; returns one character (for a click the one shown under the
 // pointer, a blank over an empty cell; for an extended key character 0).
-std::string ONEKEY2(Pc& pc, int mouseFlag);
+std::string ONEKEY2(const Ui& ui);
 // " Press any key to continue" at the cursor, then ONEKEY.
 std::string PAUSE(Pc& pc);
 // "Press any key " ["or click a mouse button "] "to continue" at the cursor, then ONEKEY2.
-std::string PAUSE2(Pc& pc, int mouseFlag);
+std::string PAUSE2(const Ui& ui);
 // Types a text at the cursor, ended by Enter; text holds "" or the first key already read.
 void GETSTR(Pc& pc, std::string& text);
 

@@ -15,7 +15,7 @@ struct DocumentSession {
   GameContext ctx;
   ImportValues import;
 
-  void edit(Pc& pc) { EditDocument(pc, ctx, settings, import, mouseFlag); }
+  void edit(Pc& pc) { EditDocument(Ui{pc, mouseFlag}, ctx, settings, import); }
 };
 
 }  // namespace mdx::test

@@ -55,8 +55,8 @@ void RecordScenario(const fs::path& dir, const std::string& printer, bool withDu
   std::string tmpl = (fs::path(into) / "run-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) return;
   fs::path scenario = tmpl;
-  std::string copy = "cp -a " + ShellQuote(dir.string()) + " " +
-                     ShellQuote((scenario / "before").string());
+  std::string copy =
+      "cp -a " + ShellQuote(dir.string()) + " " + ShellQuote((scenario / "before").string());
   // A file the user may not read is left out of the copy; the rest is kept.
   (void)std::system((copy + " 2>/dev/null").c_str());
   auto placeheld = [&](std::string s) {
