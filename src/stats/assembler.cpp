@@ -123,12 +123,11 @@ std::string KeyAfter(const Ui& ui, const std::string& prompt) {
 int RatingEntry(Pc& pc, const std::string& label, int value, int blanks) {
   Prompt(pc, label + numberText(value) + repeat(' ', blanks));
   const int column = std::min(kPromptColumn + Length(label), TextScreen::kCols);
-  const std::string key = ONEKEY(pc);
-  const auto first = static_cast<unsigned char>(key[0]);
-  if (first == kCharEnter || first == kCharEscape) return value;
+  const KeyEvent key = WaitKey(pc);
+  if (key.is(kCharEnter) || key.is(kCharEscape)) return value;
   WriteAt(pc, kPromptRow, column, repeat(' ', kEntryBlanks));
   pc.screen().locate(kPromptRow, column);
-  std::string text = key.size() == 1 && first >= 32 ? key : "";
+  std::string text = key.printable() ? key.text() : "";
   GETSTR(pc, text);
   const double entered = std::nearbyint(LeadingNumber(text));
   if (entered < kSmallest || entered > kLargest) {

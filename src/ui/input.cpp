@@ -6,13 +6,12 @@
 
 namespace mdx {
 
-namespace {
-
-// The key string of a key press: one character, or character 0 and the extended code.
 std::string KeyString(const KeyEvent& key) {
-  if (key.character == 0) return std::string{'\0', static_cast<char>(key.scan)};
-  return std::string(1, static_cast<char>(key.character));
+  if (key.extended()) return std::string{'\0', static_cast<char>(key.scan)};
+  return key.text();
 }
+
+namespace {
 
 int FloorDiv(int a, int b) {
   int q = a / b;
@@ -54,19 +53,15 @@ void AwaitKeyMouse(const Ui& ui) {
   }
 }
 
-std::string ReadKey(Pc& pc) {
+std::optional<KeyEvent> ReadKey(Pc& pc) {
   pc.lookInput();
-  if (auto key = pc.keyboard().pop()) return KeyString(*key);
-  return {};
+  return pc.keyboard().pop();
 }
 
 KeyMouse PollKeyMouse(const Ui& ui) {
   ui.pc.lookInput();
   KeyMouse result;
-  if (auto key = ui.pc.keyboard().pop()) {
-    result.character = key->character;
-    result.scan = key->scan;
-  }
+  if (auto key = ui.pc.keyboard().pop()) result.KeyEvent::operator=(*key);
   if (ui.mouseFlag != 0) {
     result.leftPresses = ui.pc.mouse().takeLeftPresses();
     result.rightPresses = ui.pc.mouse().takeRightPresses();
@@ -76,12 +71,7 @@ KeyMouse PollKeyMouse(const Ui& ui) {
 
 KeyMouse WaitKeyMouse(const Ui& ui) {
   for (;;) {
-    if (auto key = ui.pc.keyboard().pop()) {
-      KeyMouse result;
-      result.character = key->character;
-      result.scan = key->scan;
-      return result;
-    }
+    if (auto key = ui.pc.keyboard().pop()) return {*key};
     if (ui.mouseFlag != 0) {
       KeyMouse result;
       result.leftPresses = ui.pc.mouse().takeLeftPresses();
@@ -125,13 +115,14 @@ TextCell MouseCell(Pc& pc) {
   return {row, col};
 }
 
-std::string ONEKEY(Pc& pc) {
+KeyEvent WaitKey(Pc& pc) {
   for (;;) {
-    std::string key = ReadKey(pc);
-    if (!key.empty()) return key;
+    if (std::optional<KeyEvent> key = ReadKey(pc)) return *key;
     AwaitKeyMouse(Ui{pc, 0});
   }
 }
+
+std::string ONEKEY(Pc& pc) { return KeyString(WaitKey(pc)); }
 
 std::string ONEKEY2(const Ui& ui) {
   if (ui.mouseFlag != 0) ShowMouse(ui.pc);
@@ -142,7 +133,7 @@ std::string ONEKEY2(const Ui& ui) {
     const int ch = ReadScreenChar(ui.pc, cell.row, cell.col);
     return std::string(1, ch == 0 ? ' ' : static_cast<char>(ch));
   }
-  return std::string(1, static_cast<char>(input.character));
+  return input.text();
 }
 
 namespace {
@@ -177,10 +168,9 @@ void GETSTR(Pc& pc, std::string& text) {
   // The first key: Enter alone keeps the text empty and writes nothing. A key that is not a
   // character (Escape, an arrow) is ignored here as it is while typing.
   while (text.empty()) {
-    const std::string key = ONEKEY(pc);
-    const auto c = static_cast<unsigned char>(key[0]);
-    if (c == kCharEnter) return;
-    if (c >= 32) text = key;
+    const KeyEvent key = WaitKey(pc);
+    if (key.is(kCharEnter)) return;
+    if (key.printable()) text = key.text();
   }
 
   WriteAt(pc, fieldRow, fieldCol, text);
@@ -191,10 +181,9 @@ void GETSTR(Pc& pc, std::string& text) {
 
   for (;;) {
     WriteAt(pc, row, col, "_");
-    const std::string key = ONEKEY(pc);
-    const auto c = static_cast<unsigned char>(key[0]);
-    if (c == kCharEnter) break;
-    if (c == kCharBackspace) {
+    const KeyEvent key = WaitKey(pc);
+    if (key.is(kCharEnter)) break;
+    if (key.is(kCharBackspace)) {
       if (!text.empty()) text.pop_back();
       --col;
       if (col < 1 && row > fieldRow) {
@@ -210,11 +199,11 @@ void GETSTR(Pc& pc, std::string& text) {
       } else if (row < lastRow) {
         WriteAt(pc, row + 1, 1, " ");
       }
-    } else if (c >= 32) {
+    } else if (key.printable()) {
       // At the last column of the screen's last row there is no room for more.
       if (col > TextScreen::kCols) continue;
-      WriteAt(pc, row, col, key);
-      text += key;
+      WriteAt(pc, row, col, key.text());
+      text += key.text();
       ++col;
       if (col > TextScreen::kCols && row < lastRow) {
         ++row;

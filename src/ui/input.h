@@ -2,6 +2,7 @@
 // Key and mouse input primitives and the program's small input routines built on them.
 // Every wait blocks in the backend (an idle program sleeps); a "poll" only looks.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,13 +12,8 @@
 
 namespace mdx {
 
-// The key string of Enter as ReadKey and ONEKEY give it, for comparing whole key strings.
-inline constexpr std::string_view kEnterKeyString = "\r";
-static_assert(kEnterKeyString.size() == 1 && kEnterKeyString[0] == kCharEnter);
-
-struct KeyMouse {
-  int character = 0;
-  int scan = 0;
+// A key (character 0 and scan 0 when none) or the button presses counted since the last read.
+struct KeyMouse : KeyEvent {
   int leftPresses = 0;
   int rightPresses = 0;
   bool click() const { return leftPresses != 0 || rightPresses != 0; }
@@ -40,8 +36,10 @@ struct VideoModeInfo {
 };
 
 // Platform operations.
-// The key string: "" when none is waiting, one character, or character 0 and the extended code.
-std::string ReadKey(Pc& pc);
+// The key waiting, if any. Never waits.
+std::optional<KeyEvent> ReadKey(Pc& pc);
+// Waits for one key. No mouse.
+KeyEvent WaitKey(Pc& pc);
 // Never waits. Reads (and so resets) the press counts when the mouse flag is non-zero.
 KeyMouse PollKeyMouse(const Ui& ui);
 // Waits for a key, or with the mouse flag non-zero a press of either button.
@@ -68,6 +66,8 @@ struct TextCell {
   int col = 0;
 };
 TextCell MouseCell(Pc& pc);
+// The key string of a key: one character, or character 0 and the extended code.
+std::string KeyString(const KeyEvent& key);
 // Waits for one key; returns its key string (one or two characters). No mouse.
 std::string ONEKEY(Pc& pc);
 // Waits for a key or a click; returns one character (for a click the one shown under the
