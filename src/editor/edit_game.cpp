@@ -293,7 +293,7 @@ void EditorLoop::playMove() {
   ScreenBoardView view(ui_.pc, ed_, settings_);
   MoveState move =
       ProcessMove(game_.board, entry(), game_.ply, settings_.translation, &view, silent);
-  command_ = move.result;
+  command_.clear();  // the move was the reply; it does not end the editor
   if (move.ok()) {
     ++game_.ply;
     if (game_.moveCount < game_.ply) game_.moveCount = game_.ply;
