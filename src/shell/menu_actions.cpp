@@ -14,7 +14,6 @@
 #include "game/game_operations.h"
 #include "shell/game_file_screens.h"
 #include "shell/recovery.h"
-#include "stats/assembler.h"
 #include "stats/file_utilities.h"
 #include "ui/input.h"
 #include "ui/pc/error.h"
@@ -36,18 +35,7 @@ void ReadSessionGame(Pc& pc, GameContext& ctx, const Settings& settings) {
   }
 }
 
-void FileOpen(const Ui& ui, GameContext& ctx, Settings& settings, const PickerMemory& picker) {
-  OpenGame(ui, ctx, settings, picker);
-}
-void FileSave(const Ui& ui, GameContext& ctx, Settings& settings, const PickerMemory& picker) {
-  SaveGame(ui, ctx, settings, picker);
-}
-
-void FileDirectory(const Ui& ui, Settings& settings, PickerMemory& picker) {
-  DirectoryUtility(ui, settings, picker);
-}
-
-void FilePurge(const Ui& ui, GameContext& ctx, Settings& settings, PickerMemory& /*picker*/) {
+void FilePurge(const Ui& ui, GameContext& ctx, Settings& settings) {
   InStatisticsArea(ctx.game, [&] {
     PurgeUtility(ui, settings, ctx.gameName);
     return false;
@@ -76,10 +64,6 @@ void FileHeadings(const Ui& ui, GameContext& ctx, Settings& settings, PickerMemo
   }
   ctx.gameName = recalled->gameName;
   ctx.gameFilePath = recalled->gameFilePath;
-}
-
-void StatisticsAssembler(const Ui& ui, GameContext& ctx, Settings& settings) {
-  AssembleStatistics(ui, settings, ctx.game.ownerName);
 }
 
 // The Edit menu has cleared the message area before each of these.
@@ -116,8 +100,6 @@ void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings) {
   }
   EditGame(ui, ctx, settings);
 }
-
-void EditHeadings(Pc& pc, GameRecord& game) { HeadingEditor(pc, game); }
 
 // The board set up in the board editor may become the starting position of a new game;
 // otherwise it stays in memory with the game's moves unchanged.

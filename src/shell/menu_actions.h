@@ -13,22 +13,15 @@ namespace mdx {
 // at start-up, the game a board database query chose).
 void ReadSessionGame(Pc& pc, GameContext& ctx, const Settings& settings);
 
-// File menu.
-void FileOpen(const Ui& ui, GameContext& ctx, Settings& settings, const PickerMemory& picker);
-void FileSave(const Ui& ui, GameContext& ctx, Settings& settings, const PickerMemory& picker);
-void FileDirectory(const Ui& ui, Settings& settings, PickerMemory& picker);
-void FilePurge(const Ui& ui, GameContext& ctx, Settings& settings, PickerMemory& picker);
+// File menu (Open and Save are OpenGame and SaveGame, Directory is the utilities'
+// DirectoryUtility). Purge runs the purge utility in the statistics area.
+void FilePurge(const Ui& ui, GameContext& ctx, Settings& settings);
 void FileHeadings(const Ui& ui, GameContext& ctx, Settings& settings, PickerMemory& picker);
 
-// Main menu (the Print menu is the report layer's PrintMenu).
-// The statistics assembler; the shell saves and restores the game's headings around it.
-void StatisticsAssembler(const Ui& ui, GameContext& ctx, Settings& settings);
-
-// Edit menu (Document is the importer's EditDocument).
+// Edit menu (Headings is the HeadingEditor, Document the importer's EditDocument).
 void EditNew(const Ui& ui, GameContext& ctx, Settings& settings);
 void EditGameFromStart(const Ui& ui, GameContext& ctx, Settings& settings);
 void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings);
-void EditHeadings(Pc& pc, GameRecord& game);
 void EditStartingBoard(const Ui& ui, GameContext& ctx, const Settings& settings);
 
 // Utility menu (ASCII Cvt is the importer's ConvertAsciiFile). Board DB runs the board database

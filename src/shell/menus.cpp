@@ -4,16 +4,20 @@
 #include "display/mouse_input.h"
 #include "display/screen_layout.h"
 #include "editor/drop_question.h"
+#include "editor/heading_editor.h"
 #include "game/game_changes.h"
 #include "import/convert_ascii_file.h"
 #include "import/edit_document.h"
 #include "report/print_menu.h"
+#include "shell/game_file_screens.h"
 #include "shell/goodbye.h"
 #include "shell/menu_actions.h"
 #include "shell/options_screen.h"
 #include "shell/recovery.h"
 #include "shell/restart.h"
 #include "shell/screen_build.h"
+#include "stats/assembler.h"
+#include "stats/file_utilities.h"
 #include "ui/input.h"
 #include "ui/pc/cp437.h"
 #include "ui/screen_write.h"
@@ -115,16 +119,16 @@ void FileMenu(const Ui& ui, Program& program) {
       case 'Q':
         return;
       case 'O':
-        FileOpen(ui, ctx, settings, picker);
+        OpenGame(ui, ctx, settings, picker);
         return;
       case 'S':
-        FileSave(ui, ctx, settings, picker);
+        SaveGame(ui, ctx, settings, picker);
         return;
       case 'D':
-        FileDirectory(ui, settings, picker);
+        DirectoryUtility(ui, settings, picker);
         break;
       case 'P':
-        FilePurge(ui, ctx, settings, picker);
+        FilePurge(ui, ctx, settings);
         break;
       case 'H':
         FileHeadings(ui, ctx, settings, picker);
@@ -162,7 +166,7 @@ void EditMenu(const Ui& ui, Program& program, std::string choice) {
         EditAppend(ui, ctx, settings);
         return;
       case 'H':
-        EditHeadings(ui.pc, ctx.game);
+        HeadingEditor(ui.pc, ctx.game);
         break;
       case 'B':
         EditStartingBoard(ui, ctx, settings);
@@ -224,7 +228,7 @@ void DosShell(Pc& pc, const GameContext& ctx, Settings& settings) {
 
 void Statistics(const Ui& ui, GameContext& ctx, Settings& settings) {
   InStatisticsArea(ctx.game, [&] {
-    StatisticsAssembler(ui, ctx, settings);
+    AssembleStatistics(ui, settings, ctx.game.ownerName);
     return false;
   });
 }
