@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "base/floor_div.h"
 #include "display/screen_layout.h"
 #include "ui/screen_write.h"
 
 namespace mdx {
 
 namespace {
-
-// Floor division for the pointer geometry (positions left of or above the board give
-// negative indexes, which are then limited to the board).
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // Board geometry in driver coordinates for each display mode.
 struct BoardGeometry {

@@ -13,6 +13,8 @@ inline constexpr int kBoardTop = 1, kBoardBottom = 19;
 inline constexpr int kScoreTop = 2, kScoreBottom = 18;
 inline constexpr int kScoreFrameColumn = 45;  // the score frame's left edge; it ends at 79
 inline constexpr int kMessageTop = 20, kMessageBottom = 25;
+// Where the menus of the message area put their bar (MENUS7, MAINMENU).
+inline constexpr int kMenuRow = 24, kMenuColumn = 3;
 
 // Rows 1-19 and the board colours of the mode.
 void SelectBoardWindow(const Ui& ui);

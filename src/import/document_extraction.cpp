@@ -18,7 +18,7 @@ namespace mdx {
 
 namespace {
 
-constexpr int kMenuRow = 20;
+constexpr int kExtractionMenuRow = 20;
 constexpr int kEchoTop = 21, kEchoBottom = 25;
 constexpr int kStatusColumn = 60;
 constexpr size_t kPauseLength = 5;      // a longer token that streams by may be paused
@@ -47,7 +47,7 @@ std::string DocumentExtraction::nextReply(std::string& entry, bool confirmAgain)
     ClearMessageArea(ui_);
   } else {
     SelectMessageColours(ui_);
-    ui_.pc.screen().setWindow(kMenuRow, kEchoBottom);
+    ui_.pc.screen().setWindow(kExtractionMenuRow, kEchoBottom);
   }
   menuLine();
   if (!again) {
@@ -138,7 +138,7 @@ void DocumentExtraction::echo(size_t begin, size_t end) {
 // (a pawn figurine alone) is still copied.
 void DocumentExtraction::copy(size_t begin, size_t end) {
   if (begin >= end && !(begin == 0 && end == text_.end())) return;
-  ui_.pc.channels().write(kDocumentOutputChannel, text_.bytes(begin, end));
+  ui_.pc.channels().write(kChannelDocument, text_.bytes(begin, end));
 }
 
 void DocumentExtraction::accepted(const std::string& entry) {
@@ -149,18 +149,18 @@ void DocumentExtraction::accepted(const std::string& entry) {
     out += text_.bytes(tokenEnd_, tokenNext_);
     tokenPending_ = false;
   }
-  ui_.pc.channels().write(kDocumentOutputChannel, out);
+  ui_.pc.channels().write(kChannelDocument, out);
 }
 
 void DocumentExtraction::menuLine() {
   SelectMessageColours(ui_);
-  WriteAt(ui_.pc, kMenuRow, 1, kExtractionMenuLine);
+  WriteAt(ui_.pc, kExtractionMenuRow, 1, kExtractionMenuLine);
 }
 
 void DocumentExtraction::showStatus() {
   SelectMessageColours(ui_);
-  ui_.pc.screen().setWindow(kMenuRow, kMenuRow);
-  WriteAt(ui_.pc, kMenuRow, kStatusColumn,
+  ui_.pc.screen().setWindow(kExtractionMenuRow, kExtractionMenuRow);
+  WriteAt(ui_.pc, kExtractionMenuRow, kStatusColumn,
           std::string(state_.insertToggle == 1 ? "INS" : "   ") +
               "  [Board =" + numberText(state_.boardNumber) + "] ");
 }
@@ -191,7 +191,7 @@ std::string DocumentExtraction::confirm(std::string& entry) {
     } else if (word == "N") {
       state_.boardNumber = 1;
       SelectMessageColours(ui_);
-      WriteAt(ui_.pc, kMenuRow, 1, repeat(' ', 80));
+      WriteAt(ui_.pc, kExtractionMenuRow, 1, repeat(' ', 80));
       return "NEW GAME";
     } else if (word == "S") {
       if (tokenPending_) copy(tokenBegin_, tokenNext_);
@@ -271,11 +271,11 @@ std::string DocumentExtraction::replyKey() {
 int DocumentExtraction::askBoardNumber(const std::string& prompt) {
   TextScreen& screen = ui_.pc.screen();
   SelectMessageColours(ui_);
-  screen.setWindow(kMenuRow, kMenuRow);
+  screen.setWindow(kExtractionMenuRow, kExtractionMenuRow);
   if (state_.boardNumber == 0) state_.boardNumber = 1;
   for (;;) {
     screen.clearWindow();
-    WriteAt(ui_.pc, kMenuRow, 1, prompt + numberText(state_.boardNumber));
+    WriteAt(ui_.pc, kExtractionMenuRow, 1, prompt + numberText(state_.boardNumber));
     const char c = ReadDigitKey(ui_);
     if (DigitValue(c) > 0) state_.boardNumber = DigitValue(c);
     if (c == kCharEnter) break;
@@ -319,14 +319,14 @@ void DocumentExtraction::restore() {
   }
   SelectMessageColours(ui_);
   TextScreen& screen = ui_.pc.screen();
-  screen.setWindow(kMenuRow, kMenuRow);
+  screen.setWindow(kExtractionMenuRow, kExtractionMenuRow);
   screen.clearWindow();
   // A board memorized on a line a later restore dropped would leave the entries between
   // empty, which no replay or export can read.
   const std::string refusal =
       memorized ? "Board not on the game's moves! " : "Illegal board number! ";
-  WriteAt(ui_.pc, kMenuRow, 1, refusal);
-  screen.locate(kMenuRow, static_cast<int>(refusal.size()) + 1);
+  WriteAt(ui_.pc, kExtractionMenuRow, 1, refusal);
+  screen.locate(kExtractionMenuRow, static_cast<int>(refusal.size()) + 1);
   PAUSE2(ui_);
   screen.clearWindow();
   menuLine();

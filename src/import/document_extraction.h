@@ -23,7 +23,6 @@
 
 namespace mdx {
 
-inline constexpr int kDocumentOutputChannel = 9;
 inline constexpr const char* kExtractionMenuLine =
     "(Q)uit (N)ew (S)kip (M)emorize (R)estore (B)oard edit";
 

@@ -53,7 +53,7 @@ void EditDocument(const Ui& ui, GameContext& ctx, Settings& settings, ImportValu
   ui.pc.delaySeconds(2);
   Channels& channels = ui.pc.channels();
   DocumentText document(OpenImportText(ui.pc.dos(), input), input);
-  channels.open(kDocumentOutputChannel, output, OpenMode::Output);
+  channels.open(kChannelDocument, output, OpenMode::Output);
 
   // Only now that both files are open is the game in memory given up.
   ctx.gameName = "";
@@ -69,7 +69,7 @@ void EditDocument(const Ui& ui, GameContext& ctx, Settings& settings, ImportValu
 
   DocumentExtraction extraction(ui, settings, ctx.game, ctx.editor, state, document);
   EditGame(ui, ctx, settings, extraction);
-  channels.close(kDocumentOutputChannel);
+  channels.close(kChannelDocument);
 }
 
 }  // namespace mdx

@@ -15,8 +15,6 @@ namespace mdx {
 
 namespace {
 
-constexpr int kMenuRow = 24, kMenuColumn = 3;
-
 struct PrintEntry {
   char key;
   const char* title;

@@ -65,7 +65,7 @@ std::string FileErrorDetail(const PcError& error) {
 }
 
 void ErrorReport(const Ui& ui, const PcError& error, std::string_view detail) {
-  ui.pc.channels().abandon(1);
+  ui.pc.channels().abandon(kChannelFile);
   ClearMessageArea(ui);
   ApplyColours(ui.pc, ReportColours(ui.displayMode));
   TextScreen& screen = ui.pc.screen();

@@ -27,8 +27,6 @@ namespace mdx {
 
 namespace {
 
-constexpr int kMenuRow = 24, kMenuColumn = 3;
-
 std::string AskMenu(const Ui& ui, const MenuItems& items) {
   ui.pc.screen().locate(kMenuRow, kMenuColumn);
   return MENUS7(ui, items);
@@ -64,7 +62,7 @@ MenuOutcome MainMenuPass(const Ui& ui, Program& program) {
   GameContext& ctx = program.ctx;
   Settings& settings = program.settings;
   ClearMessageArea(ui);
-  ui.pc.channels().closeIfOpen(1);
+  ui.pc.channels().closeIfOpen(kChannelFile);
   SetPointerShape(ui, PointerShape::Arrow);
   PrintAt(ui.pc, kMessageTop, 1, MainMenuHeader(ctx, settings));
   static const MenuItems kItems =

@@ -103,8 +103,8 @@ void StartUp(Pc& pc, Program& program, const std::string& argument,
   } catch (const PcError&) {
     // A directory that cannot be searched is reported when it is used.
   }
-  pc.channels().open(2, "SCRN:", OpenMode::Output);
-  pc.channels().open(3, "LPT1:", OpenMode::Output);
+  pc.channels().open(kChannelScreen, "SCRN:", OpenMode::Output);
+  pc.channels().open(kChannelPrinter, "LPT1:", OpenMode::Output);
   GameContext& ctx = program.ctx;
   program.picker.listingPattern = "*";
   ctx.gameName = "*";

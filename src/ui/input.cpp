@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/floor_div.h"
 #include "ui/screen_write.h"
 
 namespace mdx {
@@ -12,12 +13,6 @@ std::string KeyString(const KeyEvent& key) {
 }
 
 namespace {
-
-int FloorDiv(int a, int b) {
-  int q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
-}
 
 // How a video mode divides driver coordinates into text cells: y / (rowNum / rowDen) and
 // x / colDiv. A mode missing from the table leaves the coordinates as they are.
