@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "boarddb/board_db_memory.h"
 #include "game/session.h"
 #include "ui/pc/pc.h"
 #include "ui/ui_context.h"

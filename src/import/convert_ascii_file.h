@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/import_values.h"
 #include "game/session.h"
+#include "import/import_values.h"
 #include "ui/pc/pc.h"
 #include "ui/ui_context.h"
 

@@ -15,9 +15,9 @@
 
 #include "editor/reply_source.h"
 #include "game/game_record.h"
-#include "game/import_values.h"
 #include "game/session.h"
 #include "import/document_text.h"
+#include "import/import_values.h"
 #include "ui/pc/pc.h"
 #include "ui/ui_context.h"
 

@@ -4,6 +4,7 @@
 // NAME.EDT.
 
 #include "game/session.h"
+#include "import/import_values.h"
 #include "ui/pc/pc.h"
 #include "ui/ui_context.h"
 

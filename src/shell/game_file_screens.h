@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "files/picker_memory.h"
 #include "game/session.h"
 #include "ui/pc/pc.h"
 #include "ui/ui_context.h"

@@ -3,6 +3,8 @@
 // the menus decide where the user goes next. Those whose screens are not built yet return
 // at once.
 
+#include "boarddb/board_db_memory.h"
+#include "files/picker_memory.h"
 #include "game/session.h"
 #include "ui/pc/pc.h"
 #include "ui/ui_context.h"

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "files/picker_memory.h"
 #include "game/session.h"
 #include "ui/pc/pc.h"
 #include "ui/ui_context.h"

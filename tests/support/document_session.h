@@ -2,9 +2,9 @@
 // What Edit > Document works on, held together for the tests and benchmarks: the settings,
 // the game in memory and the importer's remembered values.
 
-#include "game/import_values.h"
 #include "game/session.h"
 #include "import/edit_document.h"
+#include "import/import_values.h"
 #include "ui/pc/pc.h"
 
 namespace mdx::test {
