@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "rules/candidates.h"
+#include "rules/pieces.h"
 
 namespace mdx {
 
@@ -11,12 +12,6 @@ namespace {
 
 enum class Movement { kRook, kKnight, kBishop };
 
-constexpr int kPawn = 1, kRook = 2, kKnight = 3, kBishop = 4, kQueen = 5, kKing = 6;
-
-constexpr SquareCode PieceCode(int side, int kind) {
-  MDX_RULES_EXPECT((side == 0 || side == 1) && kind >= kPawn && kind <= kKing);
-  return CodeOf(6 * side + kind);
-}
 constexpr bool OnBoard(int rank, int file) { return Board::IsSquare(rank, file); }
 constexpr bool OnBoard(int square) { return Board::IsIndex(square); }
 // A non-empty value belonging to side (values below 7 are White).
