@@ -31,7 +31,7 @@ KeyMouse FirstKey(const Ui& ui, int row, int first, int end) {
     if (!input.click()) return input;
     const TextCell cell = MouseCell(ui.pc);
     if (cell.row == row && cell.col > first && cell.col < end)
-      return {kCharEnter, kScanEnter, 0, 0};
+      return {{kCharEnter, kScanEnter}, 0, 0};
   }
 }
 
