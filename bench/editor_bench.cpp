@@ -60,7 +60,7 @@ void BM_OpenAndRedrawFullGame(benchmark::State& state) {
   picker.skipPicker = 1;  // the current name, no picker
   for (auto _ : state) {
     ctx.gameName = "FULL----";
-    mdx::OpenGame(t.pc, ctx, settings, picker, kMouseFlag);
+    mdx::OpenGame(mdx::Ui{t.pc, kMouseFlag, settings.displayMode}, ctx, settings, picker);
   }
   if (ctx.game.ply != mdx::kMoveCapacity) state.SkipWithError("the game was not read");
 }
@@ -86,7 +86,7 @@ void BM_GotoFirstAndBackToLast(benchmark::State& state) {
     for (int i = 2; i <= mdx::kAnnotationCapacity; ++i) keys += "q";
     t.type(keys);
     try {
-      mdx::EditGame(t.pc, ctx, settings, kMouseFlag);
+      mdx::EditGame(mdx::Ui{t.pc, kMouseFlag, settings.displayMode}, ctx, settings);
     } catch (const mdx::InputExhausted&) {
     }
     if (ctx.game.ply != kHalfMoves) {
@@ -128,7 +128,7 @@ void StepThroughHundredPlies(benchmark::State& state, bool annotated) {
     t.type(keys);
     try {
       mdx::ResetToInitialPositionOnScreen(t.pc, ctx, settings);
-      mdx::EditGame(t.pc, ctx, settings, kMouseFlag);
+      mdx::EditGame(mdx::Ui{t.pc, kMouseFlag, settings.displayMode}, ctx, settings);
     } catch (const mdx::InputExhausted&) {
     }
     if (ctx.game.ply != 101) {

@@ -66,7 +66,7 @@ void BM_ConvertAsciiFile(benchmark::State& state) {
     rig.enter();
     rig.enter();
     rig.enter();
-    mdx::ConvertAsciiFile(rig.pc, 0, mdx::DisplayMode::Monochrome, values);
+    mdx::ConvertAsciiFile(mdx::Ui{rig.pc, 0, mdx::DisplayMode::Monochrome}, values);
     // The games go again under the same numbers: a conversion never replaces a file.
     state.PauseTiming();
     for (const mdx::DirEntry& entry : rig.fs->list("/work")) {

@@ -85,7 +85,7 @@ GameDirectory& ManyFiles() {
 void PickLast(benchmark::State& state, mdx::Pc& pc, const std::string& directory,
               const std::string& expected) {
   pc.screen().locate(22, 1);
-  const mdx::FileSpec picked = mdx::DOSFILES(pc, 2, {directory, "*", "GAM"});
+  const mdx::FileSpec picked = mdx::DOSFILES(mdx::Ui{pc, 2}, {directory, "*", "GAM"});
   if (picked.name != expected) state.SkipWithError(("picked " + picked.name).c_str());
 }
 

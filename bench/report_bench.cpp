@@ -63,7 +63,7 @@ void BM_OpenAndRedrawFullGame(benchmark::State& state) {
   picker.skipPicker = 1;
   for (auto _ : state) {
     ctx.gameName = "FULL----";
-    mdx::OpenGame(t.pc, ctx, settings, picker, 2);
+    mdx::OpenGame(mdx::Ui{t.pc, 2, settings.displayMode}, ctx, settings, picker);
   }
   if (ctx.game.ply != mdx::kMoveCapacity) state.SkipWithError("the game was not read");
 }

@@ -38,7 +38,7 @@ void BM_EditAParagraph(benchmark::State& state) {
   for (auto _ : state) {
     t.pc.screen().locate(20, 1);
     PushKeys(t.pc);
-    result = mdx::SCRNEDIT(t.pc, 0, text);
+    result = mdx::SCRNEDIT(mdx::Ui{t.pc, 0}, text);
     benchmark::DoNotOptimize(result.data());
   }
   if (!result.starts_with("an insertion in front that pushes all of it down"))

@@ -69,7 +69,7 @@ void CheckSkippedDocument(std::string_view bytes) {
   mdx::GameContext ctx;
   mdx::ImportValues values;
   values.documentDirectory = "./";
-  mdx::EditDocument(pc, ctx, settings, values, 0);
+  mdx::EditDocument(mdx::Ui{pc, 0, settings.displayMode}, ctx, settings, values);
   // The document is read up to an end-of-file mark, as every text file is.
   const std::string_view read = bytes.substr(0, bytes.find('\x1A'));
   Check(fs->readFile("/work/Document.EDT") == read);

@@ -71,7 +71,7 @@ std::string EnterAlone(mdx::Pc& pc, int row, std::string_view text) {
   ScreenTextEditor editor(pc, text);
   editor.prepare();
   CheckRows(pc, editor, true);
-  Check(editor.handle(KeyMouse{mdx::kCharEnter, 0, 0, 0}));
+  Check(editor.handle(KeyMouse{{mdx::kCharEnter, 0}, 0, 0}));
   CheckRows(pc, editor, false);
   return editor.result();
 }
@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckAbove(pc, row);
   editor.prepare();
   CheckRows(pc, editor, true);
-  Check(editor.handle(KeyMouse{mdx::kCharEnter, 0, 0, 0}));
+  Check(editor.handle(KeyMouse{{mdx::kCharEnter, 0}, 0, 0}));
   const std::string result = editor.result();
   Check(result.empty() || (result.front() != ' ' && result.back() != ' '));
   return 0;

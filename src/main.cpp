@@ -138,6 +138,26 @@ std::string FarewellLines(const TextScreen& screen) {
   return out;
 }
 
+// The end of every run that had a program: the last frame shown, after a run that ended
+// normally the printer's last job sent, then the dumps, the PNG and the sound log closed.
+// Returns what of those outputs failed.
+std::vector<std::string> FinishRun(const CommandLine& cl, Pc& pc, Backend& backend,
+                                   bool endedNormally) {
+  pc.present();
+  if (endedNormally) {
+    try {
+      pc.printer().flush();
+    } catch (const PcError& error) {
+      std::cerr << "mardovex: printer: " << ErrorMessage(error.code(), error.location()) << "\n";
+    }
+  }
+  std::vector<std::string> failures = WriteDumps(cl, pc);
+  WritePng(cl, backend);
+  const std::string soundLogFailure = pc.closeSoundLog();
+  if (!soundLogFailure.empty()) failures.push_back(soundLogFailure);
+  return failures;
+}
+
 // Runs the shell until Quit, restarting it without the game argument when it asks (with
 // the settings the restart carries, if any).
 int RunUntilQuit(Pc& pc, const std::string& gameFile) {
@@ -246,26 +266,13 @@ int Run(const CommandLine& cl) {
     }
     return kExitHangUp;
   } catch (const std::exception& failure) {
-    pc->present();
-    std::vector<std::string> outputFailures = WriteDumps(cl, *pc);
-    WritePng(cl, *backend);
-    const std::string soundLogFailure = pc->closeSoundLog();
-    if (!soundLogFailure.empty()) outputFailures.push_back(soundLogFailure);
+    std::vector<std::string> outputFailures = FinishRun(cl, *pc, *backend, false);
     backend.reset();
     std::cerr << "mardovex: " << failure.what() << "\n";
     for (const auto& message : outputFailures) std::cerr << "mardovex: " << message << "\n";
     return kExitFailure;
   }
-  pc->present();
-  try {
-    pc->printer().flush();
-  } catch (const PcError& error) {
-    std::cerr << "mardovex: printer: " << ErrorMessage(error.code(), error.location()) << "\n";
-  }
-  std::vector<std::string> outputFailures = WriteDumps(cl, *pc);
-  WritePng(cl, *backend);
-  const std::string soundLogFailure = pc->closeSoundLog();
-  if (!soundLogFailure.empty()) outputFailures.push_back(soundLogFailure);
+  std::vector<std::string> outputFailures = FinishRun(cl, *pc, *backend, true);
   if (!cl.headless && cl.ui != "window" && status == kExitQuit) {
     // Leaving the terminal wipes the farewell frame with the program's screen; it is
     // printed again on the normal screen so that the user still sees it.

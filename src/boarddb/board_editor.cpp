@@ -55,11 +55,8 @@ std::optional<int> SquareOf(std::string_view text) {
 
 class BoardEditorLoop {
  public:
-  BoardEditorLoop(Pc& pc, const Settings& settings, int mouseFlag, int boardTurned, Board& board)
-      : pc_(pc),
-        settings_(settings),
-        where_{mouseFlag, settings.displayMode, boardTurned},
-        board_(board) {}
+  BoardEditorLoop(const Ui& ui, const Settings& settings, int boardTurned, Board& board)
+      : pc_(ui.pc), settings_(settings), where_{ui, boardTurned}, board_(board) {}
 
   void run();
 
@@ -95,18 +92,18 @@ void BoardEditorLoop::run() {
   showLegend();
   for (;;) {
     screen().setWindow(kMessageTop, kMessageBottom);
-    SelectMessageColours(pc_, mode());
+    SelectMessageColours(where_.ui);
     write(kMessageBottom, kCommandCol, repeat(' ', kCommandWidth));
     std::string command = readCommand();
     act(command);
     const std::string upper = upperCase(command);
     if (upper == "Q" || upper == "E") break;
   }
-  SetPointerShape(pc_, where_.mouseFlag, PointerShape::Arrow);
+  SetPointerShape(where_.ui, PointerShape::Arrow);
 }
 
 void BoardEditorLoop::showLegend() {
-  ClearMessageArea(pc_, mode());
+  ClearMessageArea(where_.ui);
   write(kMessageTop, 1, std::string(kColourTitle) + std::string(ColourName(colour_)));
   for (const LegendText& text : kLegend) write(text.row, text.col, text.text);
 }
@@ -122,8 +119,8 @@ std::string BoardEditorLoop::readCommand() {
   for (;;) {
     KeyMouse got;
     {
-      const ShownPointer shown(pc_, where_.mouseFlag);
-      got = WaitKeyOrClick(pc_, where_.mouseFlag, [this](TextCell cell) { return shapeAt(cell); });
+      const ShownPointer shown(where_.ui);
+      got = WaitKeyOrClick(where_.ui, [this](TextCell cell) { return shapeAt(cell); });
     }
     if (!got.click()) {
       if (got.character == 0) return "";  // an extended key is no command
@@ -132,10 +129,10 @@ std::string BoardEditorLoop::readCommand() {
     const TextCell cell = MouseCell(pc_);
     if (cell.row >= kMessageTop)
       return std::string(1, static_cast<char>(ReadScreenChar(pc_, cell.row, cell.col)));
-    if (cell.col <= kBoardRightCol) return SquareUnderMouse(pc_, where_);
+    if (cell.col <= kBoardRightCol) return SquareUnderMouse(where_);
     // Right of the board: nothing, and the command field is blanked again.
     screen().setWindow(kMessageTop, kMessageBottom);
-    SelectMessageColours(pc_, mode());
+    SelectMessageColours(where_.ui);
     write(kMessageBottom, kCommandCol, repeat(' ', kCommandWidth));
   }
 }
@@ -168,7 +165,7 @@ void BoardEditorLoop::toggleEraser() {
 }
 
 void BoardEditorLoop::clearBoard() {
-  SelectBoardWindow(pc_, mode());
+  SelectBoardWindow(where_.ui);
   for (int rank = 1; rank <= 8; ++rank) {
     for (int file = 1; file <= 8; ++file) {
       DrawSquare(pc_, settings_, rank, file, kEmpty, kChannelScreen, where_.boardTurned);
@@ -179,7 +176,7 @@ void BoardEditorLoop::clearBoard() {
 
 std::string BoardEditorLoop::readMoveText(const std::string& start) {
   screen().locate(kMessageBottom, kCommandCol);
-  return ReadMoveText(pc_, where_, colour_, start);
+  return ReadMoveText(where_, colour_, start);
 }
 
 // A piece letter completed by a square: "Ke4" puts the piece of the current colour on e4.
@@ -221,15 +218,15 @@ void BoardEditorLoop::enterSquare(std::string& command) {
 
 void BoardEditorLoop::setSquare(int index, SquareCode code) {
   board_[index] = code;
-  SelectBoardWindow(pc_, mode());
+  SelectBoardWindow(where_.ui);
   DrawSquare(pc_, settings_, RankOf(index), FileOf(index), code, kChannelScreen,
              where_.boardTurned);
 }
 
 }  // namespace
 
-void BoardEditor(Pc& pc, const Settings& settings, int mouseFlag, int boardTurned, Board& board) {
-  BoardEditorLoop(pc, settings, mouseFlag, boardTurned, board).run();
+void BoardEditor(const Ui& ui, const Settings& settings, int boardTurned, Board& board) {
+  BoardEditorLoop(ui, settings, boardTurned, board).run();
 }
 
 }  // namespace mdx

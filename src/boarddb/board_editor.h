@@ -7,6 +7,7 @@
 #include "game/session.h"
 #include "rules/board.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -16,6 +17,6 @@ namespace mdx {
 // piece text that names no piece is refused with a beep and changes nothing. With a mouse
 // the pointer is shown while the editor waits (its shape by the row under it) and hidden
 // while a command runs; it is the arrow on leaving.
-void BoardEditor(Pc& pc, const Settings& settings, int mouseFlag, int boardTurned, Board& board);
+void BoardEditor(const Ui& ui, const Settings& settings, int boardTurned, Board& board);
 
 }  // namespace mdx

@@ -62,13 +62,11 @@ enum class FoundChoice { Quit, Next, Load };
 
 class BoardQuery {
  public:
-  BoardQuery(Pc& pc, GameContext& ctx, const Settings& settings, BoardDbMemory& boardDb,
-             int mouseFlag)
-      : pc_(pc),
+  BoardQuery(const Ui& ui, GameContext& ctx, const Settings& settings, BoardDbMemory& boardDb)
+      : ui_(ui),
         ctx_(ctx),
         settings_(settings),
         boardDb_(boardDb),
-        mouseFlag_(mouseFlag),
         board_(ctx.game.board),
         saved_(ctx.game.board) {}
 
@@ -85,11 +83,10 @@ class BoardQuery {
   void editBoard();
   void putBack();
 
-  Pc& pc_;
+  const Ui ui_;
   GameContext& ctx_;
   const Settings& settings_;
   BoardDbMemory& boardDb_;
-  int mouseFlag_;
   Board& board_;
   const Board saved_;
   std::string searchPosition_ = BoardToString(saved_);
@@ -114,11 +111,11 @@ void BoardQuery::menuLoop() {
   static const MenuItems kItems = MakeMenu({"Quit", "Browse", "Find", "Edit board"});
   const BoardDbMemory& remembered = boardDb_;
   while (!chosen_) {
-    ClearMessageArea(pc_, mode());
-    pc_.screen().printLine(std::string(kTitle) + remembered.directory + remembered.pattern + "." +
-                           remembered.extension);
-    pc_.screen().locate(kQueryMenuRow, kQueryMenuCol);
-    const std::string choice = MAINMENU(pc_, mouseFlag_, kItems);
+    ClearMessageArea(ui_);
+    ui_.pc.screen().printLine(std::string(kTitle) + remembered.directory + remembered.pattern +
+                              "." + remembered.extension);
+    ui_.pc.screen().locate(kQueryMenuRow, kQueryMenuCol);
+    const std::string choice = MAINMENU(ui_, kItems);
     if (choice == "Escape") continue;  // no command: the menu again
     switch (choice.empty() ? '\0' : choice[0]) {
       case 'Q':
@@ -142,14 +139,14 @@ void BoardQuery::menuLoop() {
 // board shown when the position is empty (Browse) or equals it to the last character.
 void BoardQuery::search(const std::string& position) {
   BoardDbMemory& remembered = boardDb_;
-  ClearMessageArea(pc_, mode());
-  pc_.screen().printLine(std::string(kTitle) + remembered.directory);
+  ClearMessageArea(ui_);
+  ui_.pc.screen().printLine(std::string(kTitle) + remembered.directory);
   const FileSpec asked =
-      PICKGAME(pc_, mouseFlag_, {remembered.directory, remembered.pattern, remembered.extension});
+      PICKGAME(ui_, {remembered.directory, remembered.pattern, remembered.extension});
   if (asked.cancelled()) return;
   remembered = {asked.directory, asked.name, asked.extension};
 
-  Dos& dos = pc_.dos();
+  Dos& dos = ui_.pc.dos();
   const std::vector<FoundFile> files =
       dos.find(remembered.directory + remembered.pattern + "." + remembered.extension, 0);
   // The directory as the system names it, looked up once: each file is read under it by
@@ -187,26 +184,26 @@ void BoardQuery::search(const std::string& position) {
     if (choice == FoundChoice::Quit) break;
   }
   ctx_.gameName.clear();
-  ClearMessageArea(pc_, mode());
-  pc_.screen().locate(22, 20);
-  pc_.screen().print("No more files that match search criteria!");
-  pc_.screen().locate(23, 20);
-  PAUSE2(pc_, mouseFlag_);
+  ClearMessageArea(ui_);
+  ui_.pc.screen().locate(22, 20);
+  ui_.pc.screen().print("No more files that match search criteria!");
+  ui_.pc.screen().locate(23, 20);
+  PAUSE2(ui_);
 }
 
 FoundChoice BoardQuery::showBoard(const std::string& fullName, const std::string& stored,
                                   const std::string& description) {
   static const MenuItems kItems = MakeMenu({"Quit", "Next", "Load"});
-  SelectBoardWindow(pc_, mode());
+  SelectBoardWindow(ui_);
   board_ = StoredBoard(stored);
-  RedrawBoard(pc_, settings_, board_, turned());
-  ClearMessageArea(pc_, mode());
-  pc_.screen().printLine(fullName);
-  PRTPARAG(pc_, description);
-  pc_.screen().locate(kMessageBottom, 1);
-  pc_.screen().print(std::string(20, ' '));
-  pc_.screen().locate(kMessageBottom, 1);
-  const std::string choice = MAINMENU(pc_, mouseFlag_, kItems);
+  RedrawBoard(ui_.pc, settings_, board_, turned());
+  ClearMessageArea(ui_);
+  ui_.pc.screen().printLine(fullName);
+  PRTPARAG(ui_.pc, description);
+  ui_.pc.screen().locate(kMessageBottom, 1);
+  ui_.pc.screen().print(std::string(20, ' '));
+  ui_.pc.screen().locate(kMessageBottom, 1);
+  const std::string choice = MAINMENU(ui_, kItems);
   if (choice == "Q") return FoundChoice::Quit;
   if (choice == "L") return FoundChoice::Load;
   return FoundChoice::Next;  // "Next", "Escape" and anything else
@@ -219,33 +216,33 @@ void BoardQuery::showReading(const std::string& fullName) {
   const std::string line = " Reading " + fullName;
   const int rows = (static_cast<int>(line.size()) + TextScreen::kCols - 1) / TextScreen::kCols;
   if (readingRows_ == 0 || rows > kMessageBottom - kMessageTop) {
-    ClearMessageArea(pc_, mode());
+    ClearMessageArea(ui_);
   } else {
     for (int row = kMessageTop; row < kMessageTop + readingRows_; ++row)
-      WriteAt(pc_, row, 1, std::string(TextScreen::kCols, ' '));
-    pc_.screen().locate(kMessageTop, 1);
+      WriteAt(ui_.pc, row, 1, std::string(TextScreen::kCols, ' '));
+    ui_.pc.screen().locate(kMessageTop, 1);
   }
-  pc_.screen().printLine(line);
+  ui_.pc.screen().printLine(line);
   readingRows_ = rows;
 }
 
 void BoardQuery::editBoard() {
-  SelectBoardWindow(pc_, mode());
-  BoardEditor(pc_, settings_, mouseFlag_, turned(), board_);
+  SelectBoardWindow(ui_);
+  BoardEditor(ui_, settings_, turned(), board_);
   searchPosition_ = BoardToString(board_);
 }
 
 void BoardQuery::putBack() {
-  SelectBoardWindow(pc_, mode());
+  SelectBoardWindow(ui_);
   board_ = saved_;
-  RedrawBoard(pc_, settings_, board_, turned());
+  RedrawBoard(ui_.pc, settings_, board_, turned());
 }
 
 }  // namespace
 
-std::optional<ChosenGame> BoardDatabaseQuery(Pc& pc, GameContext& ctx, const Settings& settings,
-                                             BoardDbMemory& boardDb, int mouseFlag) {
-  return BoardQuery(pc, ctx, settings, boardDb, mouseFlag).run();
+std::optional<ChosenGame> BoardDatabaseQuery(const Ui& ui, GameContext& ctx,
+                                             const Settings& settings, BoardDbMemory& boardDb) {
+  return BoardQuery(ui, ctx, settings, boardDb).run();
 }
 
 }  // namespace mdx

@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "boarddb/board_db_memory.h"
 #include "game/session.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -30,7 +32,7 @@ struct ChosenGame {
 // (a file that cannot be read as a game file stops the query with its PcError).
 // Returns the game chosen with Load (whose name is then the remembered pattern), else
 // nothing. Reading it is the caller's.
-std::optional<ChosenGame> BoardDatabaseQuery(Pc& pc, GameContext& ctx, const Settings& settings,
-                                             BoardDbMemory& boardDb, int mouseFlag);
+std::optional<ChosenGame> BoardDatabaseQuery(const Ui& ui, GameContext& ctx,
+                                             const Settings& settings, BoardDbMemory& boardDb);
 
 }  // namespace mdx

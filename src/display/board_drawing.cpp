@@ -24,7 +24,7 @@ std::string FrameLine(char left, char fill, char cross, char right) {
 }
 
 void DrawTextFrame(Pc& pc, DisplayMode mode) {
-  SelectBoardWindow(pc, mode);
+  SelectBoardWindow(Ui{.pc = pc, .displayMode = mode});
   const std::string top = FrameLine('\xC9', '\xCD', '\xD1', '\xBB');
   const std::string squares = FrameLine('\xBA', ' ', '\xB3', '\xBA');
   const std::string between = FrameLine('\xBA', '\xC4', '\xC5', '\xBA');
@@ -49,7 +49,7 @@ void DrawTextSquare(Pc& pc, DisplayMode mode, int rank, int file, SquareCode cod
   ApplyColours(pc, ColoursOf(mode, IsBlackPieceCode(code) ? ColourRole::BlackPieceSquare
                                                           : ColourRole::WhiteSquare));
   pc.screen().print(PieceLetter(code));
-  SelectScoreWindow(pc, mode);
+  SelectScoreWindow(Ui{.pc = pc, .displayMode = mode});
 }
 
 }  // namespace
@@ -88,8 +88,8 @@ void DrawEmptyBoard(Pc& pc, const Settings& settings) {
     } else {
       DrawTextFrame(pc, settings.displayMode);
     }
-    DrawScoreFrame(pc, settings.displayMode);
-    ClearMessageArea(pc, settings.displayMode);
+    DrawScoreFrame(Ui{.pc = pc, .displayMode = settings.displayMode});
+    ClearMessageArea(Ui{.pc = pc, .displayMode = settings.displayMode});
   });
 }
 

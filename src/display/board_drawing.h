@@ -12,8 +12,7 @@
 
 namespace mdx {
 
-// The output channels a square can be drawn on.
-inline constexpr int kChannelFile = 1, kChannelScreen = 2, kChannelPrinter = 3;
+// A square can be drawn on the screen, the printer or a file channel (ui/pc/channels.h).
 
 // The screen cell of a square's centre in the text board, {row, column}.
 struct SquareCell {

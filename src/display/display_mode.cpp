@@ -29,9 +29,9 @@ void SetDisplayMode(Pc& pc, Settings& settings) {
       }
     }
     // The screen is cleared in the board colours; the board window stays selected.
-    SelectBoardWindow(pc, settings.displayMode);
+    SelectBoardWindow(Ui{.pc = pc, .displayMode = settings.displayMode});
     pc.screen().clearAll();
-    SelectBoardWindow(pc, settings.displayMode);
+    SelectBoardWindow(Ui{.pc = pc, .displayMode = settings.displayMode});
   });
 }
 

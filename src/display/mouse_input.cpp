@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "base/floor_div.h"
 #include "display/screen_layout.h"
 #include "ui/screen_write.h"
 
 namespace mdx {
 
 namespace {
-
-// Floor division for the pointer geometry (positions left of or above the board give
-// negative indexes, which are then limited to the board).
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // Board geometry in driver coordinates for each display mode.
 struct BoardGeometry {
@@ -33,9 +30,10 @@ bool IsSquareName(std::string_view text) {
   return text.size() == 2 && text[0] >= 'a' && text[0] <= 'h' && text[1] >= '1' && text[1] <= '8';
 }
 
-std::string SquareUnderMouse(Pc& pc, const PointerContext& where) {
+std::string SquareUnderMouse(const PointerContext& where) {
+  Pc& pc = where.ui.pc;
   MousePosition p = GetMousePosition(pc);
-  BoardGeometry g = GeometryOf(where.displayMode);
+  BoardGeometry g = GeometryOf(where.ui.displayMode);
   if (p.y > g.belowY) return LetterUnderMouse(pc);
   int file = FloorDiv(p.x - g.originX, g.cellWidth);
   int rank = FloorDiv(p.y - g.originY, g.cellHeight);
@@ -60,9 +58,10 @@ std::string LetterUnderMouse(Pc& pc) {
   return "";
 }
 
-std::string ReadMoveText(Pc& pc, const PointerContext& where, int colour, std::string text) {
+std::string ReadMoveText(const PointerContext& where, int colour, std::string text) {
+  Pc& pc = where.ui.pc;
   PointerShape piece = colour == 1 ? PointerShape::BlackPiece : PointerShape::WhitePiece;
-  SetPointerShape(pc, where.mouseFlag, piece);
+  SetPointerShape(where.ui, piece);
   const int row = pc.screen().row();
   const int start = pc.screen().col();
   WriteAt(pc, row, start, text);
@@ -72,11 +71,11 @@ std::string ReadMoveText(Pc& pc, const PointerContext& where, int colour, std::s
     WriteAt(pc, row, c, "_");
     KeyMouse key;
     {
-      const ShownPointer shown(pc, where.mouseFlag);
-      key = WaitKeyOrClick(pc, where.mouseFlag, shapeAt);
+      const ShownPointer shown(where.ui);
+      key = WaitKeyOrClick(where.ui, shapeAt);
     }
     if (key.click()) {
-      std::string square = SquareUnderMouse(pc, where);
+      std::string square = SquareUnderMouse(where);
       if (IsSquareName(square)) {
         WriteAt(pc, row, c, square);
         text += square;
@@ -115,15 +114,15 @@ PointerShape MoveTextPointerShape(TextCell cell, int colour) {
   return PointerShape::Enter;
 }
 
-void SetPointerShape(Pc& pc, int mouseFlag, PointerShape shape) {
-  if (mouseFlag == 0) return;
-  pc.mouse().defineCursor(PointerImageOf(shape));
+void SetPointerShape(const Ui& ui, PointerShape shape) {
+  if (ui.mouseFlag == 0) return;
+  ui.pc.mouse().defineCursor(PointerImageOf(shape));
 }
 
-ShownPointer::ShownPointer(Pc& pc, int mouseFlag) : pc_(pc) {
-  if (mouseFlag == 0 || !pc.mouse().present()) return;
-  while (!pc.mouse().visible()) {
-    ShowMouse(pc);
+ShownPointer::ShownPointer(const Ui& ui) : pc_(ui.pc) {
+  if (ui.mouseFlag == 0 || !ui.pc.mouse().present()) return;
+  while (!ui.pc.mouse().visible()) {
+    ShowMouse(ui.pc);
     ++shows_;
   }
 }
@@ -132,16 +131,15 @@ ShownPointer::~ShownPointer() {
   for (int i = 0; i < shows_; ++i) HideMouse(pc_);
 }
 
-KeyMouse WaitKeyOrClick(Pc& pc, int mouseFlag,
-                        const std::function<PointerShape(TextCell)>& shapeAt) {
+KeyMouse WaitKeyOrClick(const Ui& ui, const std::function<PointerShape(TextCell)>& shapeAt) {
   for (;;) {
-    KeyMouse got = PollKeyMouse(pc, mouseFlag);
+    KeyMouse got = PollKeyMouse(ui);
     if (got.scan != 0 || got.click()) return got;
-    if (mouseFlag != 0) {
-      SetPointerShape(pc, mouseFlag, shapeAt(MouseCell(pc)));
-      pc.waitAnyEvent();
+    if (ui.mouseFlag != 0) {
+      SetPointerShape(ui, shapeAt(MouseCell(ui.pc)));
+      ui.pc.waitAnyEvent();
     } else {
-      AwaitKeyMouse(pc, 0);  // a click without the mouse in use is dropped
+      AwaitKeyMouse(ui.withoutMouse());  // a click without the mouse in use is dropped
     }
   }
 }

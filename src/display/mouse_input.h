@@ -12,19 +12,19 @@
 #include "game/session.h"
 #include "ui/input.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
 // What a click needs to know to name a square.
 struct PointerContext {
-  int mouseFlag = 0;  // 0: no mouse, nothing here touches the driver
-  DisplayMode displayMode = DisplayMode::Unset;
+  Ui ui;                // without a mouse (mouseFlag 0) nothing here touches the driver
   int boardTurned = 0;  // 1: Black at the bottom
 };
 
 // The square name ("a1".."h8") under the pointer, "Move" right of the board, or below the
 // board the legend letter code of LetterUnderMouse.
-std::string SquareUnderMouse(Pc& pc, const PointerContext& where);
+std::string SquareUnderMouse(const PointerContext& where);
 
 // A capital letter A..Z under the pointer comes back as the control character 1..26, so a
 // caller can tell a clicked legend letter from a typed one; anything else gives "".
@@ -38,7 +38,7 @@ bool IsSquareName(std::string_view text);
 // for White, 1 for Black (the piece pointer shown over the board). With a mouse the
 // pointer is shown while the entry waits, and the driver's show/hide count is left as it
 // was found. Returns the text.
-std::string ReadMoveText(Pc& pc, const PointerContext& where, int colour, std::string text);
+std::string ReadMoveText(const PointerContext& where, int colour, std::string text);
 
 // The six pointer shapes: 16 screen-mask words then 16 cursor-mask words, bit 15 leftmost.
 enum class PointerShape { Hand, Arrow, Eraser, Enter, WhitePiece, BlackPiece };
@@ -53,13 +53,13 @@ PointerShape MoveTextPointerShape(TextCell cell, int colour);
 
 // Hands a shape to the mouse driver (nothing when the mouse flag is 0). The text backends
 // show the terminal's own pointer in its place.
-void SetPointerShape(Pc& pc, int mouseFlag, PointerShape shape);
+void SetPointerShape(const Ui& ui, PointerShape shape);
 
 // Shows the pointer (with a mouse) for as long as it lives, however often it had been
 // hidden, and then gives the driver's show/hide count back as it found it.
 class ShownPointer {
  public:
-  ShownPointer(Pc& pc, int mouseFlag);
+  explicit ShownPointer(const Ui& ui);
   ~ShownPointer();
   ShownPointer(const ShownPointer&) = delete;
   ShownPointer& operator=(const ShownPointer&) = delete;
@@ -71,7 +71,6 @@ class ShownPointer {
 
 // Waits for a key with a non-zero scan code or a button press and returns it. With a mouse
 // the pointer shape follows the cell under it while waiting (shapeAt picks it).
-KeyMouse WaitKeyOrClick(Pc& pc, int mouseFlag,
-                        const std::function<PointerShape(TextCell)>& shapeAt);
+KeyMouse WaitKeyOrClick(const Ui& ui, const std::function<PointerShape(TextCell)>& shapeAt);
 
 }  // namespace mdx

@@ -12,9 +12,9 @@ constexpr char kTopLeft = '\xDA', kTopRight = '\xBF', kBottomLeft = '\xC0', kBot
 constexpr char kHorizontal = '\xC4', kVertical = '\xB3';
 }  // namespace
 
-void DrawScoreFrame(Pc& pc, DisplayMode mode) {
-  SelectScoreWindow(pc, mode);
-  TextScreen& screen = pc.screen();
+void DrawScoreFrame(const Ui& ui) {
+  SelectScoreWindow(ui);
+  TextScreen& screen = ui.pc.screen();
   screen.locate(kScoreTop, kScoreFrameColumn);
   screen.printLine(std::string(1, kTopLeft) + repeat(kHorizontal, 4) + "[White]" +
                    repeat(kHorizontal, 7) + "[Black]" + repeat(kHorizontal, 8) + kTopRight);

@@ -3,10 +3,11 @@
 
 #include "game/session.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
 // Selects the score window and colours and draws the empty frame, which clears the panel.
-void DrawScoreFrame(Pc& pc, DisplayMode mode);
+void DrawScoreFrame(const Ui& ui);
 
 }  // namespace mdx

@@ -31,49 +31,49 @@ const std::string& StoredMove(const GameRecord& game, int ply) {
   return game.moves[static_cast<size_t>(ply)];
 }
 
-int ShowPly(Pc& pc, DisplayMode mode, const GameRecord& game, int ply, int row) {
-  SelectScoreWindow(pc, mode);
-  TextScreen& screen = pc.screen();
+int ShowPly(const Ui& ui, const GameRecord& game, int ply, int row) {
+  SelectScoreWindow(ui);
+  TextScreen& screen = ui.pc.screen();
   if (IsBlackPly(ply)) {
-    WriteAt(pc, row, kBlackMoveColumn, StoredMove(game, ply));
+    WriteAt(ui.pc, row, kBlackMoveColumn, StoredMove(game, ply));
     return row + 1;
   }
   PrintMoveNumber(screen, ply, row);
-  WriteAt(pc, row, screen.col(), StoredMove(game, ply));
+  WriteAt(ui.pc, row, screen.col(), StoredMove(game, ply));
   return row;
 }
 
-int ShowScoreLines(Pc& pc, DisplayMode mode, const GameRecord& game, int first, int last, int row) {
+int ShowScoreLines(const Ui& ui, const GameRecord& game, int first, int last, int row) {
   for (int ply = std::max(first, 1); ply <= std::min(last, kMoveCapacity); ++ply)
-    row = ShowPly(pc, mode, game, ply, row);
+    row = ShowPly(ui, game, ply, row);
   return row;
 }
 
-void ShowEntryMarker(Pc& pc, DisplayMode mode, const GameRecord& game, int ply, int row) {
-  SelectScoreWindow(pc, mode);
-  TextScreen& screen = pc.screen();
+void ShowEntryMarker(const Ui& ui, const GameRecord& game, int ply, int row) {
+  SelectScoreWindow(ui);
+  TextScreen& screen = ui.pc.screen();
   const int side = IsBlackPly(ply) ? 1 : 0;
   const int c = EntryColumn(side);
   if (side == 0) PrintMoveNumber(screen, ply, row);
-  WriteAt(pc, row, c - 1, "?" + repeat(' ', 79 - c));
-  WriteAt(pc, row, c - 1, StoredMove(game, ply));
+  WriteAt(ui.pc, row, c - 1, "?" + repeat(' ', 79 - c));
+  WriteAt(ui.pc, row, c - 1, StoredMove(game, ply));
 }
 
-int ShowMovesSoFar(Pc& pc, DisplayMode mode, const GameRecord& game, int ply) {
+int ShowMovesSoFar(const Ui& ui, const GameRecord& game, int ply) {
   const int side = IsBlackPly(ply) ? 1 : 0;
   const int first = ply < 10 ? 1 : ply - 10 + side;
-  int row = ShowScoreLines(pc, mode, game, first, ply, kFirstScoreRow);
+  int row = ShowScoreLines(ui, game, first, ply, kFirstScoreRow);
   return side == 1 ? row - 1 : row;
 }
 
-int RepageScorePanel(Pc& pc, DisplayMode mode, const GameRecord& game, int ply) {
-  DrawScoreFrame(pc, mode);
-  return ShowScoreLines(pc, mode, game, ply - 18, ply, kFirstScoreRow);
+int RepageScorePanel(const Ui& ui, const GameRecord& game, int ply) {
+  DrawScoreFrame(ui);
+  return ShowScoreLines(ui, game, ply - 18, ply, kFirstScoreRow);
 }
 
 void ShowEditorLegend(Pc& pc, const GameContext& ctx, const Settings& settings) {
   const DisplayMode mode = settings.displayMode;
-  ClearMessageArea(pc, mode);
+  ClearMessageArea(Ui{.pc = pc, .displayMode = mode});
   TextScreen& screen = pc.screen();
   screen.locate(kMessageTop, 1);
   screen.print("Notation = " + settings.translation);
@@ -98,7 +98,7 @@ void ShowEditorLegend(Pc& pc, const GameContext& ctx, const Settings& settings) 
       screen.print(line.entries[i]);
     }
   }
-  SelectScoreWindow(pc, mode);
+  SelectScoreWindow(Ui{.pc = pc, .displayMode = mode});
 }
 
 void ScreenBoardView::drawSquare(int rank, int file, SquareCode code) {
@@ -106,7 +106,7 @@ void ScreenBoardView::drawSquare(int rank, int file, SquareCode code) {
 }
 
 void ScreenBoardView::showScoreText(int column, std::string_view text) {
-  SelectScoreWindow(pc_, settings_.displayMode);
+  SelectScoreWindow(Ui{.pc = pc_, .displayMode = settings_.displayMode});
   const int row = editor_.scoreRow;
   WriteAt(pc_, row, column, repeat(' ', 14));
   WriteAt(pc_, row, column, text);

@@ -10,6 +10,7 @@
 #include "game/session.h"
 #include "rules/board_view.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -25,23 +26,23 @@ const std::string& StoredMove(const GameRecord& game, int ply);
 
 // Prints ply i on a row: for White the move number, ") " and the text, for Black the text
 // at column 65. Returns the row for the next ply (one further after a Black ply).
-int ShowPly(Pc& pc, DisplayMode mode, const GameRecord& game, int ply, int row);
+int ShowPly(const Ui& ui, const GameRecord& game, int ply, int row);
 
 // ShowPly for plies first..last (those inside 1..200) from a row; returns the row after.
-int ShowScoreLines(Pc& pc, DisplayMode mode, const GameRecord& game, int first, int last, int row);
+int ShowScoreLines(const Ui& ui, const GameRecord& game, int first, int last, int row);
 
 // Marks ply n on a row: for White the move number, then "?" and blanks to column 78 from
 // the entry column - 1, then the stored text over it (an empty text leaves the "?").
-void ShowEntryMarker(Pc& pc, DisplayMode mode, const GameRecord& game, int ply, int row);
+void ShowEntryMarker(const Ui& ui, const GameRecord& game, int ply, int row);
 
 // The moves before ply n on an empty panel, starting with a White ply: plies 1..n, or the
 // last five or so moves from n - 10 (White to move) or n - 9 (Black to move). Returns the
 // row of n's entry (Black's shares the line of White's last move).
-int ShowMovesSoFar(Pc& pc, DisplayMode mode, const GameRecord& game, int ply);
+int ShowMovesSoFar(const Ui& ui, const GameRecord& game, int ply);
 
 // A full panel starts again: a fresh frame with plies n - 18..n from row 3 (nine moves and
 // the ply being entered). Returns the row of n's entry.
-int RepageScorePanel(Pc& pc, DisplayMode mode, const GameRecord& game, int ply);
+int RepageScorePanel(const Ui& ui, const GameRecord& game, int ply);
 
 // The message area while a game is edited: "Notation = " and the translation, "Gamefile = "
 // and the game name, and the command legend on rows 21-25. The score window and colours

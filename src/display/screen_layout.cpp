@@ -4,24 +4,24 @@
 
 namespace mdx {
 
-void SelectBoardWindow(Pc& pc, DisplayMode mode) {
-  pc.screen().setWindow(kBoardTop, kBoardBottom);
-  ApplyColours(pc, ColoursOf(mode, ColourRole::Board));
+void SelectBoardWindow(const Ui& ui) {
+  ui.pc.screen().setWindow(kBoardTop, kBoardBottom);
+  ApplyColours(ui.pc, ColoursOf(ui.displayMode, ColourRole::Board));
 }
 
-void SelectScoreWindow(Pc& pc, DisplayMode mode) {
-  pc.screen().setWindow(kScoreTop, kScoreBottom);
-  ApplyColours(pc, ColoursOf(mode, ColourRole::Score));
+void SelectScoreWindow(const Ui& ui) {
+  ui.pc.screen().setWindow(kScoreTop, kScoreBottom);
+  ApplyColours(ui.pc, ColoursOf(ui.displayMode, ColourRole::Score));
 }
 
-void SelectMessageColours(Pc& pc, DisplayMode mode) {
-  ApplyColours(pc, ColoursOf(mode, ColourRole::Message));
+void SelectMessageColours(const Ui& ui) {
+  ApplyColours(ui.pc, ColoursOf(ui.displayMode, ColourRole::Message));
 }
 
-void ClearMessageArea(Pc& pc, DisplayMode mode) {
-  pc.screen().setWindow(kMessageTop, kMessageBottom);
-  SelectMessageColours(pc, mode);
-  pc.screen().clearWindow();
+void ClearMessageArea(const Ui& ui) {
+  ui.pc.screen().setWindow(kMessageTop, kMessageBottom);
+  SelectMessageColours(ui);
+  ui.pc.screen().clearWindow();
 }
 
 void ClearMessageWindow(Pc& pc) {

@@ -35,38 +35,38 @@ void MarkMoreFollows(Pc& pc) {
 }
 
 // The annotation's text edited in place; its ply prefix stays.
-void EditAnnotation(Pc& pc, int mouseFlag, GameRecord& game) {
-  TextScreen& screen = pc.screen();
-  ClearMessageWindow(pc);
+void EditAnnotation(const Ui& ui, GameRecord& game) {
+  TextScreen& screen = ui.pc.screen();
+  ClearMessageWindow(ui.pc);
   screen.printLine("Annotation Editor:");
   std::string& annotation = AtPointer(game);
   std::string prefix = annotation.substr(0, kPrefixLength);
   prefix.resize(kPrefixLength, ' ');  // a short line from a file keeps its text at character 6
   // The editor keeps what does not fit on its rows as it is, unseen: the title says so.
   const int first = screen.row();
-  if (GoesOnPastTheRows(TextOf(annotation), first)) MarkMoreFollows(pc);
+  if (GoesOnPastTheRows(TextOf(annotation), first)) MarkMoreFollows(ui.pc);
   screen.locate(first, 1);
-  const std::string edited = SCRNEDIT(pc, mouseFlag, TextOf(annotation));
+  const std::string edited = SCRNEDIT(ui, TextOf(annotation));
   annotation = prefix + trimRight(edited);
   ++game.annotationPointer;
 }
 
-void AskToDelete(Pc& pc, int mouseFlag, GameRecord& game) {
-  TextScreen& screen = pc.screen();
+void AskToDelete(const Ui& ui, GameRecord& game) {
+  TextScreen& screen = ui.pc.screen();
   screen.locate(kMessageBottom, 2);
   screen.print("*** Delete this annotation? (Yes/<N>o) ***");
-  if (upperCase(ONEKEY2(pc, mouseFlag)) == "Y") DeleteAnnotation(game, game.annotationPointer);
+  if (upperCase(ONEKEY2(ui)) == "Y") DeleteAnnotation(game, game.annotationPointer);
 }
 
-void NewAnnotation(Pc& pc, int mouseFlag, GameRecord& game) {
-  TextScreen& screen = pc.screen();
+void NewAnnotation(const Ui& ui, GameRecord& game) {
+  TextScreen& screen = ui.pc.screen();
   if (AnnotationListFull(game)) {
     screen.printLine("Out of annotation space");
-    PAUSE2(pc, mouseFlag);
+    PAUSE2(ui);
     return;
   }
   screen.printLine();
-  StoreAnnotation(game, SCRNEDIT(pc, mouseFlag, ""));
+  StoreAnnotation(game, SCRNEDIT(ui, ""));
 }
 
 }  // namespace
@@ -77,29 +77,28 @@ bool AnnotationAtThisPly(const GameRecord& game) {
          AnnotationPly(game.annotations[static_cast<size_t>(pointer)]) == game.ply;
 }
 
-void AnnotationEditor(Pc& pc, const Settings& settings, int mouseFlag, GameRecord& game,
-                      const EditorState& editor) {
+void AnnotationEditor(const Ui& ui, GameRecord& game, const EditorState& editor) {
   const bool here = AnnotationAtThisPly(game);
   if (editor.gotoTarget < 0) {  // a silent jump passes what stands here
     if (here) ++game.annotationPointer;
     return;
   }
-  ClearMessageArea(pc, settings.displayMode);
-  SetPointerShape(pc, mouseFlag, PointerShape::Arrow);
-  TextScreen& screen = pc.screen();
+  ClearMessageArea(ui);
+  SetPointerShape(ui, PointerShape::Arrow);
+  TextScreen& screen = ui.pc.screen();
   screen.print("Annotation Editor:");
   if (!here) {
-    NewAnnotation(pc, mouseFlag, game);
+    NewAnnotation(ui, game);
     return;
   }
   screen.printLine(" <(Q)uit>  (D)elete  (E)dit");
   // Laid out on the rows as the editor lays it out, so a text that fills them shows whole.
-  if (ShowLaidOut(pc, TextOf(AtPointer(game)))) MarkMoreFollows(pc);
-  const std::string answer = upperCase(ONEKEY2(pc, mouseFlag));
+  if (ShowLaidOut(ui.pc, TextOf(AtPointer(game)))) MarkMoreFollows(ui.pc);
+  const std::string answer = upperCase(ONEKEY2(ui));
   if (answer == "E") {
-    EditAnnotation(pc, mouseFlag, game);
+    EditAnnotation(ui, game);
   } else if (answer == "D") {
-    AskToDelete(pc, mouseFlag, game);
+    AskToDelete(ui, game);
   } else {
     ++game.annotationPointer;  // seen
   }

@@ -7,6 +7,7 @@
 #include "game/game_record.h"
 #include "game/session.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -19,7 +20,6 @@ bool AnnotationAtThisPly(const GameRecord& game);
 // 100 annotations a new one is refused with "Out of annotation space". In a silent jump
 // (editor.gotoTarget negative) it writes and waits for nothing: an annotation here is
 // passed, none is added.
-void AnnotationEditor(Pc& pc, const Settings& settings, int mouseFlag, GameRecord& game,
-                      const EditorState& editor);
+void AnnotationEditor(const Ui& ui, GameRecord& game, const EditorState& editor);
 
 }  // namespace mdx

@@ -7,13 +7,13 @@
 
 namespace mdx {
 
-bool MayDropGame(Pc& pc, const GameContext& ctx, const Settings& settings, int mouseFlag) {
+bool MayDropGame(const Ui& ui, const GameContext& ctx) {
   if (!HasUnsavedChanges(ctx)) return true;
-  ClearMessageArea(pc, settings.displayMode);
-  pc.screen().locate(kMessageTop, 1);
-  pc.screen().print(kDropQuestion);
-  const bool drop = upperCase(ONEKEY2(pc, mouseFlag)) == "Y";
-  ClearMessageArea(pc, settings.displayMode);
+  ClearMessageArea(ui);
+  ui.pc.screen().locate(kMessageTop, 1);
+  ui.pc.screen().print(kDropQuestion);
+  const bool drop = upperCase(ONEKEY2(ui)) == "Y";
+  ClearMessageArea(ui);
   return drop;
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/session.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -16,6 +17,6 @@ inline constexpr std::string_view kDropQuestion =
 // True when the game may go: it has no changes not saved, or the user answered Y (a key or
 // a click on it) to kDropQuestion, asked at row 20 of a cleared message area. Any other
 // answer, Enter and Escape included, keeps the game.
-bool MayDropGame(Pc& pc, const GameContext& ctx, const Settings& settings, int mouseFlag);
+bool MayDropGame(const Ui& ui, const GameContext& ctx);
 
 }  // namespace mdx

@@ -28,11 +28,10 @@ constexpr const char* kExit = "EXIT";
 
 class EditorLoop {
  public:
-  EditorLoop(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag, ReplySource* document)
-      : pc_(pc),
+  EditorLoop(const Ui& ui, GameContext& ctx, Settings& settings, ReplySource* document)
+      : ui_(ui),
         ctx_(ctx),
         settings_(settings),
-        mouseFlag_(mouseFlag),
         game_(ctx.game),
         ed_(ctx.editor),
         document_(document) {}
@@ -42,8 +41,8 @@ class EditorLoop {
  private:
   DisplayMode mode() const { return settings_.displayMode; }
   std::string& entry() { return game_.moves[static_cast<size_t>(game_.ply)]; }
-  void legend() { ShowEditorLegend(pc_, ctx_, settings_); }
-  void redrawBoard() { RedrawBoard(pc_, settings_, game_.board, ed_.boardTurned); }
+  void legend() { ShowEditorLegend(ui_.pc, ctx_, settings_); }
+  void redrawBoard() { RedrawBoard(ui_.pc, settings_, game_.board, ed_.boardTurned); }
   void message(const std::string& text);
 
   void start();
@@ -60,10 +59,9 @@ class EditorLoop {
   void refuseFullList();
   std::string documentReply();
 
-  Pc& pc_;
+  const Ui ui_;
   GameContext& ctx_;
   Settings& settings_;
-  int mouseFlag_;
   GameRecord& game_;
   EditorState& ed_;
   std::string command_;        // the reply acted on; "EXIT" ends the editor
@@ -73,13 +71,13 @@ class EditorLoop {
 };
 
 void EditorLoop::message(const std::string& text) {
-  ClearMessageArea(pc_, mode());
-  pc_.screen().print(text);
+  ClearMessageArea(ui_);
+  ui_.pc.screen().print(text);
 }
 
 void EditorLoop::start() {
   legend();
-  DrawScoreFrame(pc_, mode());
+  DrawScoreFrame(ui_);
   // A record never entered or loaded stands at ply 0; its first entry is ply 1.
   if (game_.ply < 1) game_.ply = 1;
   if (game_.ply > kMoveCapacity) game_.ply = kMoveCapacity;
@@ -87,7 +85,7 @@ void EditorLoop::start() {
   ed_.scoreRow = kFirstScoreRow;
   ed_.gotoTarget = 0;
   if (ed_.redisplayFlag == 1) {
-    ed_.scoreRow = ShowMovesSoFar(pc_, mode(), game_, game_.ply);
+    ed_.scoreRow = ShowMovesSoFar(ui_, game_, game_.ply);
     ed_.redisplayFlag = 0;
   }
 }
@@ -99,7 +97,7 @@ void EditorLoop::showAnnotations() {
 }
 
 void EditorLoop::annotate() {
-  AnnotationEditor(pc_, settings_, mouseFlag_, game_, ed_);
+  AnnotationEditor(ui_, game_, ed_);
   if (ed_.gotoTarget >= 0) legend();
 }
 
@@ -118,14 +116,12 @@ void EditorLoop::run() {
   for (;;) {
     if (command_ == kExit) return;
     showAnnotations();
-    if (ed_.scoreRow > kLastScoreRow)
-      ed_.scoreRow = RepageScorePanel(pc_, mode(), game_, game_.ply);
+    if (ed_.scoreRow > kLastScoreRow) ed_.scoreRow = RepageScorePanel(ui_, game_, game_.ply);
     endReplayIfDone();
-    if (ed_.gotoTarget >= 0) ShowEntryMarker(pc_, mode(), game_, game_.ply, ed_.scoreRow);
+    if (ed_.gotoTarget >= 0) ShowEntryMarker(ui_, game_, game_.ply, ed_.scoreRow);
     if (ed_.gotoTarget == 0) {
       const std::string stored = entry();
-      command_ = document_ != nullptr ? documentReply()
-                                      : MoveInput(pc_, ctx_, settings_, mouseFlag_, entry());
+      command_ = document_ != nullptr ? documentReply() : MoveInput(ui_, ctx_, entry());
       typedReply_ = entry() != stored;
     } else {
       command_ = entry();
@@ -158,17 +154,17 @@ void EditorLoop::act() {
       annotate();
       break;
     case EditorCommand::CapturedPieces:
-      CapturedPiecesCommand(pc_, ctx_, settings_, mouseFlag_);
+      CapturedPiecesCommand(ui_, ctx_, settings_);
       legend();
       break;
     case EditorCommand::SwitchNotation:
-      ChooseTranslation(pc_, settings_);
+      ChooseTranslation(ui_.pc, settings_);
       legend();
       break;
     case EditorCommand::TurnBoard:
       ed_.boardTurned = ed_.boardTurned == 0 ? 1 : 0;
-      SelectBoardWindow(pc_, mode());
-      DrawBoardLabels(pc_, ed_.boardTurned);
+      SelectBoardWindow(ui_);
+      DrawBoardLabels(ui_.pc, ed_.boardTurned);
       redrawBoard();
       legend();
       break;
@@ -204,19 +200,19 @@ void EditorLoop::act() {
 // Going back means starting again from the initial position; the loop then processes the
 // stored entries up to the target, with display (goto) or silently (jump).
 void EditorLoop::replayTo(bool silent) {
-  const int target = GotoPrompt(pc_, ctx_, settings_);
+  const int target = GotoPrompt(ui_.pc, ctx_, settings_);
   ed_.gotoTarget = target;
   const bool back = game_.ply > target;
-  if (back) ResetToInitialPositionOnScreen(pc_, ctx_, settings_);
+  if (back) ResetToInitialPositionOnScreen(ui_.pc, ctx_, settings_);
   if (!silent) {
-    if (back) DrawScoreFrame(pc_, mode());
+    if (back) DrawScoreFrame(ui_);
     legend();
     return;
   }
-  ClearMessageArea(pc_, mode());
-  pc_.screen().printLine("Jumping to move #" + MoveNumberOfTarget(target));
+  ClearMessageArea(ui_);
+  ui_.pc.screen().printLine("Jumping to move #" + MoveNumberOfTarget(target));
   if (target == 0) legend();
-  DrawScoreFrame(pc_, mode());
+  DrawScoreFrame(ui_);
   ed_.scoreRow = kFirstScoreRow;
   ed_.gotoTarget = -target;
 }
@@ -224,7 +220,7 @@ void EditorLoop::replayTo(bool silent) {
 void EditorLoop::memorize() {
   message("Memorizing position! ");
   ed_.memorizedPly = 2 * ((game_.ply - 1) / 2) + 1;
-  PAUSE2(pc_, mouseFlag_);
+  PAUSE2(ui_);
   legend();
 }
 
@@ -249,13 +245,13 @@ void EditorLoop::newGame() {
     ed_.documentMode = 1;
     game_.moves[1] = kept;
     confirmAgain_ = true;
-    DrawScoreFrame(pc_, mode());
+    DrawScoreFrame(ui_);
     return;
   }
-  ClearMessageArea(pc_, mode());
-  ClearGameOnScreen(pc_, ctx_, settings_);
+  ClearMessageArea(ui_);
+  ClearGameOnScreen(ui_.pc, ctx_, settings_);
   legend();
-  DrawScoreFrame(pc_, mode());
+  DrawScoreFrame(ui_);
 }
 
 void EditorLoop::insert() {
@@ -263,9 +259,9 @@ void EditorLoop::insert() {
     refuseFullList();
     return;
   }
-  SelectScoreWindow(pc_, mode());
-  pc_.screen().locate(ed_.scoreRow, EntryColumn(ed_.sideToMove) - 1);
-  pc_.screen().print(" Inserting");
+  SelectScoreWindow(ui_);
+  ui_.pc.screen().locate(ed_.scoreRow, EntryColumn(ed_.sideToMove) - 1);
+  ui_.pc.screen().print(" Inserting");
   InsertEntry(game_, game_.ply);
 }
 
@@ -278,9 +274,9 @@ void EditorLoop::exitEditor() {
 // The notice takes the message area, where the legend stands: it waits for a key, and the
 // legend comes back after it.
 void EditorLoop::refuseFullList() {
-  pc_.beep();
+  ui_.pc.beep();
   message("Move list is full ");
-  PAUSE2(pc_, mouseFlag_);
+  PAUSE2(ui_);
   legend();
 }
 
@@ -294,10 +290,10 @@ void EditorLoop::playMove() {
     return;
   }
   const bool silent = ed_.gotoTarget < 0;
-  ScreenBoardView view(pc_, ed_, settings_);
+  ScreenBoardView view(ui_.pc, ed_, settings_);
   MoveState move =
       ProcessMove(game_.board, entry(), game_.ply, settings_.translation, &view, silent);
-  command_ = move.result;
+  command_.clear();  // the move was the reply; it does not end the editor
   if (move.ok()) {
     ++game_.ply;
     if (game_.moveCount < game_.ply) game_.moveCount = game_.ply;
@@ -310,7 +306,7 @@ void EditorLoop::playMove() {
     }
     return;
   }
-  pc_.beep();
+  ui_.pc.beep();
   if (document_ != nullptr) {
     ed_.documentMode = 2;  // the document offers the refused text again
     return;
@@ -325,13 +321,13 @@ void EditorLoop::playMove() {
 
 }  // namespace
 
-void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
-  EditorLoop loop(pc, ctx, settings, mouseFlag, nullptr);
+void EditGame(const Ui& ui, GameContext& ctx, Settings& settings) {
+  EditorLoop loop(ui, ctx, settings, nullptr);
   loop.run();
 }
 
-void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag, ReplySource& document) {
-  EditorLoop loop(pc, ctx, settings, mouseFlag, &document);
+void EditGame(const Ui& ui, GameContext& ctx, Settings& settings, ReplySource& document) {
+  EditorLoop loop(ui, ctx, settings, &document);
   loop.run();
 }
 

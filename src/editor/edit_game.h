@@ -6,16 +6,17 @@
 #include "editor/reply_source.h"
 #include "game/session.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
 // Edits ctx.game from its current ply (Edit > New, Game and Append call it; Append sets
 // ctx.editor.redisplayFlag = 1 first so the moves so far are listed). Returns when the
 // editor ends. Switching the notation changes settings.translation.
-void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
+void EditGame(const Ui& ui, GameContext& ctx, Settings& settings);
 // The same in document mode (ctx.editor.documentMode 1): the replies come from the
 // document, and every move the rules accept is handed back to it.
-void EditGame(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag, ReplySource& document);
+void EditGame(const Ui& ui, GameContext& ctx, Settings& settings, ReplySource& document);
 
 // The game back at its starting position with the screen following: "Initializing all
 // pointers" at the cursor in the message area, then the board redrawn.

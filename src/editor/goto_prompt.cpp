@@ -36,7 +36,7 @@ int GotoTargetFor(std::string_view typed, int memorizedPly, int moveCount) {
 }
 
 int GotoPrompt(Pc& pc, const GameContext& ctx, const Settings& settings) {
-  ClearMessageArea(pc, settings.displayMode);
+  ClearMessageArea(Ui{.pc = pc, .displayMode = settings.displayMode});
   pc.screen().locate(kMessageTop, 1);
   pc.screen().print("Goto/Jump to move #");
   std::string typed;

@@ -45,13 +45,13 @@ void EditTextField(Pc& pc, GameRecord& game, const TextField& field) {
   screen.locate(field.row, field.col);
   screen.print(field.label);
   screen.print(value);
-  std::string key = ONEKEY(pc);
-  if (key != kEnterKeyString) {
+  const KeyEvent key = WaitKey(pc);
+  if (!key.is(kCharEnter)) {
     screen.locate(field.row, field.start);
     screen.printLine(repeat(' ', field.width));
     // Any key but Enter starts a new value; a control or extended key starts it empty,
     // so that no control byte ever reaches the heading (or the game file).
-    value = static_cast<unsigned char>(key[0]) >= 32 ? key : std::string();
+    value = key.printable() ? key.text() : std::string();
     screen.locate(field.row, field.start);
     GETSTR(pc, value);
   }
@@ -68,15 +68,15 @@ void EditColour(Pc& pc, GameRecord& game) {
   std::string& colour = game.headings[6];
   screen.locate(22, 49);
   screen.print(" as " + colour);
-  std::string key = ONEKEY(pc);
-  if (key != kEnterKeyString || colour.empty()) {
-    colour = (key == "B" || key == "b") ? "Black" : "White";
+  const KeyEvent key = WaitKey(pc);
+  if (!key.is(kCharEnter) || colour.empty()) {
+    colour = (key.is('B') || key.is('b')) ? "Black" : "White";
     screen.locate(22, 53);
     screen.print(colour + repeat(' ', 10));
   }
 }
 
-std::string ResultOfKey(const std::string& key) {
+std::string ResultOfKey(const KeyEvent& key) {
   struct KeyResult {
     const char* keys;
     const char* result;
@@ -86,9 +86,10 @@ std::string ResultOfKey(const std::string& key) {
       {"=Dd", "Draw"},
       {"1Ww", "Win"},
   }};
-  if (key.size() == 1) {
+  if (!key.extended()) {
     for (const KeyResult& r : kResults)
-      if (std::string_view(r.keys).find(key[0]) != std::string_view::npos) return r.result;
+      if (std::string_view(r.keys).find(static_cast<char>(key.character)) != std::string_view::npos)
+        return r.result;
   }
   return "?";
 }
@@ -98,8 +99,8 @@ void EditResult(Pc& pc, GameRecord& game) {
   std::string& result = game.headings[7];
   screen.locate(22, 65);
   screen.print("Result = " + result);
-  std::string key = ONEKEY(pc);
-  if (key != kEnterKeyString || result.empty()) result = ResultOfKey(key);
+  const KeyEvent key = WaitKey(pc);
+  if (!key.is(kCharEnter) || result.empty()) result = ResultOfKey(key);
   screen.locate(22, 74);
   screen.print(repeat(' ', 7));
   screen.locate(22, 74);

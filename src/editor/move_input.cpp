@@ -19,11 +19,11 @@ struct FirstReply {
   bool emptySquare = false;  // a click on a square that holds nothing
 };
 
-FirstReply AwaitFirstReply(Pc& pc, const Board& board, const PointerContext& where) {
+FirstReply AwaitFirstReply(const Board& board, const PointerContext& where) {
   for (;;) {
-    KeyMouse got = WaitKeyOrClick(pc, where.mouseFlag, EditorPointerShape);
+    KeyMouse got = WaitKeyOrClick(where.ui, EditorPointerShape);
     if (got.click()) {
-      std::string answer = SquareUnderMouse(pc, where);
+      std::string answer = SquareUnderMouse(where);
       if (answer.empty()) continue;
       if (answer == "Move") return {"", true, false};
       if (IsSquareName(answer)) {
@@ -40,14 +40,13 @@ FirstReply AwaitFirstReply(Pc& pc, const Board& board, const PointerContext& whe
 
 }  // namespace
 
-std::string MoveInput(Pc& pc, const GameContext& ctx, const Settings& settings, int mouseFlag,
-                      std::string& entry) {
+std::string MoveInput(const Ui& ui, const GameContext& ctx, std::string& entry) {
   const EditorState& editor = ctx.editor;
-  const DisplayMode mode = settings.displayMode;
-  const PointerContext where{mouseFlag, mode, editor.boardTurned};
-  if (mouseFlag != 0) ShowMouse(pc);
 
-  FirstReply first = AwaitFirstReply(pc, ctx.game.board, where);
+  const PointerContext where{ui, editor.boardTurned};
+  if (ui.mouseFlag != 0) ShowMouse(ui.pc);
+
+  FirstReply first = AwaitFirstReply(ctx.game.board, where);
   std::string command;
   const bool control =
       first.takeStored ||
@@ -59,8 +58,8 @@ std::string MoveInput(Pc& pc, const GameContext& ctx, const Settings& settings, 
                   : std::string(1, static_cast<char>(first.text[0] - kCharCtrlA + 'A'));
   } else {
     const int c = EntryColumn(editor.sideToMove);
-    SelectScoreWindow(pc, mode);
-    TextScreen& screen = pc.screen();
+    SelectScoreWindow(ui);
+    TextScreen& screen = ui.pc.screen();
     screen.locate(editor.scoreRow, c - 1);
     screen.print(repeat(' ', 80 - c));
     screen.locate(editor.scoreRow, c - 1);
@@ -68,7 +67,7 @@ std::string MoveInput(Pc& pc, const GameContext& ctx, const Settings& settings, 
       screen.print(first.text);  // a move to the clicked square is the whole reply
       command = first.text;
     } else {
-      command = ReadMoveText(pc, where, editor.sideToMove, first.text);
+      command = ReadMoveText(where, editor.sideToMove, first.text);
     }
   }
 
@@ -79,7 +78,7 @@ std::string MoveInput(Pc& pc, const GameContext& ctx, const Settings& settings, 
   } else {
     entry = command;
   }
-  if (mouseFlag != 0) HideMouse(pc);
+  if (ui.mouseFlag != 0) HideMouse(ui.pc);
   return upperCase(command);
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/session.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -14,7 +15,6 @@ namespace mdx {
 // orientation) and returns the command text in upper case. entry holds the stored text of
 // the ply; a typed move or command word replaces it as typed. Enter (or a click right of
 // the board) returns the stored text itself.
-std::string MoveInput(Pc& pc, const GameContext& ctx, const Settings& settings, int mouseFlag,
-                      std::string& entry);
+std::string MoveInput(const Ui& ui, const GameContext& ctx, std::string& entry);
 
 }  // namespace mdx

@@ -29,19 +29,19 @@ std::string StepTranslation(std::string_view current, int step) {
 
 void ChooseTranslation(Pc& pc, Settings& settings) {
   std::string& translation = settings.translation;
-  ClearMessageArea(pc, settings.displayMode);
+  ClearMessageArea(Ui{.pc = pc, .displayMode = settings.displayMode});
   TextScreen& screen = pc.screen();
-  std::string key;
+  KeyEvent key;
   do {
     screen.locate(kMessageTop, 1);
     const int padding = 25 - static_cast<int>(translation.size());
     screen.print("Translation = " + translation + repeat(' ', padding));
-    key = ONEKEY(pc);
+    key = WaitKey(pc);
     int step = 0;
-    if (key.size() == 2 && key[1] == kScanUp) step = 1;
-    if (key.size() == 2 && key[1] == kScanDown) step = -1;
+    if (key.isExtended(kScanUp)) step = 1;
+    if (key.isExtended(kScanDown)) step = -1;
     translation = StepTranslation(translation, step);
-  } while (key != kEnterKeyString);
+  } while (!key.is(kCharEnter));
 }
 
 }  // namespace mdx

@@ -48,10 +48,9 @@ struct ListEvent {
 
 class FileList {
  public:
-  FileList(Pc& pc, int mouseFlag, std::vector<std::string> entries, int top, int bar)
-      : pc_(pc),
-        screen_(pc.screen()),
-        mouseFlag_(mouseFlag),
+  FileList(const Ui& ui, std::vector<std::string> entries, int top, int bar)
+      : ui_(ui),
+        screen_(ui.pc.screen()),
         entries_(std::move(entries)),
         count_(static_cast<int>(entries_.size())),
         top_(top),
@@ -80,9 +79,8 @@ class FileList {
   void apply(Action action);
   void drag();
 
-  Pc& pc_;
+  const Ui ui_;
   TextScreen& screen_;
-  int mouseFlag_;
   std::vector<std::string> entries_;  // NAME.EXT as found; entry i at index i - 1
   int count_;                         // n
   int top_, bottom_;                  // rows T and B
@@ -95,7 +93,7 @@ class FileList {
 
 void FileList::writeEntry(int row) {
   const std::string& entry = entries_[static_cast<size_t>(entryOnRow(row) - 1)];
-  WriteAt(pc_, row, bar_ + 2, "  " + ShownFileName(ShownName(entry)));
+  WriteAt(ui_.pc, row, bar_ + 2, "  " + ShownFileName(ShownName(entry)));
 }
 
 void FileList::drawFrame() {
@@ -112,7 +110,7 @@ void FileList::drawFrame() {
 
 void FileList::redrawRows() {
   for (int row = top_; row <= bottom_; ++row) {
-    WriteAt(pc_, row, bar_ + 2, std::string(kEntryWidth, ' '));
+    WriteAt(ui_.pc, row, bar_ + 2, std::string(kEntryWidth, ' '));
     writeEntry(row);
   }
 }
@@ -133,27 +131,27 @@ void FileList::placeThumb() {
 
 ListEvent FileList::nextEvent() {
   ListEvent event;
-  if (mouseFlag_ == 0) {
-    const KeyMouse key = WaitKeyMouse(pc_, 0);
+  if (ui_.mouseFlag == 0) {
+    const KeyMouse key = WaitKeyMouse(ui_);
     return {ListEvent::Kind::Key, key.character, key.scan};
   }
-  ShowMouse(pc_);
-  const MouseButtons held = GetMouseButtons(pc_);
-  if ((held.left != 0 || held.right != 0) && !pc_.inputPending()) {
+  ShowMouse(ui_.pc);
+  const MouseButtons held = GetMouseButtons(ui_.pc);
+  if ((held.left != 0 || held.right != 0) && !ui_.pc.inputPending()) {
     // A held button repeats its action; the pause lets time pass and a release arrive.
     // A key typed meanwhile is read first.
-    pc_.waitFor(kRepeatPauseMs);
-    const MouseButtons still = GetMouseButtons(pc_);
+    ui_.pc.waitFor(kRepeatPauseMs);
+    const MouseButtons still = GetMouseButtons(ui_.pc);
     if (still.left != 0 || still.right != 0) event.kind = ListEvent::Kind::Repeat;
   } else {
-    const KeyMouse input = WaitKeyMouse(pc_, mouseFlag_);
+    const KeyMouse input = WaitKeyMouse(ui_);
     if (input.click()) {
       event.kind = ListEvent::Kind::Press;
     } else {
       event = {ListEvent::Kind::Key, input.character, input.scan};
     }
   }
-  HideMouse(pc_);
+  HideMouse(ui_.pc);
   return event;
 }
 
@@ -178,7 +176,7 @@ Action FileList::keyAction(const ListEvent& event) const {
 // The scroll bar acts on its arrows, thumb and the track rows next to the arrows; a press
 // (not a repeat) on a shown entry chooses it. Every other cell does nothing.
 Action FileList::mouseAction(bool repeat) {
-  const TextCell cell = MouseCell(pc_);
+  const TextCell cell = MouseCell(ui_.pc);
   if (cell.col == bar_) {
     if (cell.row == top_) return Action::Up;
     if (cell.row == bottom_) return Action::Down;
@@ -253,30 +251,30 @@ void FileList::apply(Action action) {
 // further presses belong to the drag.
 void FileList::drag() {
   if (visibleRows() < 3) return;  // no track to drag on
-  HideMouse(pc_);
+  HideMouse(ui_.pc);
   const int lastFirst = count_ - visibleRows() + 1;
   std::vector<KeyEvent> typed;
   const auto setAside = [&] {
-    while (auto key = pc_.keyboard().pop()) typed.push_back(*key);
-    pc_.mouse().takeLeftPresses();
-    pc_.mouse().takeRightPresses();
+    while (auto key = ui_.pc.keyboard().pop()) typed.push_back(*key);
+    ui_.pc.mouse().takeLeftPresses();
+    ui_.pc.mouse().takeRightPresses();
   };
   for (;;) {
     setAside();
-    const int row = std::clamp(MouseCell(pc_).row, top_ + 1, bottom_ - 1);
+    const int row = std::clamp(MouseCell(ui_.pc).row, top_ + 1, bottom_ - 1);
     if (row != thumb_) {
       moveThumb(row);
       selected_ = std::clamp((row - top_ - 1) * dragStep_ + 1, 1, lastFirst);
       selectedRow_ = top_;
       redrawRows();
     }
-    const MouseButtons held = GetMouseButtons(pc_);
+    const MouseButtons held = GetMouseButtons(ui_.pc);
     if (held.left == 0 && held.right == 0) break;
-    pc_.waitAnyEvent();
+    ui_.pc.waitAnyEvent();
   }
   setAside();
-  for (const KeyEvent& key : typed) pc_.keyboard().push(key);
-  ShowMouse(pc_);
+  for (const KeyEvent& key : typed) ui_.pc.keyboard().push(key);
+  ShowMouse(ui_.pc);
 }
 
 std::string FileList::run() {
@@ -320,25 +318,25 @@ std::string ShownFileName(const std::string& name) {
   return base.substr(0, head) + kCutMark + base.substr(base.size() - tail) + extension;
 }
 
-std::string DIRLOAD(Pc& pc, int mouseFlag, const std::string& pattern, SingleMatch single) {
-  TextScreen& screen = pc.screen();
+std::string DIRLOAD(const Ui& ui, const std::string& pattern, SingleMatch single) {
+  TextScreen& screen = ui.pc.screen();
   const int top = std::min(screen.row(), kLastTopRow);
   const int bar = std::min(screen.col(), kLastBarColumn);
 
   std::vector<std::string> entries;
-  for (const FoundFile& file : pc.dos().find(pattern, 0)) {
+  for (const FoundFile& file : ui.pc.dos().find(pattern, 0)) {
     if (static_cast<int>(entries.size()) == kMaxListedFiles) break;
     entries.push_back(file.name);
   }
 
   if (entries.empty()) {
-    WriteAt(pc, top, bar, "File not found");
+    WriteAt(ui.pc, top, bar, "File not found");
     screen.locate(top + 1, bar);
-    PAUSE(pc);
+    PAUSE(ui.pc);
     return "";
   }
   if (entries.size() == 1 && single == SingleMatch::Take) return entries.front();
-  return FileList(pc, mouseFlag, std::move(entries), top, bar).run();
+  return FileList(ui, std::move(entries), top, bar).run();
 }
 
 }  // namespace mdx

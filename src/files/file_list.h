@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -19,7 +20,7 @@ enum class SingleMatch { Take, Show };
 // row 24 at most and returns the chosen NAME.EXT, without a directory and spelled as the
 // directory holds it. Returns "" when nothing was chosen: Escape in the list, or no match
 // (after "File not found" and a key). The list stays on the screen for the caller to clear.
-std::string DIRLOAD(Pc& pc, int mouseFlag, const std::string& pattern,
+std::string DIRLOAD(const Ui& ui, const std::string& pattern,
                     SingleMatch single = SingleMatch::Take);
 
 // A name as a row of the list shows it, in at most 13 columns: a longer name keeps its

@@ -23,15 +23,15 @@ bool EndsWithSeparator(const std::string& text) {
 
 // Waits for the first key, or a click inside the shown name (which counts as Enter);
 // clicks anywhere else are passed over.
-KeyMouse FirstKey(Pc& pc, int mouseFlag, int row, int first, int end) {
+KeyMouse FirstKey(const Ui& ui, int row, int first, int end) {
   for (;;) {
-    if (mouseFlag != 0) ShowMouse(pc);
-    const KeyMouse input = WaitKeyMouse(pc, mouseFlag);
-    if (mouseFlag != 0) HideMouse(pc);
+    if (ui.mouseFlag != 0) ShowMouse(ui.pc);
+    const KeyMouse input = WaitKeyMouse(ui);
+    if (ui.mouseFlag != 0) HideMouse(ui.pc);
     if (!input.click()) return input;
-    const TextCell cell = MouseCell(pc);
+    const TextCell cell = MouseCell(ui.pc);
     if (cell.row == row && cell.col > first && cell.col < end)
-      return {kCharEnter, kScanEnter, 0, 0};
+      return {{kCharEnter, kScanEnter}, 0, 0};
   }
 }
 
@@ -44,27 +44,27 @@ FileSpec Cancelled(const FileSpec& current) {
 
 }  // namespace
 
-FileSpec DOSFILES(Pc& pc, int mouseFlag, const FileSpec& current, SingleMatch single) {
-  TextScreen& screen = pc.screen();
+FileSpec DOSFILES(const Ui& ui, const FileSpec& current, SingleMatch single) {
+  TextScreen& screen = ui.pc.screen();
   const int row = screen.row();
   const int col = screen.col();
   const int first = col + Length(std::string(kLabel));  // F
   const std::string shown = ShownName(current.name + "." + current.extension);
-  WriteAt(pc, row, col, kLabel);
-  WriteAt(pc, row, first, shown);
+  WriteAt(ui.pc, row, col, kLabel);
+  WriteAt(ui.pc, row, first, shown);
   int end = first + Length(shown);  // E, the column after the shown text
   screen.locate(row, std::min(end, TextScreen::kCols));
 
-  const KeyMouse key = FirstKey(pc, mouseFlag, row, first, end);
+  const KeyMouse key = FirstKey(ui, row, first, end);
   if (key.character == kCharEscape) return Cancelled(current);
 
   std::string typed;
   bool listRequested = false;
   if (key.character == kCharBackspace || key.character >= 33) {
     typed = key.character == kCharBackspace ? "" : std::string(1, static_cast<char>(key.character));
-    WriteAt(pc, row, first, repeat(' ', end - first + 1));
+    WriteAt(ui.pc, row, first, repeat(' ', end - first + 1));
     screen.locate(row, std::min(first, TextScreen::kCols));
-    const LineEditResult edited = EDITLIN2(pc, typed);
+    const LineEditResult edited = EDITLIN2(ui.pc, typed);
     if (edited.escaped()) return Cancelled(current);
     typed = edited.text;
     listRequested = edited.f1();
@@ -85,7 +85,7 @@ FileSpec DOSFILES(Pc& pc, int mouseFlag, const FileSpec& current, SingleMatch si
     const std::string pattern =
         result.directory + NamePattern(result.name) + "." + result.extension;
     screen.locate(row, std::min(end + 2, TextScreen::kCols));
-    const std::string found = DIRLOAD(pc, mouseFlag, pattern, single);
+    const std::string found = DIRLOAD(ui, pattern, single);
     if (found.empty()) return Cancelled(current);
     const size_t dot = found.rfind('.');
     result.name = found.substr(0, dot);
@@ -97,9 +97,9 @@ FileSpec DOSFILES(Pc& pc, int mouseFlag, const FileSpec& current, SingleMatch si
   return result;
 }
 
-FileSpec PICKGAME(Pc& pc, int mouseFlag, FileSpec current) {
+FileSpec PICKGAME(const Ui& ui, FileSpec current) {
   current.extension = "GAM";
-  FileSpec result = DOSFILES(pc, mouseFlag, current);
+  FileSpec result = DOSFILES(ui, current);
   if (!result.listed && ShownName(result.name).size() < 8 && result.name != "*") {
     result.name = NamePattern(result.name);
   }

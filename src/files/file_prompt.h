@@ -5,6 +5,7 @@
 #include "files/file_list.h"
 #include "files/file_spec.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -18,13 +19,12 @@ namespace mdx {
 // editing or in the list), a list without a match and a name that comes out empty all
 // return `current` with the extension "Escape". Parts the user did not give stay as they
 // were.
-FileSpec DOSFILES(Pc& pc, int mouseFlag, const FileSpec& current,
-                  SingleMatch single = SingleMatch::Take);
+FileSpec DOSFILES(const Ui& ui, const FileSpec& current, SingleMatch single = SingleMatch::Take);
 
 // DOSFILES for a game file: the extension becomes "GAM", and a typed name shorter than 8
 // characters other than "*" becomes the pattern of the names beginning with it (after a
 // cancel too). A file picked in the list keeps its exact name.
-FileSpec PICKGAME(Pc& pc, int mouseFlag, FileSpec current);
+FileSpec PICKGAME(const Ui& ui, FileSpec current);
 
 // What a question about a file that exists says where the name is a symbolic link:
 // " (a link to TARGET)", the target as the link gives it; "" for any other name.

@@ -1,23 +1,18 @@
 #pragma once
-// The parts of the run-wide state of one program run: the settings read at start-up, the
-// game context (the one game in memory, the editor state beside it and the game's name and
-// path) and each utility's remembered values. The shell holds one of each (Program) and
-// hands every routine the parts it works on; a new utility gets a struct of its own here.
-// A restart builds them all afresh; nothing of it is global.
+// The parts of the run-wide state of one program run that every screen shares: the settings
+// read at start-up and the game context (the one game in memory, the editor state beside it
+// and the game's name and path). What a feature remembers between its calls is a struct of
+// its own layer (files/picker_memory.h, boarddb/board_db_memory.h, import/import_values.h);
+// the shell's Program composes them all. A restart builds them all afresh; nothing of it is
+// global.
 
 #include <array>
 #include <string>
 
 #include "game/game_record.h"
-#include "game/import_values.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
-
-// The four display modes. Unset stands for settings that name no mode yet (before any are
-// read, or while a fault in the settings file is reported before the display is set up): it
-// takes the Monochrome colours and becomes Monochrome when the display is set up. The
-// names exist only in the settings file and on the options screen.
-enum class DisplayMode { Unset, Monochrome, EgaText, Cga, Ega };
 
 struct Settings {
   std::string gameDirectory;  // always ends in "/"; "./" is the working directory
@@ -37,18 +32,6 @@ struct GameContext {
   // The game as last read, saved or emptied, to tell whether it has changes not saved
   // (game_changes.h).
   GameRecord kept;
-};
-
-// The file pickers: the File menu's listing pattern, and whether the picker is skipped.
-struct PickerMemory {
-  std::string listingPattern = "*";
-  int skipPicker = 0;  // 1 when the right button was held as a File menu choice was made
-};
-
-// What the utilities remember between their calls (empty until first used).
-// Utility > Board DB: the directory, name pattern and extension of the games searched.
-struct BoardDbMemory {
-  std::string directory, pattern, extension;
 };
 
 }  // namespace mdx

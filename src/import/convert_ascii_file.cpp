@@ -47,14 +47,13 @@ constexpr Field kNumberField{24, 23, 24, 4, DigitChar, true};
 // cancels; another key clears the field and starts editing it, that key's character first.
 // The field holds as many characters as its area; a key it cannot take is refused with a
 // beep, and so is an Enter on an empty field where empty is not allowed.
-std::optional<std::string> AskField(Pc& pc, int mouseFlag, const Field& field,
-                                    const std::string& shown) {
+std::optional<std::string> AskField(const Ui& ui, const Field& field, const std::string& shown) {
   const auto [row, col, lastCol, width, takes, emptyAllowed] = field;
   std::string text;
   for (;;) {
-    const KeyMouse reply = WaitKeyMouse(pc, mouseFlag);
+    const KeyMouse reply = WaitKeyMouse(ui);
     if (reply.click()) {
-      const TextCell cell = MouseCell(pc);
+      const TextCell cell = MouseCell(ui.pc);
       if (cell.row == row && cell.col >= col && cell.col <= lastCol) return shown;
       continue;
     }
@@ -64,17 +63,17 @@ std::optional<std::string> AskField(Pc& pc, int mouseFlag, const Field& field,
     if (reply.character > ' ' && takes(c, 0)) {
       text = std::string(1, c);
     } else if (reply.character != 0) {
-      pc.beep();
+      ui.pc.beep();
     }
     break;
   }
   for (;;) {
-    WriteAt(pc, row, col, text + "_" + repeat(' ', static_cast<int>(width - text.size())));
-    const KeyMouse key = WaitKeyMouse(pc, 0);
+    WriteAt(ui.pc, row, col, text + "_" + repeat(' ', static_cast<int>(width - text.size())));
+    const KeyMouse key = WaitKeyMouse(ui.withoutMouse());
     const char c = static_cast<char>(key.character);
     if (key.character == kCharEscape) return std::nullopt;
     if (key.character == kCharEnter && (emptyAllowed || !text.empty())) {
-      WriteAt(pc, row, col, text + repeat(' ', static_cast<int>(width - text.size()) + 1));
+      WriteAt(ui.pc, row, col, text + repeat(' ', static_cast<int>(width - text.size()) + 1));
       return text;
     }
     if (key.character == kCharBackspace && !text.empty()) {
@@ -82,7 +81,7 @@ std::optional<std::string> AskField(Pc& pc, int mouseFlag, const Field& field,
     } else if (key.character >= ' ' && text.size() < width && takes(c, text.size())) {
       text += c;
     } else if (key.character != 0 || key.scan == 0) {
-      pc.beep();
+      ui.pc.beep();
     }
   }
 }
@@ -134,9 +133,9 @@ class DirectoryTarget : public ConversionTarget {
 
 // The closing summary in the cleared message window: the games written and those not
 // written, by reason; it stays until a key or click.
-void ShowSummary(Pc& pc, int mouseFlag, const ConversionSummary& summary) {
-  TextScreen& screen = pc.screen();
-  ClearMessageWindow(pc);
+void ShowSummary(const Ui& ui, const ConversionSummary& summary) {
+  TextScreen& screen = ui.pc.screen();
+  ClearMessageWindow(ui.pc);
   screen.locate(20, 1);
   const auto games = [](int n) { return std::to_string(n) + (n == 1 ? " game" : " games"); };
   std::string line = "Conversion done: " + games(summary.written) + " written";
@@ -147,7 +146,7 @@ void ShowSummary(Pc& pc, int mouseFlag, const ConversionSummary& summary) {
                    (notWritten > 0 ? ":" : "."));
   for (const auto& [reason, count] : summary.notWritten)
     screen.printLine("  " + std::to_string(count) + " not written: " + reason);
-  PAUSE2(pc, mouseFlag);
+  PAUSE2(ui);
 }
 
 }  // namespace
@@ -164,56 +163,54 @@ int ParseStartingFileNumber(std::string_view field) {
   return value >= 1 && value <= kLastFileNumber ? value : 0;
 }
 
-void ConvertAsciiFile(Pc& pc, int mouseFlag, DisplayMode displayMode, ImportValues& values) {
+void ConvertAsciiFile(const Ui& ui, ImportValues& values) {
   std::string base = "ASC-";
   int number = 1;
-  TextScreen& screen = pc.screen();
+  TextScreen& screen = ui.pc.screen();
 
-  ClearMessageArea(pc, displayMode);
-  WriteAt(pc, 20, 1, "ASCII conversion routine");
-  WriteAt(pc, 21, 1, "Directory = " + ShownName(values.directory));
+  ClearMessageArea(ui);
+  WriteAt(ui.pc, 20, 1, "ASCII conversion routine");
+  WriteAt(ui.pc, 21, 1, "Directory = " + ShownName(values.directory));
   screen.locate(22, 1);
-  const FileSpec chosen =
-      DOSFILES(pc, mouseFlag, FileSpec{values.directory, values.name, values.extension});
+  const FileSpec chosen = DOSFILES(ui, FileSpec{values.directory, values.name, values.extension});
   if (chosen.cancelled()) return;
   values.directory = chosen.directory;
   values.name = chosen.name;
   values.extension = chosen.extension;
   const std::string input = values.directory + values.name + "." + values.extension;
 
-  ClearMessageWindow(pc);
-  WriteAt(pc, 20, 1, "ASCII conversion routine");
-  WriteAt(pc, 22, 1, "Convert " + ShownName(input));
-  WriteAt(pc, kBaseField.row, 1, "Base name for extracted files = " + base);
-  const std::optional<std::string> typedBase = AskField(pc, mouseFlag, kBaseField, base);
+  ClearMessageWindow(ui.pc);
+  WriteAt(ui.pc, 20, 1, "ASCII conversion routine");
+  WriteAt(ui.pc, 22, 1, "Convert " + ShownName(input));
+  WriteAt(ui.pc, kBaseField.row, 1, "Base name for extracted files = " + base);
+  const std::optional<std::string> typedBase = AskField(ui, kBaseField, base);
   if (!typedBase) return;
   base = (*typedBase + "----").substr(0, 4);
 
   // Only a whole number that gives a four-character name part is taken.
   for (;;) {
-    WriteAt(pc, kNumberField.row, 1,
+    WriteAt(ui.pc, kNumberField.row, 1,
             "Starting filenumber =" + numberText(number) + repeat(' ', 20));
-    const std::optional<std::string> field =
-        AskField(pc, mouseFlag, kNumberField, std::to_string(number));
+    const std::optional<std::string> field = AskField(ui, kNumberField, std::to_string(number));
     if (!field) return;
     const int value = ParseStartingFileNumber(*field);
     if (value != 0) {
       number = value;
       break;
     }
-    pc.beep();
+    ui.pc.beep();
   }
 
-  ClearMessageWindow(pc);
+  ClearMessageWindow(ui.pc);
   screen.locate(20, 1);
   screen.printLine("Beginning extraction process!");
 
   // Read in pieces, so that a file of any size converts; a line ends at CR, LF or CR LF
   // wherever the pieces were cut.
-  ImportTextReader reader = OpenImportText(pc.dos(), input);
-  DirectoryTarget target(pc, values.directory, base);
+  ImportTextReader reader = OpenImportText(ui.pc.dos(), input);
+  DirectoryTarget target(ui.pc, values.directory, base);
   MarkedUpConversion conversion(values.converter, number, target);
-  BulkWrites bulk(pc.dos().fileSystem());  // the games made durable once, at the end
+  BulkWrites bulk(ui.pc.dos().fileSystem());  // the games made durable once, at the end
   bool going = true;
   bool afterCr = false;
   std::string line;
@@ -246,7 +243,7 @@ void ConvertAsciiFile(Pc& pc, int mouseFlag, DisplayMode displayMode, ImportValu
   if (going && !line.empty()) going = conversion.line(line);
   if (going) conversion.finish();
   bulk.finish();
-  ShowSummary(pc, mouseFlag, conversion.summary());
+  ShowSummary(ui, conversion.summary());
 }
 
 }  // namespace mdx

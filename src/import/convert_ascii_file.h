@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/import_values.h"
 #include "game/session.h"
+#include "import/import_values.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -19,7 +20,7 @@ namespace mdx {
 // is replaced: a game whose name is taken (the input's included) goes to the next free
 // number. File errors end the conversion through the error handling; the games written so
 // far stay.
-void ConvertAsciiFile(Pc& pc, int mouseFlag, DisplayMode displayMode, ImportValues& values);
+void ConvertAsciiFile(const Ui& ui, ImportValues& values);
 
 // The starting file number a typed field gives: a whole number 1 to 9999 (blanks around it
 // allowed), an empty field 1; 0 for anything else.

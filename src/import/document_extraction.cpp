@@ -18,7 +18,7 @@ namespace mdx {
 
 namespace {
 
-constexpr int kMenuRow = 20;
+constexpr int kExtractionMenuRow = 20;
 constexpr int kEchoTop = 21, kEchoBottom = 25;
 constexpr int kStatusColumn = 60;
 constexpr size_t kPauseLength = 5;      // a longer token that streams by may be paused
@@ -28,32 +28,26 @@ int DigitValue(char c) { return c >= '1' && c <= '9' ? c - '0' : 0; }
 
 }  // namespace
 
-char ReadDigitKey(Pc& pc, int mouseFlag) {
-  const KeyMouse reply = WaitKeyMouse(pc, mouseFlag);
+char ReadDigitKey(const Ui& ui) {
+  const KeyMouse reply = WaitKeyMouse(ui);
   if (!reply.click()) return static_cast<char>(reply.character);
-  const TextCell cell = MouseCell(pc);
-  const char shown = static_cast<char>(ReadScreenChar(pc, cell.row, cell.col));
+  const TextCell cell = MouseCell(ui.pc);
+  const char shown = static_cast<char>(ReadScreenChar(ui.pc, cell.row, cell.col));
   return DigitValue(shown) != 0 ? shown : static_cast<char>(kCharEnter);
 }
 
-DocumentExtraction::DocumentExtraction(Pc& pc, const Settings& settings, int mouseFlag,
-                                       GameRecord& game, EditorState& editor,
-                                       ExtractionState& state, DocumentText& document)
-    : pc_(pc),
-      settings_(settings),
-      mouseFlag_(mouseFlag),
-      game_(game),
-      editor_(editor),
-      state_(state),
-      text_(document) {}
+DocumentExtraction::DocumentExtraction(const Ui& ui, const Settings& settings, GameRecord& game,
+                                       EditorState& editor, ExtractionState& state,
+                                       DocumentText& document)
+    : ui_(ui), settings_(settings), game_(game), editor_(editor), state_(state), text_(document) {}
 
 std::string DocumentExtraction::nextReply(std::string& entry, bool confirmAgain) {
   const bool again = confirmAgain || state_.insertToggle == 1;
   if (state_.textRow == kEchoTop && state_.textColumn == 1) {
-    ClearMessageArea(pc_, settings_.displayMode);
+    ClearMessageArea(ui_);
   } else {
-    SelectMessageColours(pc_, settings_.displayMode);
-    pc_.screen().setWindow(kMenuRow, kEchoBottom);
+    SelectMessageColours(ui_);
+    ui_.pc.screen().setWindow(kExtractionMenuRow, kEchoBottom);
   }
   menuLine();
   if (!again) {
@@ -97,7 +91,7 @@ bool DocumentExtraction::readCandidate(std::string& entry, std::string& reply) {
       echoFrom = next_;
       text_.forget(next_);
     }
-    if (token.next() - token.begin > kPauseLength && PollKeyMouse(pc_, mouseFlag_).scan != 0) {
+    if (token.next() - token.begin > kPauseLength && PollKeyMouse(ui_).scan != 0) {
       echo(echoFrom, next_);
       copy(echoFrom, next_);
       echoFrom = next_;
@@ -112,7 +106,7 @@ bool DocumentExtraction::readCandidate(std::string& entry, std::string& reply) {
 
 // Only Q, q and Escape quit; any other key or button goes on.
 bool DocumentExtraction::pauseAsksQuit() {
-  const KeyMouse key = WaitKeyMouse(pc_, mouseFlag_);
+  const KeyMouse key = WaitKeyMouse(ui_);
   if (key.click()) return false;
   return key.character == 'Q' || key.character == 'q' || key.character == kCharEscape;
 }
@@ -121,8 +115,8 @@ bool DocumentExtraction::pauseAsksQuit() {
 // each end a line; other control characters are not shown.
 void DocumentExtraction::echo(size_t begin, size_t end) {
   if (begin >= end) return;
-  TextScreen& screen = pc_.screen();
-  SelectMessageColours(pc_, settings_.displayMode);
+  TextScreen& screen = ui_.pc.screen();
+  SelectMessageColours(ui_);
   screen.setWindow(kEchoTop, kEchoBottom);
   screen.locate(state_.textRow, state_.textColumn);
   size_t run = begin;
@@ -144,7 +138,7 @@ void DocumentExtraction::echo(size_t begin, size_t end) {
 // (a pawn figurine alone) is still copied.
 void DocumentExtraction::copy(size_t begin, size_t end) {
   if (begin >= end && !(begin == 0 && end == text_.end())) return;
-  pc_.channels().write(kDocumentOutputChannel, text_.bytes(begin, end));
+  ui_.pc.channels().write(kChannelDocument, text_.bytes(begin, end));
 }
 
 void DocumentExtraction::accepted(const std::string& entry) {
@@ -155,18 +149,18 @@ void DocumentExtraction::accepted(const std::string& entry) {
     out += text_.bytes(tokenEnd_, tokenNext_);
     tokenPending_ = false;
   }
-  pc_.channels().write(kDocumentOutputChannel, out);
+  ui_.pc.channels().write(kChannelDocument, out);
 }
 
 void DocumentExtraction::menuLine() {
-  SelectMessageColours(pc_, settings_.displayMode);
-  WriteAt(pc_, kMenuRow, 1, kExtractionMenuLine);
+  SelectMessageColours(ui_);
+  WriteAt(ui_.pc, kExtractionMenuRow, 1, kExtractionMenuLine);
 }
 
 void DocumentExtraction::showStatus() {
-  SelectMessageColours(pc_, settings_.displayMode);
-  pc_.screen().setWindow(kMenuRow, kMenuRow);
-  WriteAt(pc_, kMenuRow, kStatusColumn,
+  SelectMessageColours(ui_);
+  ui_.pc.screen().setWindow(kExtractionMenuRow, kExtractionMenuRow);
+  WriteAt(ui_.pc, kExtractionMenuRow, kStatusColumn,
           std::string(state_.insertToggle == 1 ? "INS" : "   ") +
               "  [Board =" + numberText(state_.boardNumber) + "] ");
 }
@@ -175,18 +169,18 @@ std::string DocumentExtraction::confirm(std::string& entry) {
   std::string command = entry;
   for (;;) {
     showStatus();
-    SelectScoreWindow(pc_, settings_.displayMode);
-    pc_.screen().setWindow(kBoardTop, kBoardBottom);
+    SelectScoreWindow(ui_);
+    ui_.pc.screen().setWindow(kBoardTop, kBoardBottom);
     const int column = EntryColumn(editor_.sideToMove) - 1;
-    WriteAt(pc_, editor_.scoreRow, column, "?" + repeat(' ', 78 - column));
-    WriteAt(pc_, editor_.scoreRow, column, command.substr(0, static_cast<size_t>(79 - column)));
+    WriteAt(ui_.pc, editor_.scoreRow, column, "?" + repeat(' ', 78 - column));
+    WriteAt(ui_.pc, editor_.scoreRow, column, command.substr(0, static_cast<size_t>(79 - column)));
     command = replyKey();
     const std::string word = upperCase(command);
     if (word == "B") {
       const Board before = game_.board;
-      BoardEditor(pc_, settings_, mouseFlag_, editor_.boardTurned, game_.board);
+      BoardEditor(ui_, settings_, editor_.boardTurned, game_.board);
       if (game_.board != before) editor_.boardEdited = true;
-      ClearMessageArea(pc_, settings_.displayMode);
+      ClearMessageArea(ui_);
       state_.textRow = kEchoTop;
       state_.textColumn = 1;
       menuLine();
@@ -196,8 +190,8 @@ std::string DocumentExtraction::confirm(std::string& entry) {
       restore();
     } else if (word == "N") {
       state_.boardNumber = 1;
-      SelectMessageColours(pc_, settings_.displayMode);
-      WriteAt(pc_, kMenuRow, 1, repeat(' ', 80));
+      SelectMessageColours(ui_);
+      WriteAt(ui_.pc, kExtractionMenuRow, 1, repeat(' ', 80));
       return "NEW GAME";
     } else if (word == "S") {
       if (tokenPending_) copy(tokenBegin_, tokenNext_);
@@ -231,12 +225,12 @@ std::string DocumentExtraction::confirm(std::string& entry) {
 // nothing) is noted in spaceBar_, and the confirmation then just asks again.
 std::string DocumentExtraction::replyKey() {
   spaceBar_ = false;
-  if (mouseFlag_ != 0) ShowMouse(pc_);
+  if (ui_.mouseFlag != 0) ShowMouse(ui_.pc);
   std::string reply;
   for (;;) {
-    const KeyMouse key = WaitKeyOrClick(pc_, mouseFlag_, EditorPointerShape);
+    const KeyMouse key = WaitKeyOrClick(ui_, EditorPointerShape);
     if (key.click()) {
-      reply = SquareUnderMouse(pc_, {mouseFlag_, settings_.displayMode, editor_.boardTurned});
+      reply = SquareUnderMouse({ui_, editor_.boardTurned});
       if (reply.empty()) reply = " ";
       break;
     }
@@ -262,34 +256,33 @@ std::string DocumentExtraction::replyKey() {
     command = reply;
   } else if (reply > "A") {
     const int column = EntryColumn(editor_.sideToMove) - 1;
-    WriteAt(pc_, editor_.scoreRow, column, repeat(' ', 79 - column));
-    pc_.screen().locate(editor_.scoreRow, column);
-    command = ReadMoveText(pc_, {mouseFlag_, settings_.displayMode, editor_.boardTurned},
-                           editor_.sideToMove, reply);
+    WriteAt(ui_.pc, editor_.scoreRow, column, repeat(' ', 79 - column));
+    ui_.pc.screen().locate(editor_.scoreRow, column);
+    command = ReadMoveText({ui_, editor_.boardTurned}, editor_.sideToMove, reply);
     if (command.size() != 1) command += ' ';
   } else {
     command = " ";
     spaceBar_ = reply == " ";
   }
-  if (mouseFlag_ != 0) HideMouse(pc_);
+  if (ui_.mouseFlag != 0) HideMouse(ui_.pc);
   return command;
 }
 
 int DocumentExtraction::askBoardNumber(const std::string& prompt) {
-  TextScreen& screen = pc_.screen();
-  SelectMessageColours(pc_, settings_.displayMode);
-  screen.setWindow(kMenuRow, kMenuRow);
+  TextScreen& screen = ui_.pc.screen();
+  SelectMessageColours(ui_);
+  screen.setWindow(kExtractionMenuRow, kExtractionMenuRow);
   if (state_.boardNumber == 0) state_.boardNumber = 1;
   for (;;) {
     screen.clearWindow();
-    WriteAt(pc_, kMenuRow, 1, prompt + numberText(state_.boardNumber));
-    const char c = ReadDigitKey(pc_, mouseFlag_);
+    WriteAt(ui_.pc, kExtractionMenuRow, 1, prompt + numberText(state_.boardNumber));
+    const char c = ReadDigitKey(ui_);
     if (DigitValue(c) > 0) state_.boardNumber = DigitValue(c);
     if (c == kCharEnter) break;
   }
   screen.clearWindow();
   menuLine();
-  SelectScoreWindow(pc_, settings_.displayMode);
+  SelectScoreWindow(ui_);
   screen.setWindow(kBoardTop, kBoardBottom);
   return state_.boardNumber;
 }
@@ -315,26 +308,26 @@ void DocumentExtraction::restore() {
   const bool memorized = n > 0 && state_.boards[n].size() == 64;
   if (memorized && onTheGamesMoves(n)) {
     BoardFromString(game_.board, state_.boards[n]);
-    RedrawBoard(pc_, settings_, game_.board, editor_.boardTurned);
+    RedrawBoard(ui_.pc, settings_, game_.board, editor_.boardTurned);
     game_.ply = state_.plies[n];
     for (int i = game_.ply; i <= kMoveCapacity; ++i) game_.moves[static_cast<size_t>(i)].clear();
     game_.moveCount = game_.ply;
     editor_.sideToMove = game_.ply % 2 == 0 ? 1 : 0;
-    DrawScoreFrame(pc_, settings_.displayMode);
+    DrawScoreFrame(ui_);
     editor_.scoreRow = kFirstScoreRow;
     return;
   }
-  SelectMessageColours(pc_, settings_.displayMode);
-  TextScreen& screen = pc_.screen();
-  screen.setWindow(kMenuRow, kMenuRow);
+  SelectMessageColours(ui_);
+  TextScreen& screen = ui_.pc.screen();
+  screen.setWindow(kExtractionMenuRow, kExtractionMenuRow);
   screen.clearWindow();
   // A board memorized on a line a later restore dropped would leave the entries between
   // empty, which no replay or export can read.
   const std::string refusal =
       memorized ? "Board not on the game's moves! " : "Illegal board number! ";
-  WriteAt(pc_, kMenuRow, 1, refusal);
-  screen.locate(kMenuRow, static_cast<int>(refusal.size()) + 1);
-  PAUSE2(pc_, mouseFlag_);
+  WriteAt(ui_.pc, kExtractionMenuRow, 1, refusal);
+  screen.locate(kExtractionMenuRow, static_cast<int>(refusal.size()) + 1);
+  PAUSE2(ui_);
   screen.clearWindow();
   menuLine();
 }

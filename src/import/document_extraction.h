@@ -15,26 +15,26 @@
 
 #include "editor/reply_source.h"
 #include "game/game_record.h"
-#include "game/import_values.h"
 #include "game/session.h"
 #include "import/document_text.h"
+#include "import/import_values.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
-inline constexpr int kDocumentOutputChannel = 9;
 inline constexpr const char* kExtractionMenuLine =
     "(Q)uit (N)ew (S)kip (M)emorize (R)estore (B)oard edit";
 
 // One character of a digit prompt: a key gives its character; a click the character shown
 // under the pointer when it is a digit 1 to 9, otherwise Enter.
-char ReadDigitKey(Pc& pc, int mouseFlag);
+char ReadDigitKey(const Ui& ui);
 
 class DocumentExtraction : public ReplySource {
  public:
   // Channel 9 is open; the document is read from document as the extraction goes.
-  DocumentExtraction(Pc& pc, const Settings& settings, int mouseFlag, GameRecord& game,
-                     EditorState& editor, ExtractionState& state, DocumentText& document);
+  DocumentExtraction(const Ui& ui, const Settings& settings, GameRecord& game, EditorState& editor,
+                     ExtractionState& state, DocumentText& document);
 
   std::string nextReply(std::string& entry, bool confirmAgain) override;
   void accepted(const std::string& entry) override;
@@ -53,9 +53,8 @@ class DocumentExtraction : public ReplySource {
   void restore();
   bool onTheGamesMoves(size_t slot) const;
 
-  Pc& pc_;
+  const Ui ui_;
   const Settings& settings_;
-  int mouseFlag_;
   GameRecord& game_;
   EditorState& editor_;
   ExtractionState& state_;

@@ -21,27 +21,25 @@ constexpr const char* kCopyExtension = "EDT";
 
 }  // namespace
 
-void EditDocument(Pc& pc, GameContext& ctx, Settings& settings, ImportValues& values,
-                  int mouseFlag) {
+void EditDocument(const Ui& ui, GameContext& ctx, Settings& settings, ImportValues& values) {
   if (values.documentName.empty()) {
     values.documentName = "Document";
     values.documentExtension = "DAT";
   }
-  TextScreen& screen = pc.screen();
-  ClearMessageArea(pc, settings.displayMode);
+  TextScreen& screen = ui.pc.screen();
+  ClearMessageArea(ui);
   screen.printLine("Document editor: " + ShownName(values.documentDirectory));
-  const FileSpec chosen =
-      DOSFILES(pc, mouseFlag,
-               FileSpec{values.documentDirectory, values.documentName, values.documentExtension});
+  const FileSpec chosen = DOSFILES(
+      ui, FileSpec{values.documentDirectory, values.documentName, values.documentExtension});
   if (chosen.cancelled()) return;
   if (upperCase(chosen.extension) == kCopyExtension) {
-    ClearMessageWindow(pc);
+    ClearMessageWindow(ui.pc);
     screen.locate(kMessageTop, 1);
     screen.print("A ." + std::string(kCopyExtension) + " file is a document's copy! ");
-    PAUSE2(pc, mouseFlag);
+    PAUSE2(ui);
     return;
   }
-  if (!MayDropGame(pc, ctx, settings, mouseFlag)) return;
+  if (!MayDropGame(ui, ctx)) return;
   values.documentDirectory = chosen.directory;
   values.documentName = chosen.name;
   values.documentExtension = chosen.extension;
@@ -49,29 +47,29 @@ void EditDocument(Pc& pc, GameContext& ctx, Settings& settings, ImportValues& va
   const std::string input = base + "." + chosen.extension;
   const std::string output = base + "." + kCopyExtension;
 
-  ClearMessageWindow(pc);
+  ClearMessageWindow(ui.pc);
   screen.locate(kMessageTop, 1);
   screen.printLine(ShownName(output) + " being created!");
-  pc.delaySeconds(2);
-  Channels& channels = pc.channels();
-  DocumentText document(OpenImportText(pc.dos(), input), input);
-  channels.open(kDocumentOutputChannel, output, OpenMode::Output);
+  ui.pc.delaySeconds(2);
+  Channels& channels = ui.pc.channels();
+  DocumentText document(OpenImportText(ui.pc.dos(), input), input);
+  channels.open(kChannelDocument, output, OpenMode::Output);
 
   // Only now that both files are open is the game in memory given up.
   ctx.gameName = "";
   ClearHeadings(ctx.game);
   ClearGame(ctx.game, ctx.editor);
   MarkKept(ctx);  // the moves taken from the document are the changes
-  RedrawBoard(pc, settings, ctx.game.board, ctx.editor.boardTurned);
+  RedrawBoard(ui.pc, settings, ctx.game.board, ctx.editor.boardTurned);
   ctx.editor.documentMode = 1;
   ExtractionState& state = values.extraction;
   state.insertToggle = 0;
   state.textRow = 21;
   state.textColumn = 1;
 
-  DocumentExtraction extraction(pc, settings, mouseFlag, ctx.game, ctx.editor, state, document);
-  EditGame(pc, ctx, settings, mouseFlag, extraction);
-  channels.close(kDocumentOutputChannel);
+  DocumentExtraction extraction(ui, settings, ctx.game, ctx.editor, state, document);
+  EditGame(ui, ctx, settings, extraction);
+  channels.close(kChannelDocument);
 }
 
 }  // namespace mdx

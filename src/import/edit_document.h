@@ -4,7 +4,9 @@
 // NAME.EDT.
 
 #include "game/session.h"
+#include "import/import_values.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -12,7 +14,6 @@ namespace mdx {
 // and its copy, then empties the game and runs the editor on the document. A cancelled
 // picker, a document named .EDT (it would be its own copy) and a document that cannot be
 // opened leave the game in memory as it was.
-void EditDocument(Pc& pc, GameContext& ctx, Settings& settings, ImportValues& values,
-                  int mouseFlag);
+void EditDocument(const Ui& ui, GameContext& ctx, Settings& settings, ImportValues& values);
 
 }  // namespace mdx

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "game/game_record.h"
-#include "game/import_values.h"
+#include "import/import_values.h"
 
 namespace mdx {
 

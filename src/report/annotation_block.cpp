@@ -43,7 +43,7 @@ void PrintAnnotation(ReportWriter& out, ReportSource& source, int index) {
     out.line((annotation.size() > kTextStart ? annotation.substr(kTextStart) : "") + " ");
     out.line();
   }
-  if (out.onScreen()) ONEKEY2(out.pc(), source.mouseFlag);
+  if (out.onScreen()) ONEKEY2(source.uiOn(out.pc()));
 }
 
 }  // namespace

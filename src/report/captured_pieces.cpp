@@ -45,7 +45,7 @@ void CapturedPieces(ReportWriter& out, const ReportSource& source) {
   out.line("Captured pieces!!");
   out.line("White has captured " + Listed(missing.black));
   out.line("Black has captured " + Listed(missing.white));
-  if (out.onScreen()) PAUSE2(pc, source.mouseFlag);
+  if (out.onScreen()) PAUSE2(source.uiOn(pc));
 }
 
 }  // namespace mdx

@@ -50,58 +50,59 @@ std::string PdfOfReport(const std::string& job) {
   }
 }
 
-std::optional<int> ChooseFile(Pc& pc, int mouseFlag, FileSpec file) {
-  TextScreen& screen = pc.screen();
-  FilePromptWindow window(pc);
+std::optional<int> ChooseFile(const Ui& ui, FileSpec file) {
+  TextScreen& screen = ui.pc.screen();
+  FilePromptWindow window(ui.pc);
   for (;;) {
     screen.clearWindow();
     screen.printLine("Output results to " + file.directory);
-    const FileSpec picked = DOSFILES(pc, mouseFlag, file);
+    const FileSpec picked = DOSFILES(ui, file);
     if (picked.cancelled() || picked.name.empty()) return std::nullopt;
     file = picked;
     const std::string path = FileName(file);
     OpenMode mode = OpenMode::Output;
-    if (pc.dos().fileExists(path)) {
-      screen.print(LinkNote(pc, path) + " exists. (A)ppend, (R)eplace old file, or (N)ew filename");
-      const std::string key = ONEKEY2(pc, mouseFlag);
+    if (ui.pc.dos().fileExists(path)) {
+      screen.print(LinkNote(ui.pc, path) +
+                   " exists. (A)ppend, (R)eplace old file, or (N)ew filename");
+      const std::string key = ONEKEY2(ui);
       if (IsEscape(key)) return std::nullopt;
       const char answer = Answer(key);
       if (answer != 'A' && answer != 'R') continue;
       // Pages cannot be added to a PDF file by appending bytes: another name is asked.
       if (answer == 'A' && IsPdfName(path)) {
-        pc.beep();
+        ui.pc.beep();
         continue;
       }
       if (answer == 'A') mode = OpenMode::Append;
     }
     try {
-      pc.channels().open(kChannelFile, path, mode);
+      ui.pc.channels().open(kChannelFile, path, mode);
     } catch (const FileError& refused) {
       // A link that may not be written through (dangling, or another user's): said here,
       // and another name asked for, so that no report is lost to it.
       if (refused.note().empty()) throw;
       screen.print(" is " + ShownName(refused.note()) + ". (N)ew filename");
-      if (IsEscape(ONEKEY2(pc, mouseFlag))) return std::nullopt;
+      if (IsEscape(ONEKEY2(ui))) return std::nullopt;
       continue;
     }
-    if (IsPdfName(path)) pc.channels().renderOnClose(kChannelFile, PdfOfReport);
+    if (IsPdfName(path)) ui.pc.channels().renderOnClose(kChannelFile, PdfOfReport);
     return kChannelFile;
   }
 }
 
 }  // namespace
 
-std::optional<int> ChooseOutput(Pc& pc, int mouseFlag, const std::string& directory,
+std::optional<int> ChooseOutput(const Ui& ui, const std::string& directory,
                                 const std::string& reportName, const std::string& extension) {
-  pc.screen().printLine(" output to (P)rinter ,(F)ile or <(S)creen>");
-  const std::string key = ONEKEY2(pc, mouseFlag);
-  pc.channels().closeIfOpen(kChannelFile);
+  ui.pc.screen().printLine(" output to (P)rinter ,(F)ile or <(S)creen>");
+  const std::string key = ONEKEY2(ui);
+  ui.pc.channels().closeIfOpen(kChannelFile);
   if (IsEscape(key)) return std::nullopt;
   switch (Answer(key)) {
     case 'P':
       return kChannelPrinter;
     case 'F':
-      return ChooseFile(pc, mouseFlag, FileSpec{directory, reportName, extension});
+      return ChooseFile(ui, FileSpec{directory, reportName, extension});
     default:
       return kChannelScreen;
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -15,7 +16,7 @@ namespace mdx {
 // uses the rows from the answer's row down to 25; the message area is the text window
 // again afterwards. Escape, at the question, in the name or at the exists question, and a
 // name left empty cancel: nothing is opened and nothing comes back.
-std::optional<int> ChooseOutput(Pc& pc, int mouseFlag, const std::string& directory,
+std::optional<int> ChooseOutput(const Ui& ui, const std::string& directory,
                                 const std::string& reportName, const std::string& extension);
 
 }  // namespace mdx

@@ -43,7 +43,7 @@ void RunListing(ReportWriter& out, ReportSource& source, const Walk& walk) {
     PrintHeader(out, source.game);
     if (out.onScreen()) {
       out.text("(B)reak or ");
-      const std::string key = PAUSE2(pc, source.mouseFlag);
+      const std::string key = PAUSE2(source.uiOn(pc));
       pc.screen().clearWindow();
       if (key == "B" || key == "b") return;
     } else {
@@ -53,7 +53,7 @@ void RunListing(ReportWriter& out, ReportSource& source, const Walk& walk) {
     walk(cursor, PliesInGame(source.game));
     out.line();
     pc.channels().closeIfOpen(kChannelFile);
-    if (out.onScreen()) PAUSE2(pc, source.mouseFlag);
+    if (out.onScreen()) PAUSE2(source.uiOn(pc));
   } catch (...) {
     try {
       keeper.restore();
@@ -87,7 +87,7 @@ void GameText(ReportWriter& out, ReportSource& source) {
         out.text(signedText(MoveNumber(p)) + ") ");
       }
       out.text(PlyText(game, plies, p) + "  ");
-      if (out.onScreen() && p % kGameTextPause == 0) ONEKEY2(out.pc(), source.mouseFlag);
+      if (out.onScreen() && p % kGameTextPause == 0) ONEKEY2(source.uiOn(out.pc()));
     }
   });
 }
@@ -108,7 +108,7 @@ void ScoreSheet(ReportWriter& out, ReportSource& source) {
       }
       out.tab(15);
       out.line(PlyText(game, plies, p + 1));
-      if (out.onScreen() && MoveNumber(p) % 5 == 3) ONEKEY2(out.pc(), source.mouseFlag);
+      if (out.onScreen() && MoveNumber(p) % 5 == 3) ONEKEY2(source.uiOn(out.pc()));
     }
   });
 }

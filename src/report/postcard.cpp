@@ -33,14 +33,14 @@ void OnScreen(ReportWriter& out, const ReportSource& source, int boardTurned) {
   const DisplayMode mode = source.settings.displayMode;
   const GameRecord& game = source.game;
   RedrawBoard(pc, source.settings, game.board, boardTurned);
-  DrawScoreFrame(pc, mode);
+  DrawScoreFrame(Ui{.pc = pc, .displayMode = mode});
   const int first = PostcardFirstMove(game.ply), plies = PliesInGame(game);
   for (int i = 0; i < kMovesShown; ++i) {
     const CardMove move = MoveOf(game, plies, first + i);
     WriteAt(pc, kFirstRow + i, kWhiteColumn, move.number + move.white);
     WriteAt(pc, kFirstRow + i, kBlackColumn, move.black);
   }
-  ClearMessageArea(pc, mode);
+  ClearMessageArea(Ui{.pc = pc, .displayMode = mode});
 }
 
 void OnPaper(ReportWriter& out, const GameRecord& game) {

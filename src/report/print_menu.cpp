@@ -15,8 +15,6 @@ namespace mdx {
 
 namespace {
 
-constexpr int kMenuRow = 24, kMenuColumn = 3;
-
 struct PrintEntry {
   char key;
   const char* title;
@@ -37,27 +35,27 @@ const std::array<PrintEntry, 5> kEntries = {{
 
 }  // namespace
 
-void PrintMenu(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag) {
-  ReportSource source = ReportSourceOf(ctx, settings, mouseFlag);
+void PrintMenu(const Ui& ui, GameContext& ctx, const Settings& settings) {
+  ReportSource source = ReportSourceOf(ctx, settings, ui.mouseFlag);
   static const MenuItems kItems =
       MakeMenu({"Quit", "Game", "Score", "Board", "Postal", "Captured Pieces"});
-  TextScreen& screen = pc.screen();
+  TextScreen& screen = ui.pc.screen();
   for (;;) {
-    SelectMessageColours(pc, source.settings.displayMode);
-    ClearMessageWindow(pc);
+    SelectMessageColours(ui);
+    ClearMessageWindow(ui.pc);
     screen.locate(kMessageTop, 1);
     screen.printLine("Print Menu: " + source.settings.gameDirectory + source.gameName);
     screen.locate(kMenuRow, kMenuColumn);
-    const std::string choice = MENUS7(pc, source.mouseFlag, kItems);
+    const std::string choice = MENUS7(ui, kItems);
     screen.clearWindow();
     const char key = choice.empty() ? '\0' : choice[0];
     for (const PrintEntry& entry : kEntries) {
       if (entry.key != key) continue;
       const std::string name =
           entry.boardName ? "BOARD" : DefaultGameName(source.gameName, source.game.headings);
-      RunReport(pc, source, entry.title, name, entry.report);
+      RunReport(ui.pc, source, entry.title, name, entry.report);
     }
-    pc.channels().closeIfOpen(kChannelFile);
+    ui.pc.channels().closeIfOpen(kChannelFile);
     // "Escape" and anything but "Q": the menu again.
     if (key == 'Q') return;
   }

@@ -4,11 +4,12 @@
 
 #include "report/report_source.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
 // Shows "Print Menu: " with the game's directory and name and the menu bar, runs the
 // report chosen and comes back, until "Quit".
-void PrintMenu(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag);
+void PrintMenu(const Ui& ui, GameContext& ctx, const Settings& settings);
 
 }  // namespace mdx

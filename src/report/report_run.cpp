@@ -53,8 +53,8 @@ void RunReport(Pc& pc, ReportSource& source, const std::string& title,
                const std::string& reportName, const ReportBody& report) {
   PrinterJob job(pc);
   pc.screen().print(title);
-  const std::optional<int> channel = ChooseOutput(
-      pc, source.mouseFlag, source.settings.gameDirectory, reportName, kReportExtension);
+  const std::optional<int> channel =
+      ChooseOutput(source.uiOn(pc), source.settings.gameDirectory, reportName, kReportExtension);
   if (!channel) return;
   ReportWriter out(pc, *channel);
   report(out, source);
@@ -62,10 +62,11 @@ void RunReport(Pc& pc, ReportSource& source, const std::string& title,
   job.send();
 }
 
-void CapturedPiecesCommand(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag) {
-  ReportSource source = ReportSourceOf(ctx, settings, mouseFlag);
-  ClearMessageArea(pc, source.settings.displayMode);
-  RunReport(pc, source, "Captured pieces ", DefaultGameName(source.gameName, source.game.headings),
+void CapturedPiecesCommand(const Ui& ui, GameContext& ctx, const Settings& settings) {
+  ReportSource source = ReportSourceOf(ctx, settings, ui.mouseFlag);
+  ClearMessageArea(ui);
+  RunReport(ui.pc, source, "Captured pieces ",
+            DefaultGameName(source.gameName, source.game.headings),
             [](ReportWriter& out, ReportSource& s) { CapturedPieces(out, s); });
 }
 

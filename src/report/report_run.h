@@ -9,6 +9,7 @@
 #include "report/report_source.h"
 #include "report/report_writer.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -47,6 +48,6 @@ void RunReport(Pc& pc, ReportSource& source, const std::string& title,
 // The game editor's captured-pieces command: the message area cleared, the title
 // "Captured pieces ", the destination for the game's default name and the list. The
 // game's file path is not changed.
-void CapturedPiecesCommand(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag);
+void CapturedPiecesCommand(const Ui& ui, GameContext& ctx, const Settings& settings);
 
 }  // namespace mdx

@@ -15,6 +15,9 @@ struct ReportSource {
   const std::string& gameName;
   const Settings& settings;
   int mouseFlag = 0;
+
+  // The screen the report pauses on: the writer's PC with this mouse and display mode.
+  Ui uiOn(Pc& pc) const { return {pc, mouseFlag, settings.displayMode}; }
 };
 
 inline ReportSource ReportSourceOf(GameContext& ctx, const Settings& settings, int mouseFlag) {

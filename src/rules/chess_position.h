@@ -11,6 +11,7 @@
 #include <array>
 
 #include "rules/board.h"
+#include "rules/pieces.h"
 
 namespace mdx {
 
@@ -19,19 +20,6 @@ inline constexpr unsigned kWhiteKingSide = 1;
 inline constexpr unsigned kWhiteQueenSide = 2;
 inline constexpr unsigned kBlackKingSide = 4;
 inline constexpr unsigned kBlackQueenSide = 8;
-
-// Piece kinds of a square code's value: 1 pawn, 2 rook, 3 knight, 4 bishop, 5 queen, 6 king.
-inline constexpr int kPawn = 1, kRook = 2, kKnight = 3, kBishop = 4, kQueen = 5, kKing = 6;
-constexpr int KindOf(SquareCode code) {
-  const int value = CodeValue(code);
-  return value >= 1 && value <= 12 ? (value - 1) % 6 + 1 : 0;
-}
-// 0 White, 1 Black, -1 for an empty square (or a code that is no piece).
-constexpr int SideOf(SquareCode code) {
-  const int value = CodeValue(code);
-  return value >= 1 && value <= 12 ? (value > 6 ? 1 : 0) : -1;
-}
-constexpr SquareCode PieceCode(int side, int kind) { return CodeOf(6 * side + kind); }
 
 struct Position {
   Board board;

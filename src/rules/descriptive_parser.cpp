@@ -4,13 +4,13 @@
 
 #include "rules/candidates.h"
 #include "rules/legality.h"
+#include "rules/pieces.h"
 
 namespace mdx {
 
 namespace {
 
 constexpr std::array<std::string_view, 8> kFileNames{"QR", "QN", "QB", "Q", "K", "KB", "KN", "KR"};
-constexpr std::string_view kKindLetters = "PRNBQK";  // kinds 1..6
 
 int FileOfName(std::string_view name) {
   for (size_t i = 0; i < kFileNames.size(); ++i)
@@ -18,12 +18,8 @@ int FileOfName(std::string_view name) {
   return 0;
 }
 int KindOfLetter(char letter) {
-  const size_t at = kKindLetters.find(letter);
-  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
-}
-SquareCode PieceCode(int side, int kind) {
-  MDX_RULES_EXPECT((side == 0 || side == 1) && kind >= 1 && kind <= 6);
-  return CodeOf(6 * side + kind);
+  const size_t at = letter == ' ' ? std::string_view::npos : kPieceLetters.find(letter);
+  return at == std::string_view::npos ? 0 : static_cast<int>(at);
 }
 std::string FileLetter(int file) { return std::string(1, static_cast<char>(96 + file)); }
 std::string RankDigit(int rank) { return std::string(1, static_cast<char>(48 + rank)); }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "rules/candidates.h"
+#include "rules/pieces.h"
 
 namespace mdx {
 
@@ -11,12 +12,6 @@ namespace {
 
 enum class Movement { kRook, kKnight, kBishop };
 
-constexpr int kPawn = 1, kRook = 2, kKnight = 3, kBishop = 4, kQueen = 5, kKing = 6;
-
-constexpr SquareCode PieceCode(int side, int kind) {
-  MDX_RULES_EXPECT((side == 0 || side == 1) && kind >= kPawn && kind <= kKing);
-  return CodeOf(6 * side + kind);
-}
 constexpr bool OnBoard(int rank, int file) { return Board::IsSquare(rank, file); }
 constexpr bool OnBoard(int square) { return Board::IsIndex(square); }
 // A non-empty value belonging to side (values below 7 are White).
@@ -89,7 +84,7 @@ void PieceRoutine(MoveState& move, Board& board, int kind, Movement movement) {
   if (!HasDestination(move)) return;
   const int left = Narrow(move, TryCandidates(move, board, movement));
   SetSquares(move);
-  if (left == 1) move.result = kOk;
+  if (left == 1) move.verdict = MoveVerdict::Ok;
 }
 
 // The queen: the queens that go along a line are searched first, then those that go along a
@@ -127,7 +122,7 @@ void QueenRoutine(MoveState& move, Board& board) {
   // the verdict is that of one search over every queen.
   if (list.size() == 2 || straight.accepted + diagonal.accepted > 1 || HasFromHint(move))
     Disambiguate(move);
-  if (CountCandidates(move) == 1) move.result = kOk;
+  if (CountCandidates(move) == 1) move.verdict = MoveVerdict::Ok;
   SetSquares(move);
 }
 
@@ -153,7 +148,7 @@ void KingRoutine(MoveState& move, Board& board) {
   SetSquares(move);
   if (move.acceptedCount == 1 && std::abs(move.toRank - move.fromRank) <= 1 &&
       std::abs(move.toFile - move.fromFile) <= 1)
-    move.result = kOk;
+    move.verdict = MoveVerdict::Ok;
 }
 
 void CastlingRoutine(MoveState& move, Board& board) {
@@ -174,7 +169,7 @@ void CastlingRoutine(MoveState& move, Board& board) {
   }
   const int corner = queenSide ? 1 : 8;
   if (board.at(home, corner) != PieceCode(side, kRook)) return;
-  move.result = kOk;
+  move.verdict = MoveVerdict::Ok;
   const int kingTo = queenSide ? 3 : 7;
   if (move.applyEffects) {
     board[SquareIndex(home, 5)] = kEmpty;
@@ -190,12 +185,12 @@ void CastlingRoutine(MoveState& move, Board& board) {
 
 // A pawn reaching the last rank needs a suffix naming a rook, knight, bishop or queen.
 void Promote(MoveState& move, Board& board) {
-  move.result = kNotOk;
+  move.verdict = MoveVerdict::NotOk;
   const char letter = move.promotionSuffix.size() >= 2 ? move.promotionSuffix[1] : '\0';
   static constexpr std::string_view kLetters = "RNBQ";
   const size_t at = kLetters.find(letter);
   if (letter == '\0' || at == std::string_view::npos) return;
-  move.result = kOk;
+  move.verdict = MoveVerdict::Ok;
   if (move.applyEffects)
     board[move.fromSquare] = PieceCode(move.sideToMove, kRook + static_cast<int>(at));
 }
@@ -268,9 +263,9 @@ void PawnRoutine(MoveState& move, Board& board) {
     if (!OnBoard(from + forward) || board[from + forward] != kEmpty) return;
     if (d == 2) {
       if (move.fromRank == (side == 0 ? 2 : 7) && board[from + 2 * forward] == kEmpty)
-        move.result = kOk;
+        move.verdict = MoveVerdict::Ok;
     } else if (d == 1) {
-      move.result = kOk;
+      move.verdict = MoveVerdict::Ok;
       if (move.toRank == lastRank) Promote(move, board);
     }
     return;
@@ -281,14 +276,14 @@ void PawnRoutine(MoveState& move, Board& board) {
   if (v != 0) {
     // The opposing king is never taken, by a pawn no more than by a piece.
     if (IsOwn(side, v) || v == 6 * (1 - side) + kKing) return;
-    move.result = kOk;
+    move.verdict = MoveVerdict::Ok;
     move.captureKind = 1;
     move.capturedValue = v;
     if (move.toRank == lastRank) Promote(move, board);
     return;
   }
   if (move.fromRank != (side == 0 ? 5 : 4) || victim == 0) return;
-  move.result = kOk;
+  move.verdict = MoveVerdict::Ok;
   move.captureKind = 2;
   move.capturedValue = CodeValue(enemyPawn);
   if (move.applyEffects) {
@@ -387,7 +382,7 @@ void ValidateMove(MoveState& move, Board& board) {
   // rank without a suffix), else what was known before: an "ep" mark in the text, a capture
   // an earlier trial met. Its translation then still shows the capture that was meant.
   const int carriedKind = move.captureKind, carriedValue = move.capturedValue;
-  move.result = kNotOk;
+  move.verdict = MoveVerdict::NotOk;
   move.captureKind = 0;
   move.capturedValue = 0;
   Dispatch(move, board);

@@ -11,7 +11,7 @@
 
 namespace mdx {
 
-// Sets result to "OK" or "Not OK", the squares, captureKind and capturedValue for
+// Sets the verdict (Ok or NotOk), the squares, captureKind and capturedValue for
 // moveText on board. A refused text leaves the squares where the search for its piece gave
 // up and the capture it (or, failing that, what ran before on the same entry) met, which
 // the translations write. With applyEffects, a valid castling, en passant or promotion is

@@ -8,7 +8,7 @@ namespace mdx {
 
 // Moves the piece on fromSquare to toSquare (for castling: the rook, as validation already
 // moved the king) and, unless silent, redraws both squares. Call only after a move was
-// found "OK" with applyEffects.
+// found Ok with applyEffects.
 void ApplyMove(Board& board, const MoveState& move);
 
 }  // namespace mdx

@@ -12,8 +12,8 @@
 
 namespace mdx {
 
-inline constexpr std::string_view kOk = "OK";
-inline constexpr std::string_view kNotOk = "Not OK";
+// The rules' verdict on a move text: accepted, or refused.
+enum class MoveVerdict { NotOk, Ok };
 
 // Squares that hold the piece that may be moving, in ascending square order, each with an
 // elimination mark. Positions 0..size()-1 are in use; the storage past them is never read
@@ -54,9 +54,9 @@ class CandidateList {
 };
 
 struct MoveState {
-  std::string moveText;        // working copy of the entry's text; the parsers rewrite it
-  std::string result{kNotOk};  // "OK" or "Not OK"
-  int sideToMove = 0;          // 0 White, 1 Black
+  std::string moveText;  // working copy of the entry's text; the parsers rewrite it
+  MoveVerdict verdict = MoveVerdict::NotOk;
+  int sideToMove = 0;                                      // 0 White, 1 Black
   int fromRank = 0, fromFile = 0, toRank = 0, toFile = 0;  // 1..8, 0 = not found in the text
   int fromSquare = 0, toSquare = 0;                        // SquareIndex of the two squares
   int digitCount = 0, fileLetterCount = 0;  // rank digits "1".."8" / file letters in the text
@@ -71,7 +71,7 @@ struct MoveState {
   BoardView* view = nullptr;     // where squares are drawn and moves shown; may be null
   std::string* entry = nullptr;  // the move list entry being processed; may be null
 
-  bool ok() const { return result == kOk; }
+  bool ok() const { return verdict == MoveVerdict::Ok; }
   // Draws a square through the view unless silent.
   void draw(int rank, int file, SquareCode code) const {
     MDX_RULES_EXPECT(Board::IsSquare(rank, file));

@@ -87,7 +87,7 @@ void FormatEnglishAlgebraic(MoveState& move, Board& board) {
       return;
     }
   }
-  move.result = kNotOk;
+  move.verdict = MoveVerdict::NotOk;
 }
 
 void FormatDescriptive(MoveState& move) {

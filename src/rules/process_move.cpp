@@ -8,6 +8,7 @@
 #include "rules/descriptive_parser.h"
 #include "rules/legality.h"
 #include "rules/notation_output.h"
+#include "rules/pieces.h"
 
 namespace mdx {
 
@@ -39,9 +40,18 @@ struct ClassSteps {
   std::array<Steps, 6> byTranslation;
 };
 
-// Move classes: 1 descriptive; 2 algebraic pawn; 3 algebraic piece or castling; 6
-// coordinates; 7 coordinates with a piece letter; 8 numeric.
-const ClassSteps& StepsOf(int moveClass) {
+// What the characters of a move text make it.
+enum class MoveClass {
+  None,
+  Descriptive,           // piece names only (P-K4, PxP e.p.)
+  AlgebraicPawn,         // file letters only (e4, exd5)
+  AlgebraicPiece,        // a piece letter and a square (Nf3), or castling
+  Coordinates,           // two squares (e2e4)
+  CoordinatesWithPiece,  // two squares and a piece letter (Ng1f3)
+  Numeric,               // starts with a rank digit (5254)
+};
+
+const ClassSteps& StepsOf(MoveClass moveClass) {
   static const std::array<ClassSteps, 5> kTable{{
       {{kParseDescriptive, kValidate},
        {Steps{kFormatLong, kStore}, Steps{kStore}, Steps{kFormatComputer, kStore}, Steps{},
@@ -62,53 +72,69 @@ const ClassSteps& StepsOf(int moveClass) {
         Steps{kFormatEnglish, kFormatDescriptive, kStore}, Steps{kValidate}, Steps{kValidate}}},
   }};
   switch (moveClass) {
-    case 1:
+    case MoveClass::Descriptive:
       return kTable[0];
-    case 2:
-    case 3:
+    case MoveClass::AlgebraicPawn:
+    case MoveClass::AlgebraicPiece:
       return kTable[1];
-    case 6:
+    case MoveClass::Coordinates:
       return kTable[2];
-    case 7:
+    case MoveClass::CoordinatesWithPiece:
       return kTable[3];
     default:
       return kTable[4];
   }
 }
 
-// The class from the characters of the text; 0 (or another value without a row) is none.
-// Sets promotionSuffix and, for an en passant mark, captureKind.
-int MoveClass(MoveState& move) {
+// What the scan of a text saw: a piece name letter, a file letter, and more than one rank
+// digit and file letter (two squares).
+constexpr int kNameLetterSeen = 1, kFileLetterSeen = 2, kTwoSquaresSeen = 4;
+
+MoveClass ClassOfFlags(int flags) {
+  switch (flags) {
+    case kNameLetterSeen:
+      return MoveClass::Descriptive;
+    case kFileLetterSeen:
+      return MoveClass::AlgebraicPawn;
+    case kNameLetterSeen | kFileLetterSeen:
+      return MoveClass::AlgebraicPiece;
+    case kFileLetterSeen | kTwoSquaresSeen:
+      return MoveClass::Coordinates;
+    case kNameLetterSeen | kFileLetterSeen | kTwoSquaresSeen:
+      return MoveClass::CoordinatesWithPiece;
+    default:
+      return MoveClass::None;
+  }
+}
+
+// The class from the characters of the text. Sets promotionSuffix and, for an en passant
+// mark, captureKind.
+MoveClass ClassOfText(MoveState& move) {
   const std::string_view text = move.moveText;
   int flags = 0;
   ScanSquares(move, text);
-  if (move.digitCount > 1 && move.fileLetterCount > 1) flags |= 4;
+  if (move.digitCount > 1 && move.fileLetterCount > 1) flags |= kTwoSquaresSeen;
   move.promotionSuffix.clear();
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '(' || c == '=') {
       move.promotionSuffix = i + 1 < text.size() ? std::string{'(', text[i + 1], ')'} : "()";
     } else if (IsNameLetter(c)) {
-      flags |= 1;
+      flags |= kNameLetterSeen;
     } else if (IsFileLetter(c)) {
       if (IsEnPassantMarkAt(text, i)) {
         move.captureKind = 2;
-        if ((flags & 2) == 0) {
-          flags = 1;
+        if ((flags & kFileLetterSeen) == 0) {  // PxP e.p.: descriptive
+          flags = kNameLetterSeen;
           break;
         }
       }
-      flags |= 2;
+      flags |= kFileLetterSeen;
     }
   }
-  if (!text.empty() && (text[0] == 'O' || text[0] == '0')) flags = 3;
-  if (!text.empty() && IsRankDigit(text[0])) flags = 8;
-  return flags;
-}
-
-bool HasRow(int moveClass) {
-  return moveClass == 1 || moveClass == 2 || moveClass == 3 || moveClass == 6 || moveClass == 7 ||
-         moveClass == 8;
+  if (!text.empty() && IsRankDigit(text[0])) return MoveClass::Numeric;
+  if (!text.empty() && (text[0] == 'O' || text[0] == '0')) return MoveClass::AlgebraicPiece;
+  return ClassOfFlags(flags);
 }
 
 void Run(Step step, MoveState& move, Board& board) {
@@ -147,8 +173,8 @@ MoveState ProcessMove(Board& board, std::string& entry, int ply, std::string_vie
   move.silent = silent;
   move.view = view;
   move.entry = &entry;
-  const int moveClass = MoveClass(move);
-  if (!HasRow(moveClass)) return move;
+  const MoveClass moveClass = ClassOfText(move);
+  if (moveClass == MoveClass::None) return move;
   size_t column = kTranslations.size() - 1;  // an unknown name counts as "None"
   for (size_t i = 0; i < kTranslations.size(); ++i)
     if (kTranslations[i] == translation) column = i;
@@ -193,7 +219,6 @@ void PrefixPieceLetter(MoveState& move, const Board& board) {
       move.fromRank >= 1 && move.fromRank <= 8 && move.fromFile >= 1 && move.fromFile <= 8;
   const int value = squares ? CodeValue(board.at(move.fromRank, move.fromFile)) : 0;
   const int kind = value >= 1 && value <= 12 ? (value - 1) % 6 + 1 : 0;
-  static constexpr std::string_view kLetters = " PRNBQK";
   if (kind == 6) {
     // Only the mover's own king, from its home square along the home rank, castles.
     const int home = move.sideToMove == 0 ? 1 : 8;
@@ -208,7 +233,7 @@ void PrefixPieceLetter(MoveState& move, const Board& board) {
       move.moveText.insert(0, 1, 'K');
     }
   } else if (kind >= 2) {
-    move.moveText.insert(0, 1, kLetters[static_cast<size_t>(kind)]);
+    move.moveText.insert(0, 1, kPieceLetters[static_cast<size_t>(kind)]);
   }
   if (move.moveText.find_first_of("(=") == std::string::npos) move.moveText += move.promotionSuffix;
 }

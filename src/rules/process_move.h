@@ -35,9 +35,9 @@ inline constexpr std::array<std::string_view, 6> kTranslationChoices = {kNone,
                                                                         kInternationalNumeric};
 
 // Recognises the notation of entry, checks the move on board for the side to move at ply
-// (odd White, even Black) and returns the MoveState: result "OK" or "Not OK", the squares,
+// (odd White, even Black) and returns the MoveState: the verdict (Ok or NotOk), the squares,
 // the capture. Effects:
-//  - on "OK" a castling, en passant or promotion is already performed on the board (the
+//  - on Ok a castling, en passant or promotion is already performed on the board (the
 //    king, the taken pawn, the promoted piece); the caller then calls ApplyMove;
 //  - entry is rewritten in place into translation (one of the names above; any other text
 //    counts as "None"), also for a refused move where the translation writes one, and a pawn

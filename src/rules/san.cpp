@@ -7,8 +7,6 @@ namespace mdx {
 
 namespace {
 
-constexpr std::string_view kPieceLetters = " PRNBQK";
-
 char PieceLetter(int kind) { return kPieceLetters[static_cast<size_t>(kind)]; }
 char FileLetter(int square) { return static_cast<char>('a' + FileOf(square) - 1); }
 char RankDigit(int square) { return static_cast<char>('0' + RankOf(square)); }

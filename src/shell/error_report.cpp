@@ -64,20 +64,20 @@ std::string FileErrorDetail(const PcError& error) {
   return detail;
 }
 
-void ErrorReport(Pc& pc, DisplayMode displayMode, const PcError& error, std::string_view detail) {
-  pc.channels().abandon(1);
-  ClearMessageArea(pc, displayMode);
-  ApplyColours(pc, ReportColours(displayMode));
-  TextScreen& screen = pc.screen();
+void ErrorReport(const Ui& ui, const PcError& error, std::string_view detail) {
+  ui.pc.channels().abandon(kChannelFile);
+  ClearMessageArea(ui);
+  ApplyColours(ui.pc, ReportColours(ui.displayMode));
+  TextScreen& screen = ui.pc.screen();
   screen.print(ErrorMessage(error.code(), error.location()));
   if (!detail.empty()) {
     const int row = screen.row(), col = screen.col();
-    SelectMessageColours(pc, displayMode);
-    WriteAt(pc, row + 1, 1, detail);
-    ApplyColours(pc, ReportColours(displayMode));
+    SelectMessageColours(ui);
+    WriteAt(ui.pc, row + 1, 1, detail);
+    ApplyColours(ui.pc, ReportColours(ui.displayMode));
     screen.locate(row, col);
   }
-  PAUSE(pc);
+  PAUSE(ui.pc);
 }
 
 }  // namespace mdx

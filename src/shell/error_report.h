@@ -7,6 +7,7 @@
 #include "game/session.h"
 #include "ui/pc/error.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -17,8 +18,7 @@ std::string ErrorMessage(int code, int location);
 // Closes channel 1, clears the message area, prints the message in the report colours of
 // the mode and waits for a key. A detail (the path of the file whose reading failed) is
 // shown on the row below the message, in the message colours.
-void ErrorReport(Pc& pc, DisplayMode displayMode, const PcError& error,
-                 std::string_view detail = {});
+void ErrorReport(const Ui& ui, const PcError& error, std::string_view detail = {});
 
 // The detail of a failure tied to a file: its path as shown, and the note when it has one;
 // "" for any other failure.

@@ -47,48 +47,46 @@ void Title(Pc& pc, const std::string& title, const std::string& directory) {
 
 void ReadGameOnScreen(Pc& pc, GameContext& ctx, const Settings& settings, const std::string& path) {
   const DisplayMode mode = settings.displayMode;
-  ClearMessageArea(pc, mode);
+  ClearMessageArea(Ui{.pc = pc, .displayMode = mode});
   pc.screen().printLine(" Reading " + ShownName(path));
   ctx.game = ReadGameFile(pc.dos(), path);
   MarkKept(ctx);
   RedrawBoard(pc, settings, ctx.game.board, ctx.editor.boardTurned);
-  DrawScoreFrame(pc, mode);
-  ClearMessageArea(pc, mode);
+  DrawScoreFrame(Ui{.pc = pc, .displayMode = mode});
+  ClearMessageArea(Ui{.pc = pc, .displayMode = mode});
 }
 
-void OpenGame(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
-              int mouseFlag) {
-  Title(pc, "Open Game Utility: ", settings.gameDirectory);
+void OpenGame(const Ui& ui, GameContext& ctx, Settings& settings, const PickerMemory& picker) {
+  Title(ui.pc, "Open Game Utility: ", settings.gameDirectory);
   FileSpec chosen{settings.gameDirectory, ctx.gameName, kGameExtension};
   if (picker.skipPicker == 0) {
-    chosen = PICKGAME(pc, mouseFlag, chosen);
+    chosen = PICKGAME(ui, chosen);
     if (chosen.cancelled()) return;
   }
   // A typed name is a pattern: the first game it matches, letter case ignored.
   const std::optional<FoundGame> found =
       ListedGameFile(chosen) ? FoundGame{chosen.name, ListedPath(chosen)}
-                             : FindGameFile(pc.dos(), chosen.directory, chosen.name);
+                             : FindGameFile(ui.pc.dos(), chosen.directory, chosen.name);
   if (!found) {
-    pc.screen().locate(kMessageBottom, 1);
-    pc.screen().print(" File/path not found! ");
-    PAUSE2(pc, mouseFlag);
+    ui.pc.screen().locate(kMessageBottom, 1);
+    ui.pc.screen().print(" File/path not found! ");
+    PAUSE2(ui);
     return;
   }
-  if (!MayDropGame(pc, ctx, settings, mouseFlag)) return;
-  ReadGameOnScreen(pc, ctx, settings, found->gameFilePath);
+  if (!MayDropGame(ui, ctx)) return;
+  ReadGameOnScreen(ui.pc, ctx, settings, found->gameFilePath);
   settings.gameDirectory = chosen.directory;
   ctx.gameName = found->gameName;
   ctx.gameFilePath = found->gameFilePath;
 }
 
-void SaveGame(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
-              int mouseFlag) {
-  Title(pc, "Save Game Utility: ", settings.gameDirectory);
+void SaveGame(const Ui& ui, GameContext& ctx, Settings& settings, const PickerMemory& picker) {
+  Title(ui.pc, "Save Game Utility: ", settings.gameDirectory);
   FileSpec chosen{settings.gameDirectory, DefaultGameName(ctx.gameName, ctx.game.headings),
                   kGameExtension};
   if (picker.skipPicker == 0) {
     // The one file F1 finds is shown, so that the user sees what would be replaced.
-    chosen = DOSFILES(pc, mouseFlag, chosen, SingleMatch::Show);
+    chosen = DOSFILES(ui, chosen, SingleMatch::Show);
     if (chosen.cancelled()) return;
   }
   // A game file chosen in the list is replaced as it is spelled, and so is the file the
@@ -100,24 +98,24 @@ void SaveGame(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& 
   if (ListedGameFile(chosen)) {
     path = ListedPath(chosen);
   } else if (SameGameFile(GameFilePath(chosen.directory, name), ctx.gameFilePath) &&
-             pc.dos().fileExists(ctx.gameFilePath)) {
+             ui.pc.dos().fileExists(ctx.gameFilePath)) {
     path = ctx.gameFilePath;
   } else {
     name = SaveGameName(name);
     path = GameFilePath(chosen.directory, name);
   }
-  ClearMessageArea(pc, settings.displayMode);
-  if (!OwnGameFile(pc.dos(), ctx, path) && pc.dos().fileExists(path)) {
+  ClearMessageArea(ui);
+  if (!OwnGameFile(ui.pc.dos(), ctx, path) && ui.pc.dos().fileExists(path)) {
     // Another game's file (a name proposed for every game taken from a document, say):
     // replaced only when the user says so; the default keeps it.
-    pc.screen().print(ShownName(path) + LinkNote(pc, path) +
-                      " holds another game. Replace it? (Yes/<No>)");
-    const std::string key = ONEKEY2(pc, mouseFlag);
-    ClearMessageArea(pc, settings.displayMode);
+    ui.pc.screen().print(ShownName(path) + LinkNote(ui.pc, path) +
+                         " holds another game. Replace it? (Yes/<No>)");
+    const std::string key = ONEKEY2(ui);
+    ClearMessageArea(ui);
     if (key.empty() || upperChar(key[0]) != 'Y') return;
   }
-  pc.screen().print("Writing " + ShownName(path));
-  WriteGameFile(pc.dos(), path, ctx.game);
+  ui.pc.screen().print("Writing " + ShownName(path));
+  WriteGameFile(ui.pc.dos(), path, ctx.game);
   MarkKept(ctx);
   settings.gameDirectory = chosen.directory;
   ctx.gameName = name;

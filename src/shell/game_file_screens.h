@@ -9,8 +9,10 @@
 
 #include <string>
 
+#include "files/picker_memory.h"
 #include "game/session.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -24,8 +26,7 @@ void ReadGameOnScreen(Pc& pc, GameContext& ctx, const Settings& settings, const 
 // typed name as the first ".GAM" file it matches. No match: " File/path not found! " at
 // row 25 and a pause. A picker that gives nothing back (Escape anywhere in it, no match in
 // its list) reads nothing.
-void OpenGame(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
-              int mouseFlag);
+void OpenGame(const Ui& ui, GameContext& ctx, Settings& settings, const PickerMemory& picker);
 
 // File > Save: the proposed name (DefaultGameName) offered in the picker (skipped while
 // picker.skipPicker is set), where the one file F1 finds is shown before it is taken. A
@@ -33,7 +34,6 @@ void OpenGame(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& 
 // padded with "-" to 8 characters and written with ".GAM" (back to the file the game came
 // from when that is the same name). A picker that gives nothing back writes nothing.
 // Afterwards the game's name is the one written.
-void SaveGame(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
-              int mouseFlag);
+void SaveGame(const Ui& ui, GameContext& ctx, Settings& settings, const PickerMemory& picker);
 
 }  // namespace mdx

@@ -5,11 +5,11 @@
 
 namespace mdx {
 
-bool GOODBYE2(Pc& pc, int mouseFlag, const std::string& title, const std::string& credit) {
+bool GOODBYE2(const Ui& ui, const std::string& title, const std::string& credit) {
   std::string answer;
-  BUTTONS(pc, mouseFlag, answer, " Exit " + title);
+  BUTTONS(ui, answer, " Exit " + title);
   if (upperCase(answer) == "N") return false;
-  Farewell(pc, title, credit);
+  Farewell(ui.pc, title, credit);
   return true;
 }
 

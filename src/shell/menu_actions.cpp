@@ -14,7 +14,6 @@
 #include "game/game_operations.h"
 #include "shell/game_file_screens.h"
 #include "shell/recovery.h"
-#include "stats/assembler.h"
 #include "stats/file_utilities.h"
 #include "ui/input.h"
 #include "ui/pc/error.h"
@@ -36,23 +35,9 @@ void ReadSessionGame(Pc& pc, GameContext& ctx, const Settings& settings) {
   }
 }
 
-void FileOpen(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
-              int mouseFlag) {
-  OpenGame(pc, ctx, settings, picker, mouseFlag);
-}
-void FileSave(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
-              int mouseFlag) {
-  SaveGame(pc, ctx, settings, picker, mouseFlag);
-}
-
-void FileDirectory(Pc& pc, Settings& settings, PickerMemory& picker, int mouseFlag) {
-  DirectoryUtility(pc, mouseFlag, settings, picker);
-}
-
-void FilePurge(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& /*picker*/,
-               int mouseFlag) {
+void FilePurge(const Ui& ui, GameContext& ctx, Settings& settings) {
   InStatisticsArea(ctx.game, [&] {
-    PurgeUtility(pc, mouseFlag, settings, ctx.gameName);
+    PurgeUtility(ui, settings, ctx.gameName);
     return false;
   });
 }
@@ -61,16 +46,15 @@ void FilePurge(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& /*pic
 // name, only once the whole file was read.
 // The listing reads other games' headings into the game's: the question whether to drop
 // the game comes once they are its own again.
-void FileHeadings(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& picker,
-                  int mouseFlag) {
+void FileHeadings(const Ui& ui, GameContext& ctx, Settings& settings, PickerMemory& picker) {
   std::optional<RecalledGame> recalled;
   InStatisticsArea(ctx.game, [&] {
-    recalled = HeadingListing(pc, mouseFlag, settings, picker);
+    recalled = HeadingListing(ui, settings, picker);
     return false;
   });
-  if (!recalled || !MayDropGame(pc, ctx, settings, mouseFlag)) return;
+  if (!recalled || !MayDropGame(ui, ctx)) return;
   try {
-    ReadGameOnScreen(pc, ctx, settings, recalled->gameFilePath);
+    ReadGameOnScreen(ui.pc, ctx, settings, recalled->gameFilePath);
   } catch (const DisplayFailure&) {
     throw;
   } catch (const GameFileError&) {
@@ -82,32 +66,28 @@ void FileHeadings(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& pi
   ctx.gameFilePath = recalled->gameFilePath;
 }
 
-void StatisticsAssembler(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
-  AssembleStatistics(pc, mouseFlag, settings, ctx.game.ownerName);
-}
-
 // The Edit menu has cleared the message area before each of these.
 
-void EditNew(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
-  if (!MayDropGame(pc, ctx, settings, mouseFlag)) return;
-  pc.screen().printLine("Clearing move/annotation data");
+void EditNew(const Ui& ui, GameContext& ctx, Settings& settings) {
+  if (!MayDropGame(ui, ctx)) return;
+  ui.pc.screen().printLine("Clearing move/annotation data");
   ctx.gameName = "";
-  ClearGameOnScreen(pc, ctx, settings);
+  ClearGameOnScreen(ui.pc, ctx, settings);
   MarkKept(ctx);  // an empty game loses nothing; what is entered from here on is a change
-  ClearMessageArea(pc, settings.displayMode);
+  ClearMessageArea(ui);
   // The previous game's headings are offered as they are.
-  HeadingEditor(pc, ctx.game);
-  EditGame(pc, ctx, settings, mouseFlag);
+  HeadingEditor(ui.pc, ctx.game);
+  EditGame(ui, ctx, settings);
 }
 
-void EditGameFromStart(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
-  ResetToInitialPositionOnScreen(pc, ctx, settings);
-  EditGame(pc, ctx, settings, mouseFlag);
+void EditGameFromStart(const Ui& ui, GameContext& ctx, Settings& settings) {
+  ResetToInitialPositionOnScreen(ui.pc, ctx, settings);
+  EditGame(ui, ctx, settings);
 }
 
 // Editing goes on at the current ply on the board in memory; a record never entered or
 // loaded starts at ply 1, any other lists its moves so far first.
-void EditAppend(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
+void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings) {
   GameRecord& game = ctx.game;
   EditorState& editor = ctx.editor;
   editor.documentMode = 0;
@@ -118,37 +98,34 @@ void EditAppend(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
   } else {
     editor.redisplayFlag = 1;
   }
-  EditGame(pc, ctx, settings, mouseFlag);
+  EditGame(ui, ctx, settings);
 }
-
-void EditHeadings(Pc& pc, GameRecord& game) { HeadingEditor(pc, game); }
 
 // The board set up in the board editor may become the starting position of a new game;
 // otherwise it stays in memory with the game's moves unchanged.
-void EditStartingBoard(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag) {
+void EditStartingBoard(const Ui& ui, GameContext& ctx, const Settings& settings) {
   GameRecord& game = ctx.game;
   const Board before = game.board;
-  BoardEditor(pc, settings, mouseFlag, ctx.editor.boardTurned, game.board);
+  BoardEditor(ui, settings, ctx.editor.boardTurned, game.board);
   if (game.board != before) ctx.editor.boardEdited = true;
-  pc.screen().locate(kMessageBottom, 1);
-  pc.screen().print("Do you wish to store this as the starting board position (Y/<N>)?");
-  const std::string answer = ONEKEY2(pc, mouseFlag);
+  ui.pc.screen().locate(kMessageBottom, 1);
+  ui.pc.screen().print("Do you wish to store this as the starting board position (Y/<N>)?");
+  const std::string answer = ONEKEY2(ui);
   if (answer == "Y" || answer == "y") {
-    ClearMessageWindow(pc);
-    pc.screen().printLine("Saving initial board position as annotation #1");
+    ClearMessageWindow(ui.pc);
+    ui.pc.screen().printLine("Saving initial board position as annotation #1");
     StoreStartingBoard(game);
   }
-  ClearMessageWindow(pc);
+  ClearMessageWindow(ui.pc);
 }
 
-bool UtilityBoardDatabase(Pc& pc, GameContext& ctx, Settings& settings, BoardDbMemory& boardDb,
-                          int mouseFlag) {
+bool UtilityBoardDatabase(const Ui& ui, GameContext& ctx, Settings& settings,
+                          BoardDbMemory& boardDb) {
   if (boardDb.directory.empty()) boardDb = {settings.gameDirectory, "????????", "GAM"};
-  const std::optional<ChosenGame> chosen =
-      BoardDatabaseQuery(pc, ctx, settings, boardDb, mouseFlag);
-  if (!chosen || !MayDropGame(pc, ctx, settings, mouseFlag)) return false;
+  const std::optional<ChosenGame> chosen = BoardDatabaseQuery(ui, ctx, settings, boardDb);
+  if (!chosen || !MayDropGame(ui, ctx)) return false;
   // The file found is read by its own name, and the game takes that name only once read.
-  ReadGameOnScreen(pc, ctx, settings, chosen->path);
+  ReadGameOnScreen(ui.pc, ctx, settings, chosen->path);
   settings.gameDirectory = chosen->directory;
   ctx.gameName = chosen->gameName;
   ctx.gameFilePath = chosen->path;

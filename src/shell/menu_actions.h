@@ -3,8 +3,11 @@
 // the menus decide where the user goes next. Those whose screens are not built yet return
 // at once.
 
+#include "boarddb/board_db_memory.h"
+#include "files/picker_memory.h"
 #include "game/session.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -12,32 +15,22 @@ namespace mdx {
 // at start-up, the game a board database query chose).
 void ReadSessionGame(Pc& pc, GameContext& ctx, const Settings& settings);
 
-// File menu.
-void FileOpen(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
-              int mouseFlag);
-void FileSave(Pc& pc, GameContext& ctx, Settings& settings, const PickerMemory& picker,
-              int mouseFlag);
-void FileDirectory(Pc& pc, Settings& settings, PickerMemory& picker, int mouseFlag);
-void FilePurge(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& picker, int mouseFlag);
-void FileHeadings(Pc& pc, GameContext& ctx, Settings& settings, PickerMemory& picker,
-                  int mouseFlag);
+// File menu (Open and Save are OpenGame and SaveGame, Directory is the utilities'
+// DirectoryUtility). Purge runs the purge utility in the statistics area.
+void FilePurge(const Ui& ui, GameContext& ctx, Settings& settings);
+void FileHeadings(const Ui& ui, GameContext& ctx, Settings& settings, PickerMemory& picker);
 
-// Main menu (the Print menu is the report layer's PrintMenu).
-// The statistics assembler; the shell saves and restores the game's headings around it.
-void StatisticsAssembler(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
-
-// Edit menu (Document is the importer's EditDocument).
-void EditNew(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
-void EditGameFromStart(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
-void EditAppend(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag);
-void EditHeadings(Pc& pc, GameRecord& game);
-void EditStartingBoard(Pc& pc, GameContext& ctx, const Settings& settings, int mouseFlag);
+// Edit menu (Headings is the HeadingEditor, Document the importer's EditDocument).
+void EditNew(const Ui& ui, GameContext& ctx, Settings& settings);
+void EditGameFromStart(const Ui& ui, GameContext& ctx, Settings& settings);
+void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings);
+void EditStartingBoard(const Ui& ui, GameContext& ctx, const Settings& settings);
 
 // Utility menu (ASCII Cvt is the importer's ConvertAsciiFile). Board DB runs the board database
 // query with the remembered search (the game directory, "????????" and "GAM" the first time) and
 // reads the game the user chose to load; true when it was read, and the game is then named after
 // the file found. A failed read leaves the game in memory and its name as they were.
-bool UtilityBoardDatabase(Pc& pc, GameContext& ctx, Settings& settings, BoardDbMemory& boardDb,
-                          int mouseFlag);
+bool UtilityBoardDatabase(const Ui& ui, GameContext& ctx, Settings& settings,
+                          BoardDbMemory& boardDb);
 
 }  // namespace mdx

@@ -4,16 +4,20 @@
 #include "display/mouse_input.h"
 #include "display/screen_layout.h"
 #include "editor/drop_question.h"
+#include "editor/heading_editor.h"
 #include "game/game_changes.h"
 #include "import/convert_ascii_file.h"
 #include "import/edit_document.h"
 #include "report/print_menu.h"
+#include "shell/game_file_screens.h"
 #include "shell/goodbye.h"
 #include "shell/menu_actions.h"
 #include "shell/options_screen.h"
 #include "shell/recovery.h"
 #include "shell/restart.h"
 #include "shell/screen_build.h"
+#include "stats/assembler.h"
+#include "stats/file_utilities.h"
 #include "ui/input.h"
 #include "ui/pc/cp437.h"
 #include "ui/screen_write.h"
@@ -23,11 +27,9 @@ namespace mdx {
 
 namespace {
 
-constexpr int kMenuRow = 24, kMenuColumn = 3;
-
-std::string AskMenu(Pc& pc, int mouseFlag, const MenuItems& items) {
-  pc.screen().locate(kMenuRow, kMenuColumn);
-  return MENUS7(pc, mouseFlag, items);
+std::string AskMenu(const Ui& ui, const MenuItems& items) {
+  ui.pc.screen().locate(kMenuRow, kMenuColumn);
+  return MENUS7(ui, items);
 }
 
 // The game directory and name as the screen shows them.
@@ -46,54 +48,53 @@ std::string MainMenuHeader(const GameContext& ctx, const Settings& settings) {
 
 // With changes not saved, the one question is whether to drop them, and Yes leaves at
 // once; otherwise the Exit dialog asks.
-bool QuitConfirmed(Pc& pc, Program& program) {
+bool QuitConfirmed(const Ui& ui, Program& program) {
   if (HasUnsavedChanges(program.ctx)) {
-    if (!MayDropGame(pc, program.ctx, program.settings, program.mouseFlag)) return false;
-    Farewell(pc, kTitle, kCredit);
+    if (!MayDropGame(ui, program.ctx)) return false;
+    Farewell(ui.pc, kTitle, kCredit);
     return true;
   }
-  pc.screen().locate(kMessageTop, 25);
-  return GOODBYE2(pc, program.mouseFlag, kTitle, kCredit);
+  ui.pc.screen().locate(kMessageTop, 25);
+  return GOODBYE2(ui, kTitle, kCredit);
 }
 
-MenuOutcome MainMenuPass(Pc& pc, Program& program) {
+MenuOutcome MainMenuPass(const Ui& ui, Program& program) {
   GameContext& ctx = program.ctx;
   Settings& settings = program.settings;
-  const int mouseFlag = program.mouseFlag;
-  ClearMessageArea(pc, settings.displayMode);
-  pc.channels().closeIfOpen(1);
-  SetPointerShape(pc, mouseFlag, PointerShape::Arrow);
-  PrintAt(pc, kMessageTop, 1, MainMenuHeader(ctx, settings));
+  ClearMessageArea(ui);
+  ui.pc.channels().closeIfOpen(kChannelFile);
+  SetPointerShape(ui, PointerShape::Arrow);
+  PrintAt(ui.pc, kMessageTop, 1, MainMenuHeader(ctx, settings));
   static const MenuItems kItems =
       MakeMenu({"Quit", "File", "Edit", "Print", "Stats", "Utility", "DOS Shell"});
-  pc.screen().locate(kMenuRow, kMenuColumn);
-  std::string choice = MAINMENU(pc, mouseFlag, kItems);
-  ClearMessageWindow(pc);
+  ui.pc.screen().locate(kMenuRow, kMenuColumn);
+  std::string choice = MAINMENU(ui, kItems);
+  ClearMessageWindow(ui.pc);
 
   switch (FirstOf(choice)) {
     case 'Q':
-      if (QuitConfirmed(pc, program)) return MenuOutcome::Quit;
+      if (QuitConfirmed(ui, program)) return MenuOutcome::Quit;
       break;
     case 'F':
-      FileMenu(pc, program);
+      FileMenu(ui, program);
       break;
     case 'E':
       // "EG" and "EA" from the click regions hand their letter to the Edit menu; so does
       // "Escape", whose "e" matches no Edit command.
       if (choice.size() > 1) choice = choice.substr(choice.size() - 1);
-      EditMenu(pc, program, choice);
+      EditMenu(ui, program, choice);
       break;
     case 'P':
-      PrintMenu(pc, ctx, settings, mouseFlag);
+      PrintMenu(ui, ctx, settings);
       break;
     case 'S':
-      Statistics(pc, ctx, settings, mouseFlag);
+      Statistics(ui, ctx, settings);
       break;
     case 'U':
-      UtilityMenu(pc, program);
+      UtilityMenu(ui, program);
       break;
     case 'D':
-      DosShell(pc, ctx, settings);
+      DosShell(ui.pc, ctx, settings);
       break;
     default:
       break;
@@ -101,35 +102,34 @@ MenuOutcome MainMenuPass(Pc& pc, Program& program) {
   return MenuOutcome::Stay;
 }
 
-void FileMenu(Pc& pc, Program& program) {
+void FileMenu(const Ui& ui, Program& program) {
   static const MenuItems kItems = MakeMenu({"Quit", "Open", "Save", "Dir.", "Purge", "Headings"});
   GameContext& ctx = program.ctx;
   Settings& settings = program.settings;
   PickerMemory& picker = program.picker;
-  const int mouseFlag = program.mouseFlag;
   for (;;) {
-    ClearMessageWindow(pc);
-    PrintAt(pc, kMessageTop, 1, "File Menu:" + GameLocation(ctx, settings));
-    const std::string choice = AskMenu(pc, mouseFlag, kItems);
+    ClearMessageWindow(ui.pc);
+    PrintAt(ui.pc, kMessageTop, 1, "File Menu:" + GameLocation(ctx, settings));
+    const std::string choice = AskMenu(ui, kItems);
     picker.skipPicker = 0;
-    if (mouseFlag != 0) picker.skipPicker = GetMouseButtons(pc).right;
+    if (ui.mouseFlag != 0) picker.skipPicker = GetMouseButtons(ui.pc).right;
     switch (FirstOf(choice)) {
       case 'Q':
         return;
       case 'O':
-        FileOpen(pc, ctx, settings, picker, mouseFlag);
+        OpenGame(ui, ctx, settings, picker);
         return;
       case 'S':
-        FileSave(pc, ctx, settings, picker, mouseFlag);
+        SaveGame(ui, ctx, settings, picker);
         return;
       case 'D':
-        FileDirectory(pc, settings, picker, mouseFlag);
+        DirectoryUtility(ui, settings, picker);
         break;
       case 'P':
-        FilePurge(pc, ctx, settings, picker, mouseFlag);
+        FilePurge(ui, ctx, settings);
         break;
       case 'H':
-        FileHeadings(pc, ctx, settings, picker, mouseFlag);
+        FileHeadings(ui, ctx, settings, picker);
         break;
       default:
         break;  // "Escape" and anything else: the menu again
@@ -137,41 +137,40 @@ void FileMenu(Pc& pc, Program& program) {
   }
 }
 
-void EditMenu(Pc& pc, Program& program, std::string choice) {
+void EditMenu(const Ui& ui, Program& program, std::string choice) {
   static const MenuItems kItems =
       MakeMenu({"Quit", "New", "Heading", "Game", "Append", "Board", "Document"});
   GameContext& ctx = program.ctx;
   Settings& settings = program.settings;
-  const int mouseFlag = program.mouseFlag;
   for (;;) {
-    ClearMessageArea(pc, settings.displayMode);
-    PrintAt(pc, kMessageTop, 1, "Edit Menu:" + GameLocation(ctx, settings));
+    ClearMessageArea(ui);
+    PrintAt(ui.pc, kMessageTop, 1, "Edit Menu:" + GameLocation(ctx, settings));
     std::string command;
     if (choice == "G" || choice == "A") {
       command = choice;
       choice = "E";
     } else {
-      command = AskMenu(pc, mouseFlag, kItems);
+      command = AskMenu(ui, kItems);
     }
-    ClearMessageArea(pc, settings.displayMode);
+    ClearMessageArea(ui);
     switch (FirstOf(command)) {
       case 'N':
-        EditNew(pc, ctx, settings, mouseFlag);
+        EditNew(ui, ctx, settings);
         return;
       case 'G':
-        EditGameFromStart(pc, ctx, settings, mouseFlag);
+        EditGameFromStart(ui, ctx, settings);
         return;
       case 'A':
-        EditAppend(pc, ctx, settings, mouseFlag);
+        EditAppend(ui, ctx, settings);
         return;
       case 'H':
-        EditHeadings(pc, ctx.game);
+        HeadingEditor(ui.pc, ctx.game);
         break;
       case 'B':
-        EditStartingBoard(pc, ctx, settings, mouseFlag);
+        EditStartingBoard(ui, ctx, settings);
         break;
       case 'D':
-        EditDocument(pc, ctx, settings, program.import, mouseFlag);
+        EditDocument(ui, ctx, settings, program.import);
         return;
       default:
         return;  // "Q", "Escape" and anything else: back to the main menu
@@ -179,32 +178,31 @@ void EditMenu(Pc& pc, Program& program, std::string choice) {
   }
 }
 
-void UtilityMenu(Pc& pc, Program& program) {
+void UtilityMenu(const Ui& ui, Program& program) {
   static const MenuItems kItems = MakeMenu({"Quit", "Options", "Board DB", "ASCII Cvt"});
   GameContext& ctx = program.ctx;
   Settings& settings = program.settings;
   BoardDbMemory& boardDb = program.boardDb;
   ImportValues& values = program.import;
-  const int mouseFlag = program.mouseFlag;
   for (;;) {
-    ClearMessageWindow(pc);
-    PrintAt(pc, kMessageTop, 1, "Utility Menu:");
-    pc.screen().printLine();
-    const std::string choice = AskMenu(pc, mouseFlag, kItems);
-    ClearMessageWindow(pc);
+    ClearMessageWindow(ui.pc);
+    PrintAt(ui.pc, kMessageTop, 1, "Utility Menu:");
+    ui.pc.screen().printLine();
+    const std::string choice = AskMenu(ui, kItems);
+    ClearMessageWindow(ui.pc);
     switch (FirstOf(choice)) {
       case 'Q':
         return;
       case 'O': {
         // The new settings take effect through a fresh start; the game in memory is lost.
-        if (!MayDropGame(pc, ctx, settings, mouseFlag)) break;
+        if (!MayDropGame(ui, ctx)) break;
         Settings edited = settings;
         edited.ownerName = ctx.game.ownerName;
-        OptionsScreen(pc, edited);
+        OptionsScreen(ui.pc, edited);
         throw RestartProgram{};
       }
       case 'B':
-        if (UtilityBoardDatabase(pc, ctx, settings, boardDb, mouseFlag)) return;
+        if (UtilityBoardDatabase(ui, ctx, settings, boardDb)) return;
         break;
       case 'A':
         if (values.directory.empty()) {
@@ -212,7 +210,7 @@ void UtilityMenu(Pc& pc, Program& program) {
           values.name = "Extract";
           values.extension = "DAT";
         }
-        ConvertAsciiFile(pc, mouseFlag, settings.displayMode, values);
+        ConvertAsciiFile(ui, values);
         break;
       default:
         break;
@@ -226,9 +224,9 @@ void DosShell(Pc& pc, const GameContext& ctx, Settings& settings) {
   BuildScreen(pc, ctx, settings);
 }
 
-void Statistics(Pc& pc, GameContext& ctx, Settings& settings, int mouseFlag) {
+void Statistics(const Ui& ui, GameContext& ctx, Settings& settings) {
   InStatisticsArea(ctx.game, [&] {
-    StatisticsAssembler(pc, ctx, settings, mouseFlag);
+    AssembleStatistics(ui, settings, ctx.game.ownerName);
     return false;
   });
 }

@@ -43,11 +43,9 @@ constexpr std::array<std::pair<int, int>, 5> kPaletteDefaults = {
     {{1, 4}, {2, 1}, {3, 63}, {5, 3}, {6, 6}}};
 
 // +1 for Up, -1 for Down, 0 for any other key.
-int ArrowStep(const std::string& key) {
-  if (key.size() == 2 && key[0] == '\0') {
-    if (key[1] == kScanUp) return 1;
-    if (key[1] == kScanDown) return -1;
-  }
+int ArrowStep(const KeyEvent& key) {
+  if (key.isExtended(kScanUp)) return 1;
+  if (key.isExtended(kScanDown)) return -1;
   return 0;
 }
 
@@ -67,14 +65,14 @@ template <typename Choice, size_t N>
 Choice ChooseByArrows(Pc& pc, int row, const char* label, const std::array<Choice, N>& choices,
                       Choice current) {
   int index = ChoiceIndex(choices, current);
-  std::string key;
+  KeyEvent key;
   do {
     pc.screen().locate(row, 4);
     pc.screen().print(label + std::string(NameOf(current)) + repeat(' ', 20));
-    key = ONEKEY(pc);
+    key = WaitKey(pc);
     index = WrapStep(index, ArrowStep(key), 1, static_cast<int>(N));
     current = choices[static_cast<size_t>(index - 1)];
-  } while (key != kEnterKeyString);
+  } while (!key.is(kCharEnter));
   return current;
 }
 
@@ -110,14 +108,14 @@ void EditColours(Pc& pc, Settings& settings) {
     int& value = settings.palette[static_cast<size_t>(colour.attribute)];
     screen.locate(23, 41);
     screen.print(std::string(colour.label) + (item == 0 ? "" : "  "));
-    std::string key;
+    KeyEvent key;
     do {
-      key = ONEKEY(pc);
+      key = WaitKey(pc);
       value = WrapStep(value, ArrowStep(key), colour.lo, colour.hi);
       screen.locate(23, 72);
       screen.print(numberText(value) + " ");
       pc.setPaletteEntry(colour.attribute, value);
-    } while (key != kEnterKeyString);
+    } while (!key.is(kCharEnter));
   }
 }
 

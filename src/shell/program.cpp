@@ -103,8 +103,8 @@ void StartUp(Pc& pc, Program& program, const std::string& argument,
   } catch (const PcError&) {
     // A directory that cannot be searched is reported when it is used.
   }
-  pc.channels().open(2, "SCRN:", OpenMode::Output);
-  pc.channels().open(3, "LPT1:", OpenMode::Output);
+  pc.channels().open(kChannelScreen, "SCRN:", OpenMode::Output);
+  pc.channels().open(kChannelPrinter, "LPT1:", OpenMode::Output);
   GameContext& ctx = program.ctx;
   program.picker.listingPattern = "*";
   ctx.gameName = "*";
@@ -135,12 +135,13 @@ std::string RescueGame(Pc& pc, const Program& program) {
 void RunProgram(Pc& pc, Program& program, const std::string& argument,
                 const std::optional<Settings>& settings) {
   Recovered(pc, program.settings, [&] { StartUp(pc, program, argument, settings); });
+  const Ui ui{pc, program.mouseFlag, program.settings.displayMode};
   bool closed = false;  // the window was closed: the next pass asks what Quit asks
   for (bool quit = false; !quit;) {
     try {
       Recovered(pc, program.settings, [&] {
         const bool asked = std::exchange(closed, false);
-        quit = asked ? QuitConfirmed(pc, program) : MainMenuPass(pc, program) == MenuOutcome::Quit;
+        quit = asked ? QuitConfirmed(ui, program) : MainMenuPass(ui, program) == MenuOutcome::Quit;
       });
     } catch (const CloseRequested&) {
       // Whatever was in progress is abandoned, as after an error; the game stays.

@@ -4,7 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "boarddb/board_db_memory.h"
+#include "files/picker_memory.h"
 #include "game/session.h"
+#include "import/import_values.h"
 #include "ui/pc/pc.h"
 
 namespace mdx {

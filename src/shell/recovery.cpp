@@ -19,11 +19,11 @@ void AbandonOperationFiles(Pc& pc) {
 
 void MainRecovery(Pc& pc, const Settings& settings, const PcError& error) {
   AbandonOperationFiles(pc);
-  ErrorReport(pc, settings.displayMode, error, FileErrorDetail(error));
+  ErrorReport(Ui{.pc = pc, .displayMode = settings.displayMode}, error, FileErrorDetail(error));
 }
 
 void DisplayFallback(Pc& pc, const Settings& settings, const PcError& error) {
-  ErrorReport(pc, settings.displayMode, error);
+  ErrorReport(Ui{.pc = pc, .displayMode = settings.displayMode}, error);
   // The report's pause leaves the cursor after its prompt: the notice gets a row of its own.
   pc.screen().locate(kMessageTop + 1, 1);
   pc.screen().printLine("Resetting mode to Monochrome.");
@@ -39,7 +39,7 @@ void DisplayFallback(Pc& pc, const Settings& settings, const PcError& error) {
   } catch (const PcError& writeError) {
     // The old file stays and the user learns why; the fresh start goes on in "Monochrome"
     // all the same.
-    ErrorReport(pc, settings.displayMode, writeError);
+    ErrorReport(Ui{.pc = pc, .displayMode = settings.displayMode}, writeError);
     restart.settings = fallback;
   }
   throw restart;

@@ -11,8 +11,6 @@ namespace mdx {
 
 namespace {
 
-constexpr int kSettingsChannel = 1;
-
 struct ModeName {
   DisplayMode mode;
   std::string_view name;
@@ -70,31 +68,31 @@ SettingsRead ReadSettingsFile(Channels& channels) {
   SettingsRead result{DefaultSettings(), 0};
   Settings& s = result.settings;
   try {
-    channels.open(kSettingsChannel, kSettingsFileName, OpenMode::Input);
-    s.gameDirectory = StoredDirectory(channels.readLine(kSettingsChannel));
-    s.ownerName = channels.readLine(kSettingsChannel);
-    const std::string mode = channels.readLine(kSettingsChannel);
+    channels.open(kChannelFile, kSettingsFileName, OpenMode::Input);
+    s.gameDirectory = StoredDirectory(channels.readLine(kChannelFile));
+    s.ownerName = channels.readLine(kChannelFile);
+    const std::string mode = channels.readLine(kChannelFile);
     s.displayMode = DisplayModeOfName(mode);
     result.displayModeAsWritten = mode == DisplayModeName(s.displayMode);
-    s.translation = channels.readLine(kSettingsChannel);
+    s.translation = channels.readLine(kChannelFile);
     if (!IsNotationName(s.translation)) s.translation = kNoTranslation;
-    for (auto& colour : s.palette) colour = static_cast<int>(channels.readNumber(kSettingsChannel));
+    for (auto& colour : s.palette) colour = static_cast<int>(channels.readNumber(kChannelFile));
   } catch (const PcError& error) {
     result.errorCode = error.code();
     result.errorLocation = error.location();
   }
-  channels.closeIfOpen(kSettingsChannel);
+  channels.closeIfOpen(kChannelFile);
   return result;
 }
 
 void WriteSettingsFile(Channels& channels, const Settings& settings) {
-  channels.open(kSettingsChannel, kSettingsFileName, OpenMode::Output);
-  channels.writeLine(kSettingsChannel, settings.gameDirectory);
-  channels.writeLine(kSettingsChannel, settings.ownerName);
-  channels.writeLine(kSettingsChannel, std::string(DisplayModeName(settings.displayMode)));
-  channels.writeLine(kSettingsChannel, settings.translation);
-  for (int colour : settings.palette) channels.writeNumberLine(kSettingsChannel, colour);
-  channels.close(kSettingsChannel);
+  channels.open(kChannelFile, kSettingsFileName, OpenMode::Output);
+  channels.writeLine(kChannelFile, settings.gameDirectory);
+  channels.writeLine(kChannelFile, settings.ownerName);
+  channels.writeLine(kChannelFile, std::string(DisplayModeName(settings.displayMode)));
+  channels.writeLine(kChannelFile, settings.translation);
+  for (int colour : settings.palette) channels.writeNumberLine(kChannelFile, colour);
+  channels.close(kChannelFile);
 }
 
 }  // namespace mdx

@@ -111,9 +111,9 @@ std::string TextInput(Pc& pc, const std::string& prompt) {
 }
 
 // One key or click after the prompt.
-std::string KeyAfter(Pc& pc, int mouseFlag, const std::string& prompt) {
-  Prompt(pc, prompt);
-  return ONEKEY2(pc, mouseFlag);
+std::string KeyAfter(const Ui& ui, const std::string& prompt) {
+  Prompt(ui.pc, prompt);
+  return ONEKEY2(ui);
 }
 
 // A rating shown after its label: Enter or Escape keeps it; a character starts typing a
@@ -123,12 +123,11 @@ std::string KeyAfter(Pc& pc, int mouseFlag, const std::string& prompt) {
 int RatingEntry(Pc& pc, const std::string& label, int value, int blanks) {
   Prompt(pc, label + numberText(value) + repeat(' ', blanks));
   const int column = std::min(kPromptColumn + Length(label), TextScreen::kCols);
-  const std::string key = ONEKEY(pc);
-  const auto first = static_cast<unsigned char>(key[0]);
-  if (first == kCharEnter || first == kCharEscape) return value;
+  const KeyEvent key = WaitKey(pc);
+  if (key.is(kCharEnter) || key.is(kCharEscape)) return value;
   WriteAt(pc, kPromptRow, column, repeat(' ', kEntryBlanks));
   pc.screen().locate(kPromptRow, column);
-  std::string text = key.size() == 1 && first >= 32 ? key : "";
+  std::string text = key.printable() ? key.text() : "";
   GETSTR(pc, text);
   const double entered = std::nearbyint(LeadingNumber(text));
   if (entered < kSmallest || entered > kLargest) {
@@ -138,57 +137,54 @@ int RatingEntry(Pc& pc, const std::string& label, int value, int blanks) {
   return static_cast<int>(entered);
 }
 
-void AskRatings(Pc& pc, int mouseFlag, Selection& selection, const std::string& owner) {
+void AskRatings(const Ui& ui, Selection& selection, const std::string& owner) {
   RatingLimits& r = selection.ratings;
-  r.ownerBase = RatingEntry(pc, owner + " base rating = ", r.ownerBase, kRatingBlanks);
-  r.ownerCeiling = RatingEntry(pc, owner + " ceiling rating = ", r.ownerCeiling, kRatingBlanks);
-  r.opponentBase = RatingEntry(pc, "Opponent's base rating = ", r.opponentBase, kRatingBlanks);
+  r.ownerBase = RatingEntry(ui.pc, owner + " base rating = ", r.ownerBase, kRatingBlanks);
+  r.ownerCeiling = RatingEntry(ui.pc, owner + " ceiling rating = ", r.ownerCeiling, kRatingBlanks);
+  r.opponentBase = RatingEntry(ui.pc, "Opponent's base rating = ", r.opponentBase, kRatingBlanks);
   r.opponentCeiling =
-      RatingEntry(pc, "Opponent's ceiling rating = ", r.opponentCeiling, kRatingBlanks);
-  const std::string key = KeyAfter(pc, mouseFlag, "Ratings difference <(A)ll>, (H)igher, (L)ower");
+      RatingEntry(ui.pc, "Opponent's ceiling rating = ", r.opponentCeiling, kRatingBlanks);
+  const std::string key = KeyAfter(ui, "Ratings difference <(A)ll>, (H)igher, (L)ower");
   std::string& direction = selection.criteria[kSlotRatings];
   direction = Answer(key, kDirectionAnswers, "All");
-  r.minDifference = RatingEntry(pc, direction + " : " + " Miniumum rating difference ",
+  r.minDifference = RatingEntry(ui.pc, direction + " : " + " Miniumum rating difference ",
                                 r.minDifference, kDifferenceBlanks);
-  r.maxDifference = RatingEntry(pc, direction + " : " + " Maximum rating difference ",
+  r.maxDifference = RatingEntry(ui.pc, direction + " : " + " Maximum rating difference ",
                                 r.maxDifference, kDifferenceBlanks);
   OrderRatingLimits(r);
 }
 
 // Asks the value of a specifier just turned on.
-void AskValue(Pc& pc, int mouseFlag, Selection& selection, SpecifierBit bit,
-              const std::string& owner) {
+void AskValue(const Ui& ui, Selection& selection, SpecifierBit bit, const std::string& owner) {
   SearchCriteria& c = selection.criteria;
   switch (bit) {
     case kSpecTournament:
-      c[kSlotTournament] = upperCase(TextInput(pc, "Tournament = "));
+      c[kSlotTournament] = upperCase(TextInput(ui.pc, "Tournament = "));
       break;
     case kSpecScore: {
-      const std::string key =
-          KeyAfter(pc, mouseFlag, "Search for Wins/Draws/Losses/Active/<Complete>");
+      const std::string key = KeyAfter(ui, "Search for Wins/Draws/Losses/Active/<Complete>");
       c[kSlotScore] = Answer(key, kScoreAnswers, "All");
       break;
     }
     case kSpecOpening:
-      c[kSlotOpening] = upperCase(TextInput(pc, "Opening = "));
+      c[kSlotOpening] = upperCase(TextInput(ui.pc, "Opening = "));
       break;
     case kSpecColor:
-      c[kSlotColor] = upperCase(KeyAfter(pc, mouseFlag, "Search for <(W)hite>/(B)lack =")) == "B"
-                          ? "Black"
-                          : "White";
+      c[kSlotColor] =
+          upperCase(KeyAfter(ui, "Search for <(W)hite>/(B)lack =")) == "B" ? "Black" : "White";
       break;
     case kSpecPlayer:
-      c[kSlotOpponent] = upperCase(TextInput(pc, "Opponent = "));
+      c[kSlotOpponent] = upperCase(TextInput(ui.pc, "Opponent = "));
       SetOpponentPattern(selection.namePattern, c[kSlotOpponent]);
       break;
     case kSpecDate:
-      SetDatePattern(selection.namePattern, TextInput(pc, "Date = "));
+      SetDatePattern(selection.namePattern, TextInput(ui.pc, "Date = "));
       break;
     case kSpecRatings:
-      AskRatings(pc, mouseFlag, selection, owner);
+      AskRatings(ui, selection, owner);
       break;
     case kSpecOwner:
-      c[kSlotOwner] = upperCase(TextInput(pc, "Owner = "));
+      c[kSlotOwner] = upperCase(TextInput(ui.pc, "Owner = "));
       break;
   }
 }
@@ -212,43 +208,44 @@ void DrawSelection(Pc& pc, const Selection& selection, const ScreenColours& colo
 
 // The directory and pattern, then the confirmation with the criteria shown; true when
 // the search is to run. A cancelled name prompt runs none.
-bool ConfirmSearch(Pc& pc, int mouseFlag, Settings& settings, Selection& selection,
+bool ConfirmSearch(const Ui& ui, Settings& settings, Selection& selection,
                    const std::string& owner) {
-  ClearMessageWindow(pc);
-  pc.screen().printLine("Statistics directory " + ShownName(settings.gameDirectory));
+  ClearMessageWindow(ui.pc);
+  ui.pc.screen().printLine("Statistics directory " + ShownName(settings.gameDirectory));
   const FileSpec picked =
-      DOSFILES(pc, mouseFlag, FileSpec{settings.gameDirectory, selection.namePattern, "GAM"});
+      DOSFILES(ui, FileSpec{settings.gameDirectory, selection.namePattern, "GAM"});
   if (picked.cancelled()) return false;
   settings.gameDirectory = picked.directory;
   selection.namePattern = picked.name;
 
-  ClearMessageWindow(pc);
-  pc.screen().printLine("Searching algorithms for " +
-                        ShownName(settings.gameDirectory + selection.namePattern + ".GAM") +
-                        " (<Yes>/No)");
+  ClearMessageWindow(ui.pc);
+  ui.pc.screen().printLine("Searching algorithms for " +
+                           ShownName(settings.gameDirectory + selection.namePattern + ".GAM") +
+                           " (<Yes>/No)");
   for (const CriterionLine& line : kCriterionLines) {
     const std::string& text = selection.criteria[static_cast<size_t>(line.slot)];
-    if (!text.empty()) WriteAt(pc, line.row, line.column, line.label + text);
+    if (!text.empty()) WriteAt(ui.pc, line.row, line.column, line.label + text);
   }
-  if (!selection.criteria[kSlotRatings].empty()) WriteAt(pc, 24, 1, RatingsLine(owner, selection));
-  const std::string key = ONEKEY2(pc, mouseFlag);
+  if (!selection.criteria[kSlotRatings].empty())
+    WriteAt(ui.pc, 24, 1, RatingsLine(owner, selection));
+  const std::string key = ONEKEY2(ui);
   return key != "N" && key != "n";
 }
 
 }  // namespace
 
-void AssembleStatistics(Pc& pc, int mouseFlag, Settings& settings, const std::string& owner) {
+void AssembleStatistics(const Ui& ui, Settings& settings, const std::string& owner) {
   const ScreenColours colours = ColoursFor(settings.displayMode);
   Selection selection;
   for (;;) {
-    DrawSelection(pc, selection, colours);
-    ApplyColours(pc, colours.prompt);
-    const std::string key = ONEKEY2(pc, mouseFlag);
-    WriteAt(pc, kPromptRow, kPromptColumn, repeat(' ', kStatusBlanks));
+    DrawSelection(ui.pc, selection, colours);
+    ApplyColours(ui.pc, colours.prompt);
+    const std::string key = ONEKEY2(ui);
+    WriteAt(ui.pc, kPromptRow, kPromptColumn, repeat(' ', kStatusBlanks));
     if (IsKey(key, "0XxQq")) return;
     if (IsKey(key, "Gg")) {
-      if (ConfirmSearch(pc, mouseFlag, settings, selection, owner))
-        RunStatsSearch(pc, mouseFlag, settings.gameDirectory, selection, owner);
+      if (ConfirmSearch(ui, settings, selection, owner))
+        RunStatsSearch(ui, settings.gameDirectory, selection, owner);
       continue;
     }
     if (IsKey(key, "1Aa")) {
@@ -257,7 +254,7 @@ void AssembleStatistics(Pc& pc, int mouseFlag, Settings& settings, const std::st
     }
     for (const SpecifierKey& s : kSpecifiers) {
       if (key.size() == 1 && (key[0] == s.digit || upperChar(key[0]) == s.letter)) {
-        if (ToggleSpecifier(selection, s.bit)) AskValue(pc, mouseFlag, selection, s.bit, owner);
+        if (ToggleSpecifier(selection, s.bit)) AskValue(ui, selection, s.bit, owner);
         break;
       }
     }

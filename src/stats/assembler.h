@@ -6,6 +6,7 @@
 
 #include "game/session.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -13,6 +14,6 @@ namespace mdx {
 // starts empty and lasts until then. A directory given at a search's name prompt becomes
 // settings.gameDirectory. `owner` is the owner line of the game in memory, which the
 // ratings entries and the ratings line name. Failures leave as PcError.
-void AssembleStatistics(Pc& pc, int mouseFlag, Settings& settings, const std::string& owner);
+void AssembleStatistics(const Ui& ui, Settings& settings, const std::string& owner);
 
 }  // namespace mdx

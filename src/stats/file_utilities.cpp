@@ -33,9 +33,9 @@ void Title(Pc& pc, const std::string& title, const std::string& directory) {
 
 // The game picker for a listing: the directory and pattern it gives are kept. False when
 // the user cancelled.
-bool PickListing(Pc& pc, int mouseFlag, Settings& settings, PickerMemory& memory) {
+bool PickListing(const Ui& ui, Settings& settings, PickerMemory& memory) {
   const FileSpec picked =
-      PICKGAME(pc, mouseFlag, FileSpec{settings.gameDirectory, memory.listingPattern, "GAM"});
+      PICKGAME(ui, FileSpec{settings.gameDirectory, memory.listingPattern, "GAM"});
   if (picked.cancelled()) return false;
   settings.gameDirectory = picked.directory;
   memory.listingPattern = picked.name;
@@ -59,22 +59,22 @@ std::string BaseName(const std::string& name) {
 
 }  // namespace
 
-void DirectoryUtility(Pc& pc, int mouseFlag, Settings& settings, PickerMemory& memory) {
-  PrinterJob job(pc);
-  Title(pc, "Directory Utility: ", settings.gameDirectory);
-  if (!PickListing(pc, mouseFlag, settings, memory)) return;
+void DirectoryUtility(const Ui& ui, Settings& settings, PickerMemory& memory) {
+  PrinterJob job(ui.pc);
+  Title(ui.pc, "Directory Utility: ", settings.gameDirectory);
+  if (!PickListing(ui, settings, memory)) return;
   const std::string searched = Searched(settings, memory);
-  ClearMessageWindow(pc);
-  pc.screen().printLine("Directory of " + ShownName(searched));
+  ClearMessageWindow(ui.pc);
+  ui.pc.screen().printLine("Directory of " + ShownName(searched));
   const std::optional<int> channel =
-      ChooseOutput(pc, mouseFlag, settings.gameDirectory, "DIRECT", kListingExtension);
+      ChooseOutput(ui, settings.gameDirectory, "DIRECT", kListingExtension);
   if (!channel) return;
-  ReportWriter out(pc, *channel);
+  ReportWriter out(ui.pc, *channel);
 
   // Two names a line, at columns 1 and 40; a name after a pause starts a new line.
   int count = 0;
   bool broken = false;
-  for (const FoundFile& file : pc.dos().find(searched, 0)) {
+  for (const FoundFile& file : ui.pc.dos().find(searched, 0)) {
     if (count % 2 == 0) {
       out.tab(1);
       out.text(NameField(file.name));
@@ -85,7 +85,7 @@ void DirectoryUtility(Pc& pc, int mouseFlag, Settings& settings, PickerMemory& m
     ++count;
     if (out.onScreen() && count % kNamesPerPause == 0) {
       out.text("(B)reak or ");
-      if (upperCase(PAUSE2(pc, mouseFlag)) == "B") {
+      if (upperCase(PAUSE2(ui)) == "B") {
         broken = true;
         break;
       }
@@ -95,71 +95,69 @@ void DirectoryUtility(Pc& pc, int mouseFlag, Settings& settings, PickerMemory& m
     if (!broken) {
       out.line();
       out.text("Directory end. ");
-      PAUSE2(pc, mouseFlag);
+      PAUSE2(ui);
     }
   } else if (count % 2 == 1) {
     out.line();  // every line of a listing ends, a last name alone too
   }
   if (*channel == kChannelPrinter) out.text("\f");
-  pc.channels().closeIfOpen(kChannelFile);
+  ui.pc.channels().closeIfOpen(kChannelFile);
   job.send();
 }
 
-std::optional<RecalledGame> HeadingListing(Pc& pc, int mouseFlag, Settings& settings,
-                                           PickerMemory& memory) {
-  PrinterJob job(pc);
-  Title(pc, "List Game Headings Utility: ", settings.gameDirectory);
-  if (!PickListing(pc, mouseFlag, settings, memory)) return std::nullopt;
+std::optional<RecalledGame> HeadingListing(const Ui& ui, Settings& settings, PickerMemory& memory) {
+  PrinterJob job(ui.pc);
+  Title(ui.pc, "List Game Headings Utility: ", settings.gameDirectory);
+  if (!PickListing(ui, settings, memory)) return std::nullopt;
   const std::string searched = Searched(settings, memory);
-  ClearMessageWindow(pc);
-  pc.screen().printLine("Headings for " + ShownName(searched));
+  ClearMessageWindow(ui.pc);
+  ui.pc.screen().printLine("Headings for " + ShownName(searched));
   const std::optional<int> channel =
-      ChooseOutput(pc, mouseFlag, settings.gameDirectory, "HEADINGS", kListingExtension);
+      ChooseOutput(ui, settings.gameDirectory, "HEADINGS", kListingExtension);
   if (!channel) return std::nullopt;
-  ReportWriter out(pc, *channel);
+  ReportWriter out(ui.pc, *channel);
 
   std::optional<RecalledGame> recalled;
   GameRecord listed;  // the heading block's game
-  for (const FoundFile& file : pc.dos().find(searched, 0)) {
+  for (const FoundFile& file : ui.pc.dos().find(searched, 0)) {
     const std::string path = settings.gameDirectory + file.name;
     if (*channel == kChannelFile)
-      WriteAt(pc, kMessageBottom, 1, "Reading heading for " + ShownName(path) + repeat(' ', 10));
-    SetHeadings(listed, ReadGameHeadings(pc.dos(), file, path));
+      WriteAt(ui.pc, kMessageBottom, 1, "Reading heading for " + ShownName(path) + repeat(' ', 10));
+    SetHeadings(listed, ReadGameHeadings(ui.pc.dos(), file, path));
     PrintHeader(out, listed);
     if (!out.onScreen()) {
       out.line(std::string(kHeadingSeparator, '-'));
       continue;
     }
     out.text("(B)reak, (R)ecall, or ");
-    const std::string reply = upperCase(PAUSE2(pc, mouseFlag));
+    const std::string reply = upperCase(PAUSE2(ui));
     if (reply == "B") break;
     if (reply == "R") {
       recalled = RecalledGame{BaseName(file.name), path};
       break;
     }
   }
-  pc.channels().closeIfOpen(kChannelFile);
+  ui.pc.channels().closeIfOpen(kChannelFile);
   job.send();
   return recalled;
 }
 
-void PurgeUtility(Pc& pc, int mouseFlag, const Settings& settings, const std::string& gameName) {
-  Title(pc, "Purge Game Utility: ", settings.gameDirectory);
+void PurgeUtility(const Ui& ui, const Settings& settings, const std::string& gameName) {
+  Title(ui.pc, "Purge Game Utility: ", settings.gameDirectory);
   // The picker works on copies: the game directory and name stay as they are.
-  const FileSpec picked =
-      PICKGAME(pc, mouseFlag, FileSpec{settings.gameDirectory, gameName, "GAM"});
+  const FileSpec picked = PICKGAME(ui, FileSpec{settings.gameDirectory, gameName, "GAM"});
   if (picked.cancelled()) return;
-  std::vector<FoundFile> found = pc.dos().find(picked.directory + picked.name + ".GAM", 0);
+  std::vector<FoundFile> found = ui.pc.dos().find(picked.directory + picked.name + ".GAM", 0);
   if (found.size() > kMaxPurgeFiles) found.resize(kMaxPurgeFiles);
 
-  ReportWriter out(pc, kChannelScreen);
+  ReportWriter out(ui.pc, kChannelScreen);
   GameRecord listed;  // the heading block's game
   for (auto file = found.rbegin(); file != found.rend(); ++file) {
     const std::string path = picked.directory + file->name;
-    SetHeadings(listed, ReadGameHeadings(pc.dos(), *file, path));
+    SetHeadings(listed, ReadGameHeadings(ui.pc.dos(), *file, path));
     PrintHeader(out, listed);
     out.text("Delete " + ShownName(path) + " (Yes/<No>)");
-    if (upperCase(ONEKEY2(pc, mouseFlag)) == "Y") PURGE(pc.dos(), path);
+    if (upperCase(ONEKEY2(ui)) == "Y") PURGE(ui.pc.dos(), path);
   }
 }
 

@@ -12,15 +12,17 @@
 #include <optional>
 #include <string>
 
+#include "files/picker_memory.h"
 #include "game/session.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
 // File > Dir.: the names of the games matching the remembered pattern, to the screen
 // (pausing after every tenth name), the printer or "DIRECT.LST". The directory and
 // pattern given at the picker become the game directory and the remembered pattern.
-void DirectoryUtility(Pc& pc, int mouseFlag, Settings& settings, PickerMemory& memory);
+void DirectoryUtility(const Ui& ui, Settings& settings, PickerMemory& memory);
 
 // The game the user recalled at a heading listing's pause.
 struct RecalledGame {
@@ -31,8 +33,7 @@ struct RecalledGame {
 // File > Headings: the heading block of each matching game, to the screen (pausing after
 // each, where "B" breaks off and "R" recalls the game just shown), the printer or
 // "HEADINGS.LST". Directory and pattern are taken and kept as by "Dir.".
-std::optional<RecalledGame> HeadingListing(Pc& pc, int mouseFlag, Settings& settings,
-                                           PickerMemory& memory);
+std::optional<RecalledGame> HeadingListing(const Ui& ui, Settings& settings, PickerMemory& memory);
 
 // The most files Purge gathers and offers.
 inline constexpr size_t kMaxPurgeFiles = 500;
@@ -40,7 +41,7 @@ inline constexpr size_t kMaxPurgeFiles = 500;
 // File > Purge: the picker proposes the game in memory by its name (all games for "*")
 // in the game directory, on copies of them; the matching files are offered last found
 // first, each with its heading block and "Delete ... (Yes/<No>)".
-void PurgeUtility(Pc& pc, int mouseFlag, const Settings& settings, const std::string& gameName);
+void PurgeUtility(const Ui& ui, const Settings& settings, const std::string& gameName);
 
 // Deletes the file of exactly this path (no pattern, no other letter case) if it is
 // there and is an ordinary file: nothing happens to a read-only or hidden file, a

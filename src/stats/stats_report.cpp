@@ -17,7 +17,7 @@ void Separator(ReportWriter& out) { out.line(std::string(kSeparatorLength, '-'))
 
 // On the screen, waits for a key or a click.
 void Wait(ReportWriter& out, int mouseFlag) {
-  if (out.onScreen()) ONEKEY2(out.pc(), mouseFlag);
+  if (out.onScreen()) ONEKEY2(Ui{out.pc(), mouseFlag});
 }
 
 void BothSides(ReportWriter& out, const ResultCounts& counts) {

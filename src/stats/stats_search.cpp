@@ -21,9 +21,9 @@ constexpr int kSeparatorLength = 80;
 bool IsBreak(const std::string& key) { return key == "B" || key == "b"; }
 
 // A question at (row, column) answered by one key or click; true for "Y" or "y".
-bool AskYes(Pc& pc, int mouseFlag, int row, int column, const char* question) {
-  PrintAt(pc, row, column, question);
-  const std::string key = ONEKEY2(pc, mouseFlag);
+bool AskYes(const Ui& ui, int row, int column, const char* question) {
+  PrintAt(ui.pc, row, column, question);
+  const std::string key = ONEKEY2(ui);
   return key == "Y" || key == "y";
 }
 
@@ -34,30 +34,30 @@ struct ListOptions {
 
 }  // namespace
 
-void RunStatsSearch(Pc& pc, int mouseFlag, const std::string& directory, const Selection& selection,
+void RunStatsSearch(const Ui& ui, const std::string& directory, const Selection& selection,
                     const std::string& owner) {
-  TextScreen& screen = pc.screen();
-  PrinterJob job(pc);
-  ClearMessageWindow(pc);
+  TextScreen& screen = ui.pc.screen();
+  PrinterJob job(ui.pc);
+  ClearMessageWindow(ui.pc);
   screen.print("Results");
   // The report file's directory is asked on a copy: it never becomes the game directory.
-  const std::optional<int> channel = ChooseOutput(pc, mouseFlag, directory, "Stats", "LST");
+  const std::optional<int> channel = ChooseOutput(ui, directory, "Stats", "LST");
   if (!channel) return;
-  ReportWriter out(pc, *channel);
+  ReportWriter out(ui.pc, *channel);
   ListOptions list;
-  list.fileNames = AskYes(pc, mouseFlag, 24, 1, "List filenames (Yes/<No>)");
-  list.headings = AskYes(pc, mouseFlag, 24, 40, "List headings (Yes/<No>)");
+  list.fileNames = AskYes(ui, 24, 1, "List filenames (Yes/<No>)");
+  list.headings = AskYes(ui, 24, 40, "List headings (Yes/<No>)");
 
-  ClearMessageWindow(pc);
+  ClearMessageWindow(ui.pc);
   screen.printLine("Clearing all prior statistics");
   Tally tally;
   const std::string searched = directory + selection.namePattern + ".GAM";
   screen.printLine("Assembling " + ShownName(searched));
 
   GameRecord listed;  // the heading block's game
-  for (const FoundFile& file : pc.dos().find(searched, 0)) {
+  for (const FoundFile& file : ui.pc.dos().find(searched, 0)) {
     const std::string path = directory + file.name;
-    const GameHeadings game = ReadGameHeadings(pc.dos(), file, path);
+    const GameHeadings game = ReadGameHeadings(ui.pc.dos(), file, path);
     if (!PassesCriteria(selection, game)) continue;
     if (list.fileNames) out.line("Filename = " + ShownName(path));
     bool stop = false;
@@ -66,8 +66,8 @@ void RunStatsSearch(Pc& pc, int mouseFlag, const std::string& directory, const S
       PrintHeader(out, listed);
       if (out.onScreen()) {
         out.text("(B)reak or ");
-        stop = IsBreak(PAUSE2(pc, mouseFlag));
-        ClearMessageWindow(pc);
+        stop = IsBreak(PAUSE2(ui));
+        ClearMessageWindow(ui.pc);
       } else {
         out.line(std::string(kSeparatorLength, '-'));
       }
@@ -80,11 +80,11 @@ void RunStatsSearch(Pc& pc, int mouseFlag, const std::string& directory, const S
   // Progress on the screen whatever the destination.
   screen.printLine("End of search!");
   screen.print("(B)reak or ");
-  if (!IsBreak(PAUSE2(pc, mouseFlag))) {
-    WriteStatsReport(out, mouseFlag, searched, selection, owner, tally);
+  if (!IsBreak(PAUSE2(ui))) {
+    WriteStatsReport(out, ui.mouseFlag, searched, selection, owner, tally);
   }
-  ClearMessageWindow(pc);
-  pc.channels().closeIfOpen(kChannelFile);
+  ClearMessageWindow(ui.pc);
+  ui.pc.channels().closeIfOpen(kChannelFile);
   job.send();
 }
 

@@ -7,6 +7,7 @@
 
 #include "stats/selection.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -16,7 +17,7 @@ namespace mdx {
 // went to the printer is then sent as one job. Failures leave as PcError (GameFileError
 // naming the file for a game file that could not be read), the report file and the
 // printer job dropped.
-void RunStatsSearch(Pc& pc, int mouseFlag, const std::string& directory, const Selection& selection,
+void RunStatsSearch(const Ui& ui, const std::string& directory, const Selection& selection,
                     const std::string& owner);
 
 }  // namespace mdx

@@ -329,13 +329,13 @@ bool GoesOnPastTheRows(std::string_view text, int first) {
   return !LayOutText(text, first).tail.empty();
 }
 
-std::string SCRNEDIT(Pc& pc, int mouseFlag, std::string_view text) {
-  ScreenTextEditor editor(pc, text);
+std::string SCRNEDIT(const Ui& ui, std::string_view text) {
+  ScreenTextEditor editor(ui.pc, text);
   for (;;) {
     editor.prepare();
-    if (mouseFlag != 0) ShowMouse(pc);
-    const KeyMouse input = WaitKeyMouse(pc, mouseFlag);
-    if (mouseFlag != 0) HideMouse(pc);
+    if (ui.mouseFlag != 0) ShowMouse(ui.pc);
+    const KeyMouse input = WaitKeyMouse(ui);
+    if (ui.mouseFlag != 0) HideMouse(ui.pc);
     if (editor.handle(input)) return editor.result();
   }
 }

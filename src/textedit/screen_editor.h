@@ -12,6 +12,7 @@
 #include "textedit/text_rows.h"
 #include "ui/input.h"
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -74,6 +75,6 @@ bool GoesOnPastTheRows(std::string_view text, int first);
 
 // Edits the text from the cursor's row; mouseFlag 0 takes no clicks. The pointer is shown
 // while a key is awaited. Returns the edited text (see ScreenTextEditor::result).
-std::string SCRNEDIT(Pc& pc, int mouseFlag, std::string_view text);
+std::string SCRNEDIT(const Ui& ui, std::string_view text);
 
 }  // namespace mdx

@@ -2,23 +2,17 @@
 
 #include <optional>
 
+#include "base/floor_div.h"
 #include "ui/screen_write.h"
 
 namespace mdx {
 
-namespace {
-
-// The key string of a key press: one character, or character 0 and the extended code.
 std::string KeyString(const KeyEvent& key) {
-  if (key.character == 0) return std::string{'\0', static_cast<char>(key.scan)};
-  return std::string(1, static_cast<char>(key.character));
+  if (key.extended()) return std::string{'\0', static_cast<char>(key.scan)};
+  return key.text();
 }
 
-int FloorDiv(int a, int b) {
-  int q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
-}
+namespace {
 
 // How a video mode divides driver coordinates into text cells: y / (rowNum / rowDen) and
 // x / colDiv. A mode missing from the table leaves the coordinates as they are.
@@ -42,53 +36,44 @@ std::optional<CellGrid> GridOf(int mode) {
 
 }  // namespace
 
-void AwaitKeyMouse(Pc& pc, int mouseFlag) {
-  if (mouseFlag != 0) {
-    pc.waitInput();
+void AwaitKeyMouse(const Ui& ui) {
+  if (ui.mouseFlag != 0) {
+    ui.pc.waitInput();
     return;
   }
-  while (pc.keyboard().empty()) {
-    pc.mouse().takeLeftPresses();
-    pc.mouse().takeRightPresses();
-    pc.waitInput();
+  while (ui.pc.keyboard().empty()) {
+    ui.pc.mouse().takeLeftPresses();
+    ui.pc.mouse().takeRightPresses();
+    ui.pc.waitInput();
   }
 }
 
-std::string ReadKey(Pc& pc) {
+std::optional<KeyEvent> ReadKey(Pc& pc) {
   pc.lookInput();
-  if (auto key = pc.keyboard().pop()) return KeyString(*key);
-  return {};
+  return pc.keyboard().pop();
 }
 
-KeyMouse PollKeyMouse(Pc& pc, int mouseFlag) {
-  pc.lookInput();
+KeyMouse PollKeyMouse(const Ui& ui) {
+  ui.pc.lookInput();
   KeyMouse result;
-  if (auto key = pc.keyboard().pop()) {
-    result.character = key->character;
-    result.scan = key->scan;
-  }
-  if (mouseFlag != 0) {
-    result.leftPresses = pc.mouse().takeLeftPresses();
-    result.rightPresses = pc.mouse().takeRightPresses();
+  if (auto key = ui.pc.keyboard().pop()) result.KeyEvent::operator=(*key);
+  if (ui.mouseFlag != 0) {
+    result.leftPresses = ui.pc.mouse().takeLeftPresses();
+    result.rightPresses = ui.pc.mouse().takeRightPresses();
   }
   return result;
 }
 
-KeyMouse WaitKeyMouse(Pc& pc, int mouseFlag) {
+KeyMouse WaitKeyMouse(const Ui& ui) {
   for (;;) {
-    if (auto key = pc.keyboard().pop()) {
+    if (auto key = ui.pc.keyboard().pop()) return {*key};
+    if (ui.mouseFlag != 0) {
       KeyMouse result;
-      result.character = key->character;
-      result.scan = key->scan;
-      return result;
-    }
-    if (mouseFlag != 0) {
-      KeyMouse result;
-      result.leftPresses = pc.mouse().takeLeftPresses();
-      result.rightPresses = pc.mouse().takeRightPresses();
+      result.leftPresses = ui.pc.mouse().takeLeftPresses();
+      result.rightPresses = ui.pc.mouse().takeRightPresses();
       if (result.click()) return result;
     }
-    AwaitKeyMouse(pc, mouseFlag);
+    AwaitKeyMouse(ui);
   }
 }
 
@@ -125,24 +110,25 @@ TextCell MouseCell(Pc& pc) {
   return {row, col};
 }
 
-std::string ONEKEY(Pc& pc) {
+KeyEvent WaitKey(Pc& pc) {
   for (;;) {
-    std::string key = ReadKey(pc);
-    if (!key.empty()) return key;
-    AwaitKeyMouse(pc, 0);
+    if (std::optional<KeyEvent> key = ReadKey(pc)) return *key;
+    AwaitKeyMouse(Ui{pc, 0});
   }
 }
 
-std::string ONEKEY2(Pc& pc, int mouseFlag) {
-  if (mouseFlag != 0) ShowMouse(pc);
-  const KeyMouse input = WaitKeyMouse(pc, mouseFlag);
-  if (mouseFlag != 0) HideMouse(pc);
+std::string ONEKEY(Pc& pc) { return KeyString(WaitKey(pc)); }
+
+std::string ONEKEY2(const Ui& ui) {
+  if (ui.mouseFlag != 0) ShowMouse(ui.pc);
+  const KeyMouse input = WaitKeyMouse(ui);
+  if (ui.mouseFlag != 0) HideMouse(ui.pc);
   if (input.click()) {
-    const TextCell cell = MouseCell(pc);
-    const int ch = ReadScreenChar(pc, cell.row, cell.col);
+    const TextCell cell = MouseCell(ui.pc);
+    const int ch = ReadScreenChar(ui.pc, cell.row, cell.col);
     return std::string(1, ch == 0 ? ' ' : static_cast<char>(ch));
   }
-  return std::string(1, static_cast<char>(input.character));
+  return input.text();
 }
 
 namespace {
@@ -163,10 +149,10 @@ std::string PAUSE(Pc& pc) {
   return ONEKEY(pc);
 }
 
-std::string PAUSE2(Pc& pc, int mouseFlag) {
-  PrintPrompt(pc, mouseFlag != 0 ? "Press any key or click a mouse button to continue"
-                                 : "Press any key to continue");
-  return ONEKEY2(pc, mouseFlag);
+std::string PAUSE2(const Ui& ui) {
+  PrintPrompt(ui.pc, ui.mouseFlag != 0 ? "Press any key or click a mouse button to continue"
+                                       : "Press any key to continue");
+  return ONEKEY2(ui);
 }
 
 void GETSTR(Pc& pc, std::string& text) {
@@ -177,10 +163,9 @@ void GETSTR(Pc& pc, std::string& text) {
   // The first key: Enter alone keeps the text empty and writes nothing. A key that is not a
   // character (Escape, an arrow) is ignored here as it is while typing.
   while (text.empty()) {
-    const std::string key = ONEKEY(pc);
-    const auto c = static_cast<unsigned char>(key[0]);
-    if (c == kCharEnter) return;
-    if (c >= 32) text = key;
+    const KeyEvent key = WaitKey(pc);
+    if (key.is(kCharEnter)) return;
+    if (key.printable()) text = key.text();
   }
 
   WriteAt(pc, fieldRow, fieldCol, text);
@@ -191,10 +176,9 @@ void GETSTR(Pc& pc, std::string& text) {
 
   for (;;) {
     WriteAt(pc, row, col, "_");
-    const std::string key = ONEKEY(pc);
-    const auto c = static_cast<unsigned char>(key[0]);
-    if (c == kCharEnter) break;
-    if (c == kCharBackspace) {
+    const KeyEvent key = WaitKey(pc);
+    if (key.is(kCharEnter)) break;
+    if (key.is(kCharBackspace)) {
       if (!text.empty()) text.pop_back();
       --col;
       if (col < 1 && row > fieldRow) {
@@ -210,11 +194,11 @@ void GETSTR(Pc& pc, std::string& text) {
       } else if (row < lastRow) {
         WriteAt(pc, row + 1, 1, " ");
       }
-    } else if (c >= 32) {
+    } else if (key.printable()) {
       // At the last column of the screen's last row there is no room for more.
       if (col > TextScreen::kCols) continue;
-      WriteAt(pc, row, col, key);
-      text += key;
+      WriteAt(pc, row, col, key.text());
+      text += key.text();
       ++col;
       if (col > TextScreen::kCols && row < lastRow) {
         ++row;

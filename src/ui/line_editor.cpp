@@ -65,14 +65,14 @@ LineEditResult EDITLIN2(Pc& pc, const std::string& initial) {
   for (;;) {
     const int saved = ReadScreenChar(pc, row, cursor);
     WriteCharAt(pc, row, cursor, insert ? kInsertMark : kOverwriteMark);
-    const std::string key = ONEKEY(pc);
+    const KeyEvent key = WaitKey(pc);
     WriteCharAt(pc, row, cursor, static_cast<unsigned char>(saved));
 
     // n: the number of text positions left of the cursor.
     const auto n = static_cast<size_t>(cursor - start);
     bool finished = false;
-    if (key.size() == 2 && key[0] == '\0') {
-      switch (key[1]) {
+    if (key.extended()) {
+      switch (key.scan) {
         case kScanLeft:
           --cursor;
           break;
@@ -98,11 +98,11 @@ LineEditResult EDITLIN2(Pc& pc, const std::string& initial) {
           end = std::max(end - 1, start);
           break;
         default:
-          if (static_cast<unsigned char>(key[1]) == kScanUntypable) pc.beep();
+          if (key.scan == kScanUntypable) pc.beep();
           break;
       }
     } else {
-      const auto c = static_cast<unsigned char>(key[0]);
+      const uint8_t c = key.character;
       if (c == kCharBackspace) {
         if (cursor > start) {
           if (n <= text.size()) text.erase(text.begin() + static_cast<long>(n - 1));
@@ -118,15 +118,15 @@ LineEditResult EDITLIN2(Pc& pc, const std::string& initial) {
         // Typed past the end of the text, the character is appended with no blanks between.
         const size_t at = std::min(n, text.size());
         if (insert) {
-          text.insert(text.begin() + static_cast<long>(at), key.substr(0, 1));
+          text.insert(text.begin() + static_cast<long>(at), key.text());
           WriteAt(pc, row, cursor, From(text, at));
         } else {
           if (at < text.size()) {
-            text[at] = key.substr(0, 1);
+            text[at] = key.text();
           } else {
-            text.push_back(key.substr(0, 1));
+            text.push_back(key.text());
           }
-          WriteAt(pc, row, cursor, key);
+          WriteAt(pc, row, cursor, key.text());
         }
         cursor = std::min(cursor + 1, kLastCol);
       }

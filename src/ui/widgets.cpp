@@ -42,19 +42,19 @@ void DrawFrame(Pc& pc, int left, int right, int top, int bottom, const FrameChar
 
 // The menu bar of MENUS7 and MAINMENU; with mainMenu the clicks above the bar open the
 // Edit menu's Game ("EG") and Append ("EA") commands.
-std::string MenuBar(Pc& pc, int mouseFlag, const MenuItems& items, bool mainMenu) {
-  TextScreen& screen = pc.screen();
+std::string MenuBar(const Ui& ui, const MenuItems& items, bool mainMenu) {
+  TextScreen& screen = ui.pc.screen();
   const int barRow = screen.row();
   int highlight = 3;
   std::string choice;
 
   std::array<std::string, 9> keyLetters;
   int lastCol = 3;
-  WriteAt(pc, barRow, 1, repeat(' ', TextScreen::kCols));
+  WriteAt(ui.pc, barRow, 1, repeat(' ', TextScreen::kCols));
   for (size_t i = 1; i <= 8 && !items[i].empty(); ++i) {
     keyLetters[i] = std::string(1, upperChar(items[i][0]));
     lastCol = 10 * static_cast<int>(i) - 7;
-    WriteAt(pc, barRow, lastCol, items[i]);
+    WriteAt(ui.pc, barRow, lastCol, items[i]);
   }
 
   while (choice.empty()) {
@@ -62,20 +62,20 @@ std::string MenuBar(Pc& pc, int mouseFlag, const MenuItems& items, bool mainMenu
     // before the first blank ("DOS" of "DOS Shell").
     std::string word;
     for (int col = highlight; col <= TextScreen::kCols && word.size() < 11; ++col) {
-      const int ch = ReadScreenChar(pc, barRow, col);
+      const int ch = ReadScreenChar(ui.pc, barRow, col);
       if (ch == ' ') break;
       word += static_cast<char>(ch);
     }
     const int arrowCol = highlight + static_cast<int>(word.size());
 
-    ShowMouse(pc);
-    WriteCharAt(pc, barRow, highlight - 1, kArrowLeft);
-    WriteCharAt(pc, barRow, arrowCol, kArrowRight);
+    ShowMouse(ui.pc);
+    WriteCharAt(ui.pc, barRow, highlight - 1, kArrowLeft);
+    WriteCharAt(ui.pc, barRow, arrowCol, kArrowRight);
 
     // Tab moves right and Shift+Tab left; a key without a scan code is dropped.
     KeyMouse input;
     for (;;) {
-      input = PollKeyMouse(pc, mouseFlag);
+      input = PollKeyMouse(ui);
       if (input.character == kCharTab) {
         input.character = 0;
         input.scan = kScanRight;
@@ -83,15 +83,15 @@ std::string MenuBar(Pc& pc, int mouseFlag, const MenuItems& items, bool mainMenu
         input.scan = kScanLeft;
       }
       if (input.scan != 0 || input.click()) break;
-      AwaitKeyMouse(pc, mouseFlag);
+      AwaitKeyMouse(ui);
     }
 
-    HideMouse(pc);
-    WriteCharAt(pc, barRow, highlight - 1, ' ');
-    WriteCharAt(pc, barRow, arrowCol, ' ');
+    HideMouse(ui.pc);
+    WriteCharAt(ui.pc, barRow, highlight - 1, ' ');
+    WriteCharAt(ui.pc, barRow, arrowCol, ' ');
 
     if (input.click()) {
-      const TextCell cell = MouseCell(pc);
+      const TextCell cell = MouseCell(ui.pc);
       if (cell.row == barRow) {
         if (cell.col >= 1 && cell.col <= 79) {
           // Item (column - 7) / 10 + 1, halves to even: columns 3-11 item 1, 12-22 item 2, ...
@@ -148,16 +148,12 @@ MenuItems MakeMenu(std::initializer_list<const char*> items) {
   return menu;
 }
 
-std::string MENUS7(Pc& pc, int mouseFlag, const MenuItems& items) {
-  return MenuBar(pc, mouseFlag, items, false);
-}
+std::string MENUS7(const Ui& ui, const MenuItems& items) { return MenuBar(ui, items, false); }
 
-std::string MAINMENU(Pc& pc, int mouseFlag, const MenuItems& items) {
-  return MenuBar(pc, mouseFlag, items, true);
-}
+std::string MAINMENU(const Ui& ui, const MenuItems& items) { return MenuBar(ui, items, true); }
 
-void BUTTONS(Pc& pc, int mouseFlag, std::string& answer, const std::string& question) {
-  TextScreen& screen = pc.screen();
+void BUTTONS(const Ui& ui, std::string& answer, const std::string& question) {
+  TextScreen& screen = ui.pc.screen();
   const int top = screen.row();
   if (top > 20) return;
   // A question longer than a line can hold is cut to the 77 characters that fit.
@@ -167,36 +163,36 @@ void BUTTONS(Pc& pc, int mouseFlag, std::string& answer, const std::string& ques
   if (length + left > 78) left = 78 - length;
 
   int l = left, r = left + length + 2, t = top, b = top + 5;
-  BOX2(pc, l, r, t, b, 2);
-  WriteAt(pc, top + 1, left + 1, shown);
+  BOX2(ui.pc, l, r, t, b, 2);
+  WriteAt(ui.pc, top + 1, left + 1, shown);
 
   // Yes at D + L/4 - 2, No at D + 0.75 L - 1, both rounded halves to even.
   const int yes = RoundHalfEven(4 * left + length - 8, 4);
   const int no = RoundHalfEven(4 * left + 3 * length - 4, 4);
   l = yes, r = yes + 6, t = top + 2, b = top + 4;
-  BOX2(pc, l, r, t, b, 1);
-  WriteAt(pc, top + 3, yes + 2, "Yes");
+  BOX2(ui.pc, l, r, t, b, 1);
+  WriteAt(ui.pc, top + 3, yes + 2, "Yes");
   l = no, r = no + 5, t = top + 2, b = top + 4;
-  BOX2(pc, l, r, t, b, 1);
-  WriteAt(pc, top + 3, no + 2, "No");
+  BOX2(ui.pc, l, r, t, b, 1);
+  WriteAt(ui.pc, top + 3, no + 2, "No");
 
   for (int h = 1; h <= 5; ++h)
-    pc.tone(static_cast<int>(std::nearbyint(std::fabs(std::cos(h)) * 450 + 40)), 1);
+    ui.pc.tone(static_cast<int>(std::nearbyint(std::fabs(std::cos(h)) * 450 + 40)), 1);
 
   const int buttonRow = top + 3;
   bool yesSelected = true;
   while (answer != "Y" && answer != "N") {
-    WriteAt(pc, buttonRow, yes + 1, yesSelected ? "<" : " ");
-    WriteAt(pc, buttonRow, yes + 5, yesSelected ? ">" : " ");
-    WriteAt(pc, buttonRow, no + 1, yesSelected ? " " : "<");
-    WriteAt(pc, buttonRow, no + 4, yesSelected ? " " : ">");
+    WriteAt(ui.pc, buttonRow, yes + 1, yesSelected ? "<" : " ");
+    WriteAt(ui.pc, buttonRow, yes + 5, yesSelected ? ">" : " ");
+    WriteAt(ui.pc, buttonRow, no + 1, yesSelected ? " " : "<");
+    WriteAt(ui.pc, buttonRow, no + 4, yesSelected ? " " : ">");
 
-    if (mouseFlag != 0) ShowMouse(pc);
-    const KeyMouse input = WaitKeyMouse(pc, mouseFlag);
-    if (mouseFlag != 0) HideMouse(pc);
+    if (ui.mouseFlag != 0) ShowMouse(ui.pc);
+    const KeyMouse input = WaitKeyMouse(ui);
+    if (ui.mouseFlag != 0) HideMouse(ui.pc);
 
     if (input.click()) {
-      const TextCell cell = MouseCell(pc);
+      const TextCell cell = MouseCell(ui.pc);
       if (cell.row == buttonRow) {
         if (cell.col >= yes + 2 && cell.col <= yes + 4) answer = "Y";
         if (cell.col >= no + 2 && cell.col <= no + 3) answer = "N";

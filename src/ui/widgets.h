@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/pc/pc.h"
+#include "ui/ui_context.h"
 
 namespace mdx {
 
@@ -15,14 +16,14 @@ MenuItems MakeMenu(std::initializer_list<const char*> items);
 
 // Shows a menu bar on the cursor's row and returns the choice: an upper-case key letter,
 // the first character of the highlighted item (Enter), or "Escape".
-std::string MENUS7(Pc& pc, int mouseFlag, const MenuItems& items);
+std::string MENUS7(const Ui& ui, const MenuItems& items);
 // The same, plus the click regions above the bar: "EG" (rows 1-18, columns below 18) and
 // "EA" (rows 1-18, columns 18-39).
-std::string MAINMENU(Pc& pc, int mouseFlag, const MenuItems& items);
+std::string MAINMENU(const Ui& ui, const MenuItems& items);
 
 // The framed Yes/No question at the cursor; answer becomes "Y" or "N". With the cursor
 // below row 20 nothing is drawn and the answer stays as it was.
-void BUTTONS(Pc& pc, int mouseFlag, std::string& answer, const std::string& question);
+void BUTTONS(const Ui& ui, std::string& answer, const std::string& question);
 
 // Clears (style 0) or frames (1 single, other double) a rectangle; the coordinates are
 // normalised in place.

@@ -24,7 +24,7 @@ class BoardEditorTest : public ::testing::Test {
     t = std::make_unique<test::RecordingPc>(script);
     RedrawBoard(t->pc, settings, board, boardTurned);
     try {
-      BoardEditor(t->pc, settings, mouseFlag, boardTurned, board);
+      BoardEditor(Ui{t->pc, mouseFlag}, settings, boardTurned, board);
       return true;
     } catch (const InputExhausted&) {
       return false;

@@ -55,8 +55,8 @@ class BoardQueryTest : public ::testing::Test {
     ended = false;
     chosen.reset();
     try {
-      chosen = BoardDatabaseQuery(t->pc, session.ctx, session.settings, session.boardDb,
-                                  session.mouseFlag);
+      chosen = BoardDatabaseQuery(Ui{t->pc, session.mouseFlag}, session.ctx, session.settings,
+                                  session.boardDb);
       ended = true;
     } catch (const InputExhausted&) {
     }

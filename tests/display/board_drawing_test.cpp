@@ -165,7 +165,7 @@ TEST(BoardDrawing, SquareOnAReportFileWritesItsPrintedCell) {
 
 TEST(ScoreFrame, FrameLinesInScoreColours) {
   KeyedPc t;
-  DrawScoreFrame(t.pc, DisplayMode::Monochrome);
+  DrawScoreFrame(Ui{.pc = t.pc, .displayMode = DisplayMode::Monochrome});
   EXPECT_EQ(t.text(2, 45, 35),
             "\xDA\xC4\xC4\xC4\xC4[White]\xC4\xC4\xC4\xC4\xC4\xC4\xC4[Black]"
             "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
@@ -187,7 +187,7 @@ TEST(ScreenLayout, ClearMessageAreaPerMode) {
     KeyedPc t;
     t.pc.screen().put(19, 1, 'x');
     t.pc.screen().put(22, 40, 'x');
-    ClearMessageArea(t.pc, c.mode);
+    ClearMessageArea(Ui{.pc = t.pc, .displayMode = c.mode});
     EXPECT_EQ(t.cell(22, 40), c.blank) << c.mode;
     EXPECT_EQ(t.cell(19, 1).ch, 'x');
     EXPECT_EQ(t.pc.screen().row(), 20);

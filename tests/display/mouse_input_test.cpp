@@ -37,7 +37,7 @@ TEST(SquareUnderMouse, NamesTheSquareByModeAndOrientation) {
     SCOPED_TRACE(::testing::Message() << c.mode << " " << c.x << "," << c.y);
     auto t = MakeScriptedPc("");
     t->pc.mouse().moveTo(c.x, c.y);
-    EXPECT_EQ(SquareUnderMouse(t->pc, {2, c.mode, c.turned}), c.expected);
+    EXPECT_EQ(SquareUnderMouse({Ui{t->pc, 2, c.mode}, c.turned}), c.expected);
   }
 }
 
@@ -53,7 +53,7 @@ TEST(SquareUnderMouse, BelowTheBoardGivesTheLegendLetterCode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.col);
     t->pc.mouse().moveTo(8 * (c.col - 1) + 4, 8 * 20 + 4);
-    EXPECT_EQ(SquareUnderMouse(t->pc, {2, DisplayMode::Monochrome, 0}), c.expected);
+    EXPECT_EQ(SquareUnderMouse({Ui{t->pc, 2, DisplayMode::Monochrome}, 0}), c.expected);
     EXPECT_EQ(LetterUnderMouse(t->pc), c.expected);
   }
 }
@@ -74,7 +74,7 @@ TEST(SquareUnderMouse, EgaMessageAreaStartsAtRow20) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y);
     t->pc.mouse().moveTo(8 + 4, c.y);  // column 2, the Q
-    EXPECT_EQ(SquareUnderMouse(t->pc, {2, DisplayMode::Ega, 0}), c.expected);
+    EXPECT_EQ(SquareUnderMouse({Ui{t->pc, 2, DisplayMode::Ega}, 0}), c.expected);
   }
 }
 
@@ -97,7 +97,7 @@ TEST(ReadMoveText, TypingAndClicking) {
     SCOPED_TRACE(c.start + " " + c.script);
     auto t = MakeScriptedPc(c.script);
     t->pc.screen().locate(5, 51);
-    EXPECT_EQ(ReadMoveText(t->pc, {2, DisplayMode::Monochrome, 0}, 0, c.start), c.expected);
+    EXPECT_EQ(ReadMoveText({Ui{t->pc, 2, DisplayMode::Monochrome}, 0}, 0, c.start), c.expected);
     // The text stands at the entry, the input mark is gone.
     EXPECT_EQ(t->text(5, 51, static_cast<int>(c.expected.size()) + 1), c.expected + " ");
   }
@@ -106,7 +106,7 @@ TEST(ReadMoveText, TypingAndClicking) {
 TEST(ReadMoveText, EndsWhenTheLineIsFull) {
   auto t = MakeScriptedPc("abcdefg<CR>");
   t->pc.screen().locate(5, 75);
-  EXPECT_EQ(ReadMoveText(t->pc, {0, DisplayMode::Monochrome, 0}, 1, ""), "abcde");
+  EXPECT_EQ(ReadMoveText({Ui{t->pc, 0, DisplayMode::Monochrome}, 0}, 1, ""), "abcde");
   EXPECT_EQ(t->text(5, 75, 6), "abcdef");  // the key that did not fit is shown, not kept
   EXPECT_EQ(t->text(6, 1, 2), "  ");       // nothing wrapped onto the next row
 }
@@ -120,7 +120,7 @@ TEST(ReadMoveText, ACharacterCodePage437LacksIsRefusedWithABeep) {
       "4<CR>",
       options);
   t->pc.screen().locate(5, 51);
-  EXPECT_EQ(ReadMoveText(t->pc, {0, DisplayMode::Monochrome, 0}, 0, "e"), "e4");
+  EXPECT_EQ(ReadMoveText({Ui{t->pc, 0, DisplayMode::Monochrome}, 0}, 0, "e"), "e4");
   EXPECT_EQ(t->pc.closeSoundLog(), "");
   std::ifstream sounds(options.soundLog);
   const std::string logged((std::istreambuf_iterator<char>(sounds)),
@@ -138,7 +138,7 @@ TEST(ReadMoveText, ShowsThePointerWhileItWaitsAndLeavesTheCountAsFound) {
     mouse.show();
     for (int i = 0; i < hides; ++i) mouse.hide();
     t.pc.screen().locate(21, 11);
-    EXPECT_EQ(ReadMoveText(t.pc, {2, DisplayMode::Monochrome, 0}, 1, "e"), "e4");
+    EXPECT_EQ(ReadMoveText({Ui{t.pc, 2, DisplayMode::Monochrome}, 0}, 1, "e"), "e4");
     ASSERT_EQ(t.backend.seen.size(), 3u);
     for (const test::PointerSeen& seen : t.backend.seen) EXPECT_TRUE(seen.visible);
     EXPECT_EQ(t.backend.seen[1].shape, PointerImageOf(PointerShape::BlackPiece));
@@ -154,7 +154,7 @@ TEST(ReadMoveText, ShowsThePointerWhileItWaitsAndLeavesTheCountAsFound) {
 TEST(ReadMoveText, WithoutTheMouseAClickDoesNothing) {
   auto t = MakeScriptedPc("<Click 12,23>4<CR>");
   t->pc.screen().locate(5, 51);
-  EXPECT_EQ(ReadMoveText(t->pc, {0, DisplayMode::Monochrome, 0}, 0, "e"), "e4");
+  EXPECT_EQ(ReadMoveText({Ui{t->pc, 0, DisplayMode::Monochrome}, 0}, 0, "e"), "e4");
 }
 
 TEST(PointerShapes, FollowWhereThePointerIs) {
@@ -180,10 +180,10 @@ TEST(PointerShapes, FollowWhereThePointerIs) {
 TEST(PointerShapes, ReachTheDriverOnlyWithAMouse) {
   auto t = MakeScriptedPc("");
   const CursorShape before = t->pc.mouse().cursor();
-  SetPointerShape(t->pc, 0, PointerShape::Hand);
+  SetPointerShape(Ui{t->pc, 0}, PointerShape::Hand);
   EXPECT_EQ(t->pc.mouse().cursor(), before);
   for (PointerShape shape : {PointerShape::Hand, PointerShape::Arrow, PointerShape::BlackPiece}) {
-    SetPointerShape(t->pc, 2, shape);
+    SetPointerShape(Ui{t->pc, 2}, shape);
     EXPECT_EQ(t->pc.mouse().cursor(), PointerImageOf(shape));
   }
   EXPECT_NE(PointerImageOf(PointerShape::Hand), PointerImageOf(PointerShape::Arrow));

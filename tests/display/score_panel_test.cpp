@@ -16,7 +16,7 @@ class ScorePanelTest : public ::testing::Test {
     settings_.displayMode = DisplayMode::Monochrome;
     settings_.translation = "English algebraic";
     ctx_.gameName = "KASP----";
-    DrawScoreFrame(pc(), mode());
+    DrawScoreFrame(Ui{.pc = pc(), .displayMode = mode()});
   }
   Pc& pc() { return t_->pc; }
   DisplayMode mode() const { return settings_.displayMode; }
@@ -46,8 +46,8 @@ TEST_F(ScorePanelTest, EntryMarkerStandsAtTheSidesColumn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ply);
-    DrawScoreFrame(pc(), mode());
-    ShowEntryMarker(pc(), mode(), game(), c.ply, 5);
+    DrawScoreFrame(Ui{.pc = pc(), .displayMode = mode()});
+    ShowEntryMarker(Ui{.pc = pc(), .displayMode = mode()}, game(), c.ply, 5);
     if (c.numberColumn != 0) {
       EXPECT_EQ(text(5, c.numberColumn, static_cast<int>(c.numberText.size())), c.numberText);
     }
@@ -63,7 +63,7 @@ TEST_F(ScorePanelTest, EntryMarkerShowsTheStoredTextOverTheMark) {
   // The rest of the line is cleared, a stored text covers the "?".
   pc().screen().locate(4, 50);
   pc().screen().print(std::string(28, 'X'));
-  ShowEntryMarker(pc(), mode(), game(), 3, 4);
+  ShowEntryMarker(Ui{.pc = pc(), .displayMode = mode()}, game(), 3, 4);
   EXPECT_EQ(text(4, 47, 32), " 2) Kf3~" + std::string(24, ' '));
 }
 
@@ -82,9 +82,9 @@ TEST_F(ScorePanelTest, OpeningAGameListsTheMovesSoFar) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ply);
-    DrawScoreFrame(pc(), mode());
+    DrawScoreFrame(Ui{.pc = pc(), .displayMode = mode()});
     fillMoves(c.ply);
-    EXPECT_EQ(ShowMovesSoFar(pc(), mode(), game(), c.ply), c.entryRow);
+    EXPECT_EQ(ShowMovesSoFar(Ui{.pc = pc(), .displayMode = mode()}, game(), c.ply), c.entryRow);
     EXPECT_EQ(text(3, 46, 8), c.row3);
     EXPECT_EQ(text(c.blackRow, 65, static_cast<int>(c.blackText.size())), c.blackText);
   }
@@ -92,20 +92,20 @@ TEST_F(ScorePanelTest, OpeningAGameListsTheMovesSoFar) {
 
 TEST_F(ScorePanelTest, ScoreLinesKeepTheBracketInColumn49) {
   fillMoves(200);
-  const int row = ShowScoreLines(pc(), mode(), game(), 17, 20, 3);
+  const int row = ShowScoreLines(Ui{.pc = pc(), .displayMode = mode()}, game(), 17, 20, 3);
   EXPECT_EQ(row, 5);
   EXPECT_EQ(text(3, 46, 22), "  9) w9" + std::string(12, ' ') + "b9 ");
   EXPECT_EQ(text(4, 46, 8), " 10) w10");
-  ShowScoreLines(pc(), mode(), game(), 199, 200, 6);
+  ShowScoreLines(Ui{.pc = pc(), .displayMode = mode()}, game(), 199, 200, 6);
   EXPECT_EQ(text(6, 46, 9), " 100) w10");  // move 100: the text moves one column right
   EXPECT_EQ(text(6, 65, 4), "b100");
 }
 
 TEST_F(ScorePanelTest, PagingAtBlacksFifteenthMove) {
   fillMoves(30);
-  ShowScoreLines(pc(), mode(), game(), 1, 30, 3);
+  ShowScoreLines(Ui{.pc = pc(), .displayMode = mode()}, game(), 1, 30, 3);
   // Black's 15th move completed row 17; White's entry for move 16 repages the panel.
-  const int row = RepageScorePanel(pc(), mode(), game(), 31);
+  const int row = RepageScorePanel(Ui{.pc = pc(), .displayMode = mode()}, game(), 31);
   EXPECT_EQ(row, 12);
   EXPECT_EQ(text(3, 47, 6), " 7) w7");
   EXPECT_EQ(text(11, 46, 9), " 15) w15 ");
@@ -115,7 +115,7 @@ TEST_F(ScorePanelTest, PagingAtBlacksFifteenthMove) {
 
 TEST_F(ScorePanelTest, ALongStoredEntryNeitherWrapsNorScrolls) {
   game().moves[2] = std::string(40, 'x');
-  ShowPly(pc(), mode(), game(), 2, 17);
+  ShowPly(Ui{.pc = pc(), .displayMode = mode()}, game(), 2, 17);
   EXPECT_EQ(text(17, 65, 16), std::string(16, 'x'));
   EXPECT_EQ(text(18, 45, 1), "\xC0");  // the bottom of the frame is still in its place
   EXPECT_EQ(text(2, 45, 1), "\xDA");

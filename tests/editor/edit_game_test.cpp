@@ -42,7 +42,7 @@ class EditGameTest : public ::testing::Test {
     std::filesystem::remove(soundLog_);
     t_ = MakeScriptedPc(script, PcOptions{.soundLog = soundLog_});
     try {
-      EditGame(t_->pc, s_, settings_, kMouseFlag);
+      EditGame(Ui{t_->pc, kMouseFlag}, s_, settings_);
       return true;
     } catch (const InputExhausted&) {
       return false;
@@ -373,7 +373,7 @@ TEST_F(EditGameTest, CapturedPiecesThenCastling) {
   t_ = MakeScriptedPc("e4<CR>e5<CR>Nf3<CR>Nc6<CR>Bc4<CR>Bc5<CR>C<CR>PO-O<CR>");
   t_->pc.channels().open(2, "SCRN:", OpenMode::Output);
   t_->pc.channels().open(3, "LPT1:", OpenMode::Output);
-  EXPECT_THROW(EditGame(t_->pc, s_, settings_, kMouseFlag), InputExhausted);
+  EXPECT_THROW(EditGame(Ui{t_->pc, kMouseFlag}, s_, settings_), InputExhausted);
   EXPECT_EQ(t_->printed(), "Captured pieces!!\r\nWhite has captured " + std::string(20, ' ') +
                                "\r\nBlack has captured " + std::string(20, ' ') + "\r\n");
   EXPECT_EQ(game().ply, 8);
@@ -393,7 +393,7 @@ TEST_F(EditGameTest, CapturedPiecesToAFileOrCancelled) {
     t_->pc.channels().open(2, "SCRN:", OpenMode::Output);
     t_->pc.channels().open(3, "LPT1:", OpenMode::Output);
     s_.gameFilePath = "./GAME.GAM";
-    EXPECT_THROW(EditGame(t_->pc, s_, settings_, kMouseFlag), InputExhausted);
+    EXPECT_THROW(EditGame(Ui{t_->pc, kMouseFlag}, s_, settings_), InputExhausted);
     EXPECT_EQ(s_.gameFilePath, "./GAME.GAM") << keys;
     EXPECT_EQ(t_->printed(), "") << keys;
     EXPECT_EQ(t_->fs().exists("/work/_-------.PRT"), keys == std::string("C<CR>F<CR>")) << keys;

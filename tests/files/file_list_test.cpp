@@ -37,7 +37,7 @@ ListRun RunThirty(const std::string& script, bool mouse = true) {
   rig.addNumberedFiles(30, 2);
   rig.locate(kTop, kBar);
   ListRun run;
-  run.chosen = DIRLOAD(rig.pc(), rig.mouseFlag, "*.GAM");
+  run.chosen = DIRLOAD(Ui{rig.pc(), rig.mouseFlag}, "*.GAM");
   run.topEntry = rig.text(kTop, kNames, 7);
   run.thumb = rig.thumbRow(kBar);
   return run;
@@ -47,7 +47,7 @@ TEST(FileListTest, DrawsTheScrollBarBesideTheNames) {
   PickerRig rig("<Enter>");
   rig.addNumberedFiles(30, 2);
   rig.locate(kTop, kBar);
-  EXPECT_EQ(DIRLOAD(rig.pc(), rig.mouseFlag, "*.GAM"), "F01.GAM");
+  EXPECT_EQ(DIRLOAD(Ui{rig.pc(), rig.mouseFlag}, "*.GAM"), "F01.GAM");
   EXPECT_EQ(rig.at(kTop, kBar), kArrowUp);
   EXPECT_EQ(rig.at(kTop + 1, kBar), kThumb);
   for (int row = kTop + 2; row < kBottom; ++row) EXPECT_EQ(rig.at(row, kBar), kTrack) << row;
@@ -144,7 +144,7 @@ TEST_P(FileListDragTest, TheThumbShowsThePartOfTheListItStandsFor) {
   PickerRig rig(GetParam().script);
   rig.addNumberedFiles(100, 3);
   rig.locate(kTop, kBar);
-  EXPECT_EQ(DIRLOAD(rig.pc(), rig.mouseFlag, "*.GAM"), GetParam().chosen) << GetParam().script;
+  EXPECT_EQ(DIRLOAD(Ui{rig.pc(), rig.mouseFlag}, "*.GAM"), GetParam().chosen) << GetParam().script;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +159,7 @@ TEST(FileListTest, DraggingRedrawsTheRowsAndMovesTheThumb) {
   PickerRig rig("<LDown 4,10><Move 8,10><LUp><Enter>");
   rig.addNumberedFiles(100, 3);
   rig.locate(kTop, kBar);
-  DIRLOAD(rig.pc(), rig.mouseFlag, "*.GAM");
+  DIRLOAD(Ui{rig.pc(), rig.mouseFlag}, "*.GAM");
   EXPECT_EQ(rig.text(kTop, kNames, 8), "F021.GAM");
   EXPECT_EQ(rig.text(kBottom, kNames, 8), "F042.GAM");
   // After the drag the thumb stands for entry 21 of 100 on the 19-row track.
@@ -171,7 +171,7 @@ TEST(FileListTest, TwoFilesShowTheThumbOnTheDownArrowRow) {
   PickerRig rig("<Down><Enter>");
   rig.addFiles({"A.GAM", "B.GAM"});
   rig.locate(kTop, kBar);
-  EXPECT_EQ(DIRLOAD(rig.pc(), rig.mouseFlag, "*.GAM"), "B.GAM");
+  EXPECT_EQ(DIRLOAD(Ui{rig.pc(), rig.mouseFlag}, "*.GAM"), "B.GAM");
   EXPECT_EQ(rig.at(kTop, kBar), kArrowUp);
   EXPECT_EQ(rig.at(kTop + 1, kBar), kThumb);
   EXPECT_EQ(rig.text(kTop + 1, kNames, 5), "B.GAM");
@@ -182,7 +182,7 @@ TEST(FileListTest, OneMatchIsReturnedWithoutDrawing) {
   PickerRig rig("");
   rig.addFiles({"kasp----.gam", "OTHER.DOC"});
   rig.locate(kTop, kBar);
-  EXPECT_EQ(DIRLOAD(rig.pc(), rig.mouseFlag, "KASP????.GAM"), "kasp----.gam");
+  EXPECT_EQ(DIRLOAD(Ui{rig.pc(), rig.mouseFlag}, "KASP????.GAM"), "kasp----.gam");
   EXPECT_EQ(rig.text(kTop, 1, 80), std::string(80, ' '));
 }
 
@@ -193,7 +193,8 @@ TEST(FileListTest, OneMatchIsShownWhenAsked) {
     PickerRig rig(script);
     rig.addFiles({"kasp----.gam", "OTHER.DOC"});
     rig.locate(kTop, kBar);
-    EXPECT_EQ(DIRLOAD(rig.pc(), rig.mouseFlag, "KASP*.GAM", SingleMatch::Show), chosen) << script;
+    EXPECT_EQ(DIRLOAD(Ui{rig.pc(), rig.mouseFlag}, "KASP*.GAM", SingleMatch::Show), chosen)
+        << script;
     EXPECT_EQ(rig.t->backend.lastScreen().text(kTop, kBar, 16), "\x12 > kasp----.gam") << script;
     EXPECT_EQ(rig.text(kTop + 1, 1, 80), std::string(80, ' ')) << "one row, no thumb below it";
   }
@@ -207,7 +208,7 @@ TEST(FileListTest, LongNamesAreCutInTheMiddleSoRowsDiffer) {
   rig.addFiles(
       {"CLUBCHAMPIONSHIP1.GAM", "CLUBCHAMPIONSHIP2.GAM", "CLUBCHAMPIONSHIP12.GAM", "CLUB.GAM"});
   rig.locate(kTop, kBar);
-  EXPECT_EQ(DIRLOAD(rig.pc(), rig.mouseFlag, "*.GAM"), "CLUBCHAMPIONSHIP12.GAM");
+  EXPECT_EQ(DIRLOAD(Ui{rig.pc(), rig.mouseFlag}, "*.GAM"), "CLUBCHAMPIONSHIP12.GAM");
   EXPECT_EQ(rig.text(kTop, kNames, 14), "CLUB.GAM      ");
   EXPECT_EQ(rig.text(kTop + 1, kNames, 14), "CLUB~HIP1.GAM ");
   EXPECT_EQ(rig.text(kTop + 2, kNames, 14), "CLUB~IP12.GAM ");
@@ -228,7 +229,7 @@ TEST(FileListTest, NoMatchSaysSoAndWaitsForAKey) {
   for (const char* pattern : {"ZZ??????.GAM", "/nowhere/*.GAM", "*.GAM"}) {
     PickerRig rig("x");
     rig.locate(kTop, kBar);
-    EXPECT_EQ(DIRLOAD(rig.pc(), rig.mouseFlag, pattern), "") << pattern;
+    EXPECT_EQ(DIRLOAD(Ui{rig.pc(), rig.mouseFlag}, pattern), "") << pattern;
     EXPECT_EQ(rig.text(kTop, kBar, 14), "File not found");
     EXPECT_EQ(rig.text(kTop + 1, kBar, 26), " Press any key to continue");
     EXPECT_EQ(rig.t->backend.remaining(), 0u);
@@ -239,14 +240,14 @@ TEST(FileListTest, ListsTheFirstThousandMatches) {
   PickerRig rig("<End><Enter>");
   rig.addNumberedFiles(1005, 4);
   rig.locate(kTop, kBar);
-  EXPECT_EQ(DIRLOAD(rig.pc(), rig.mouseFlag, "*.GAM"), "F1000.GAM");
+  EXPECT_EQ(DIRLOAD(Ui{rig.pc(), rig.mouseFlag}, "*.GAM"), "F1000.GAM");
 }
 
 TEST(FileListTest, StaysOnTheScreenAtTheRightEdgeAndBottom) {
   PickerRig rig("<Down><Enter>");
   rig.addFiles({"ABCDEFGHIJKLMNOP.GAM", "B.GAM"});
   rig.locate(25, 78);
-  EXPECT_EQ(DIRLOAD(rig.pc(), rig.mouseFlag, "*.GAM"), "B.GAM");
+  EXPECT_EQ(DIRLOAD(Ui{rig.pc(), rig.mouseFlag}, "*.GAM"), "B.GAM");
   // The bar moves in to column 64 and the top row up to 23; the names stay inside column 80.
   EXPECT_EQ(rig.at(23, 64), kArrowUp);
   EXPECT_EQ(rig.text(23, 65, 16), "   ABCD~MNOP.GAM");

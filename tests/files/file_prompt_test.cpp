@@ -32,7 +32,7 @@ class PromptTest : public testing::TestWithParam<PromptCase> {};
 TEST_P(PromptTest, GivesTheFileTheUserSettlesOn) {
   PickerRig rig(GetParam().script);
   rig.locate(kRow, 1);
-  EXPECT_EQ(DOSFILES(rig.pc(), rig.mouseFlag, {"", "GAME", "GAM"}), GetParam().expected)
+  EXPECT_EQ(DOSFILES(Ui{rig.pc(), rig.mouseFlag}, {"", "GAME", "GAM"}), GetParam().expected)
       << GetParam().script;
 }
 
@@ -72,12 +72,12 @@ INSTANTIATE_TEST_SUITE_P(Clicks, PromptTest,
 TEST(PromptTest, ShowsTheDefaultAndClearsTheFieldForANewName) {
   PickerRig kept("<Enter>");
   kept.locate(kRow, 1);
-  DOSFILES(kept.pc(), kept.mouseFlag, kGame);
+  DOSFILES(Ui{kept.pc(), kept.mouseFlag}, kGame);
   EXPECT_EQ(kept.text(kRow, 1, 21), "Filename = GAME.GAM  ");
 
   PickerRig typed("X<Enter>");
   typed.locate(kRow, 1);
-  DOSFILES(typed.pc(), typed.mouseFlag, kGame);
+  DOSFILES(Ui{typed.pc(), typed.mouseFlag}, kGame);
   EXPECT_EQ(typed.text(kRow, 1, 21), "Filename = X         ");
 }
 
@@ -88,7 +88,7 @@ TEST(PromptTest, KeepsANameWithDotsAsShown) {
        {std::pair{"<Enter>", dotted}, {"games/<Enter>", FileSpec{"games/", "my.game", "GAM"}}}) {
     PickerRig rig(script);
     rig.locate(kRow, 1);
-    EXPECT_EQ(DOSFILES(rig.pc(), rig.mouseFlag, dotted), expected) << script;
+    EXPECT_EQ(DOSFILES(Ui{rig.pc(), rig.mouseFlag}, dotted), expected) << script;
     if (script == std::string("<Enter>")) {
       EXPECT_EQ(rig.text(kRow, 12, 12), "my.game.GAM ");
     }
@@ -98,7 +98,7 @@ TEST(PromptTest, KeepsANameWithDotsAsShown) {
 TEST(PromptTest, WithoutTheMouseFlagAClickDoesNothing) {
   PickerRig rig("<Click 22,15>X<Enter>", false);
   rig.locate(kRow, 1);
-  EXPECT_EQ(DOSFILES(rig.pc(), rig.mouseFlag, kGame).name, "X");
+  EXPECT_EQ(DOSFILES(Ui{rig.pc(), rig.mouseFlag}, kGame).name, "X");
 }
 
 struct ListCase {
@@ -116,7 +116,7 @@ TEST_P(PromptListTest, PicksFromTheMatchingFiles) {
   rig.t->fs().addDirectory("/work/sub");
   rig.addFiles({"S1.GAM", "S2.GAM"}, "/work/sub/");
   rig.locate(kRow, 1);
-  EXPECT_EQ(DOSFILES(rig.pc(), rig.mouseFlag, GetParam().start), GetParam().expected)
+  EXPECT_EQ(DOSFILES(Ui{rig.pc(), rig.mouseFlag}, GetParam().start), GetParam().expected)
       << GetParam().script;
 }
 
@@ -151,7 +151,7 @@ TEST(PromptListTest, OneMatchIsShownWhenAsked) {
     PickerRig rig(script);
     rig.addFiles({"kasp----.gam", "KARPOV.GAM"});
     rig.locate(kRow, 1);
-    EXPECT_EQ(DOSFILES(rig.pc(), rig.mouseFlag, kGame, SingleMatch::Show), expected) << script;
+    EXPECT_EQ(DOSFILES(Ui{rig.pc(), rig.mouseFlag}, kGame, SingleMatch::Show), expected) << script;
     // "Filename = KASP" ends in column 15: the bar stands in column 18, the name from 22.
     EXPECT_EQ(rig.t->backend.lastScreen().text(kRow, 22, 12), "kasp----.gam") << script;
   }
@@ -162,7 +162,7 @@ TEST(PromptListTest, TheListOpensBesideTheName) {
   rig.addFiles({"A.GAM", "B.GAM", "C.GAM"});
   rig.locate(kRow, 1);
   // "Filename = *.GAM" ends in column 16; the list starts two columns after it.
-  EXPECT_EQ(DOSFILES(rig.pc(), rig.mouseFlag, kAll).name, "A");
+  EXPECT_EQ(DOSFILES(Ui{rig.pc(), rig.mouseFlag}, kAll).name, "A");
   EXPECT_EQ(rig.at(22, 19), kArrowUp);
   EXPECT_EQ(rig.at(24, 19), kArrowDown);
   EXPECT_EQ(rig.text(23, 23, 5), "B.GAM");
@@ -171,7 +171,7 @@ TEST(PromptListTest, TheListOpensBesideTheName) {
 TEST(PromptListTest, AMissingDirectoryIsReportedAsNoFileFound) {
   PickerRig rig("/nowhere/<F1>x");
   rig.locate(kRow, 1);
-  DOSFILES(rig.pc(), rig.mouseFlag, kGame);
+  DOSFILES(Ui{rig.pc(), rig.mouseFlag}, kGame);
   // The typed "/nowhere/" ends in column 20; the message stands two columns after it.
   EXPECT_EQ(rig.text(22, 23, 14), "File not found");
   EXPECT_EQ(rig.text(23, 23, 26), " Press any key to continue");
@@ -188,7 +188,7 @@ class PickGameTest : public testing::TestWithParam<PickGameCase> {};
 TEST_P(PickGameTest, AsksForAGameFileAndMakesShortNamesPatterns) {
   PickerRig rig(GetParam().script);
   rig.locate(kRow, 1);
-  EXPECT_EQ(PICKGAME(rig.pc(), rig.mouseFlag, GetParam().start), GetParam().expected)
+  EXPECT_EQ(PICKGAME(Ui{rig.pc(), rig.mouseFlag}, GetParam().start), GetParam().expected)
       << GetParam().script;
 }
 
@@ -206,13 +206,14 @@ TEST(PickGameTest, AListedNameStaysExact) {
   PickerRig rig("<F1><Down><Enter>");
   rig.addFiles({"A.GAM", "b.gam"});
   rig.locate(kRow, 1);
-  EXPECT_EQ(PICKGAME(rig.pc(), rig.mouseFlag, {"", "*", "GAM"}), (FileSpec{"", "b", "gam", true}));
+  EXPECT_EQ(PICKGAME(Ui{rig.pc(), rig.mouseFlag}, {"", "*", "GAM"}),
+            (FileSpec{"", "b", "gam", true}));
 }
 
 TEST(PickGameTest, ShowsTheGameExtension) {
   PickerRig rig("<Enter>");
   rig.locate(kRow, 1);
-  PICKGAME(rig.pc(), rig.mouseFlag, {"", "GAME", "DOC"});
+  PICKGAME(Ui{rig.pc(), rig.mouseFlag}, {"", "GAME", "DOC"});
   EXPECT_EQ(rig.text(kRow, 1, 19), "Filename = GAME.GAM");
 }
 
@@ -221,7 +222,7 @@ TEST(PickGameTest, AShortNameFindsTheGamesThroughItsPattern) {
   PickerRig rig("KASP<Enter>");
   rig.addFiles({"kasp----.gam", "KARPOV.GAM", "KASPAROV1985.GAM"});
   rig.locate(kRow, 1);
-  const FileSpec chosen = PICKGAME(rig.pc(), rig.mouseFlag, {"", "GAME", "GAM"});
+  const FileSpec chosen = PICKGAME(Ui{rig.pc(), rig.mouseFlag}, {"", "GAME", "GAM"});
   const auto found = rig.pc().dos().find(chosen.directory + chosen.name + ".GAM");
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].name, "kasp----.gam");

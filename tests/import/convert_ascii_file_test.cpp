@@ -25,7 +25,7 @@ struct Rig : test::KeyedPc {
   // Runs the conversion; waited is set when it stopped waiting for a key (the summary does).
   void run() {
     try {
-      ConvertAsciiFile(pc, 0, DisplayMode::Monochrome, values);
+      ConvertAsciiFile(Ui{pc, 0, DisplayMode::Monochrome}, values);
     } catch (const InputExhausted&) {
       waited = true;
     }

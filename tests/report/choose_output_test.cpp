@@ -17,7 +17,7 @@ struct Prompt {
     t.pc.screen().locate(21, 1);
     t.pc.screen().print("Game");
   }
-  std::optional<int> choose() { return ChooseOutput(t.pc, 0, "./", "SMITH", "PRT"); }
+  std::optional<int> choose() { return ChooseOutput(Ui{t.pc, 0}, "./", "SMITH", "PRT"); }
   // Writes a line to the chosen file and closes it.
   void finish(const std::string& line) {
     t.pc.channels().writeLine(1, line);

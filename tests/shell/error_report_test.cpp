@@ -66,7 +66,7 @@ TEST(ErrorReport, MessageAndPauseInTheModesColours) {
     t.pc.screen().color(4, 0);
     t.pc.channels().open(1, "scratch.txt", OpenMode::Output);
     t.type("x");
-    ErrorReport(t.pc, c.mode, PcError(kErrorFileNotFound));
+    ErrorReport(Ui{.pc = t.pc, .displayMode = c.mode}, PcError(kErrorFileNotFound));
     EXPECT_EQ(t.text(20, 1, 42), "File not found!  Press any key to continue") << c.mode;
     EXPECT_EQ(t.cell(20, 1).fg, c.fg) << c.mode;
     EXPECT_EQ(t.cell(20, 1).bg, c.bg) << c.mode;

@@ -23,7 +23,7 @@ TEST(HeadingListing, ShowsItsProgressAtRow25) {
   rig.t->fs().replaceFile("/work/B.GAM", "Club\r\n");
   try {
     PickerMemory picker;
-    HeadingListing(rig.t->pc, 0, rig.settings, picker);
+    HeadingListing(Ui{rig.t->pc, 0}, rig.settings, picker);
     ADD_FAILURE() << "B.GAM was read";
   } catch (const GameFileError& error) {
     EXPECT_EQ(error.path(), "./B.GAM");

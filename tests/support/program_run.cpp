@@ -45,6 +45,32 @@ std::string ShellQuote(const std::string& s) {
   return out + "'";
 }
 
+// With MDX_SCENARIO_RECORD set to a directory, every run is kept there as a scenario that
+// scripts/compare-runs.sh replays with two binaries: the directory as it was before the run,
+// the arguments and the printer setting, each with the run's directory written "@DIR@".
+void RecordScenario(const fs::path& dir, const std::string& printer, bool withDumps,
+                    const std::vector<std::string>& args) {
+  const char* into = std::getenv("MDX_SCENARIO_RECORD");
+  if (!into || !*into) return;
+  std::string tmpl = (fs::path(into) / "run-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) return;
+  fs::path scenario = tmpl;
+  std::string copy =
+      "cp -a " + ShellQuote(dir.string()) + " " + ShellQuote((scenario / "before").string());
+  // A file the user may not read is left out of the copy; the rest is kept.
+  (void)std::system((copy + " 2>/dev/null").c_str());
+  auto placeheld = [&](std::string s) {
+    const std::string d = dir.string();
+    for (size_t at = s.find(d); at != std::string::npos; at = s.find(d, at + 5))
+      s.replace(at, d.size(), "@DIR@");
+    return s;
+  };
+  std::ofstream out(scenario / "args", std::ios::binary);
+  for (const auto& a : args) out << placeheld(a) << '\0';
+  std::ofstream(scenario / "printer", std::ios::binary) << placeheld(printer);
+  std::ofstream(scenario / "kind", std::ios::binary) << (withDumps ? "run" : "raw");
+}
+
 }  // namespace
 
 ProgramRun::ProgramRun(const std::string& prefix) {
@@ -88,6 +114,7 @@ std::string ProgramRun::printerSetting() const {
 
 int ProgramRun::run(const std::string& script, const std::vector<std::string>& args) {
   writeFile(".script", script);
+  RecordScenario(dir_, printer_ == kDefaultPrinter ? printer_ : printerDestination(), true, args);
   std::string cmd = "cd " + ShellQuote(dir_.string()) + " && " + printerSetting() +
                     ShellQuote(program_.string()) +
                     " --headless -s .script --screen-dump .screen --attr-dump .attrs" +
@@ -103,6 +130,7 @@ int ProgramRun::run(const std::string& script, const std::vector<std::string>& a
 }
 
 int ProgramRun::runRaw(const std::vector<std::string>& args) {
+  RecordScenario(dir_, printer_ == kDefaultPrinter ? printer_ : printerDestination(), false, args);
   std::string cmd =
       "cd " + ShellQuote(dir_.string()) + " && " + printerSetting() + ShellQuote(program_.string());
   for (const auto& a : args) cmd += " " + ShellQuote(a);

@@ -38,7 +38,7 @@ struct EditRun {
     for (int r = 1; r < row; ++r) WriteAbove(r);
     pc.screen().locate(row, 1);
     try {
-      result = SCRNEDIT(pc, 2, text);
+      result = SCRNEDIT(Ui{pc, 2}, text);
       ended = true;
     } catch (const InputExhausted&) {
     }

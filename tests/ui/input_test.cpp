@@ -31,7 +31,7 @@ TEST_P(OneKey2, ReturnsOneCharacter) {
   Rig rig(c.script, c.mouseFlag != 0);
   rig.locate(25, 1);
   rig.pc.screen().print("(B)reak or ");
-  EXPECT_EQ(ONEKEY2(rig.pc, c.mouseFlag), c.expected);
+  EXPECT_EQ(ONEKEY2(Ui{rig.pc, c.mouseFlag}), c.expected);
   EXPECT_EQ(rig.backend.pointerShown, c.mouseFlag != 0);
   EXPECT_FALSE(rig.pc.mouse().visible());
 }
@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Input, WithoutTheMouseFlagAClickIsDroppedNotKeptForLater) {
   Rig rig("<Click 25,2>x");
-  EXPECT_EQ(ONEKEY2(rig.pc, 0), "x");
-  EXPECT_FALSE(PollKeyMouse(rig.pc, 1).click());
+  EXPECT_EQ(ONEKEY2(Ui{rig.pc, 0}), "x");
+  EXPECT_FALSE(PollKeyMouse(Ui{rig.pc, 1}).click());
 }
 
 TEST(Input, PollReportsAKeyAndAClickTogetherAndResetsTheCounts) {
@@ -56,12 +56,12 @@ TEST(Input, PollReportsAKeyAndAClickTogetherAndResetsTheCounts) {
   rig.pc.mouse().press(MouseButton::Left);
   rig.pc.mouse().press(MouseButton::Right);
   rig.pc.mouse().press(MouseButton::Right);
-  const KeyMouse both = PollKeyMouse(rig.pc, 1);
+  const KeyMouse both = PollKeyMouse(Ui{rig.pc, 1});
   EXPECT_EQ(both.character, 'a');
   EXPECT_EQ(both.scan, 30);
   EXPECT_EQ(both.leftPresses, 1);
   EXPECT_EQ(both.rightPresses, 2);
-  const KeyMouse none = PollKeyMouse(rig.pc, 1);
+  const KeyMouse none = PollKeyMouse(Ui{rig.pc, 1});
   EXPECT_EQ(none.scan, 0);
   EXPECT_FALSE(none.click());
 }
@@ -71,7 +71,7 @@ TEST(Input, ButtonsAreTheStateNotTheCounts) {
   rig.pc.lookInput();
   EXPECT_EQ(GetMouseButtons(rig.pc).left, 1);
   EXPECT_EQ(GetMouseButtons(rig.pc).right, 0);
-  EXPECT_EQ(PollKeyMouse(rig.pc, 1).leftPresses, 1);
+  EXPECT_EQ(PollKeyMouse(Ui{rig.pc, 1}).leftPresses, 1);
   rig.pc.lookInput();
   EXPECT_EQ(GetMouseButtons(rig.pc).left, 0);
 }
@@ -79,19 +79,19 @@ TEST(Input, ButtonsAreTheStateNotTheCounts) {
 TEST(Input, PollWithoutTheMouseFlagLeavesTheCounts) {
   Rig rig("");
   rig.pc.mouse().press(MouseButton::Left);
-  EXPECT_FALSE(PollKeyMouse(rig.pc, 0).click());
-  EXPECT_EQ(PollKeyMouse(rig.pc, 1).leftPresses, 1);
+  EXPECT_FALSE(PollKeyMouse(Ui{rig.pc, 0}).click());
+  EXPECT_EQ(PollKeyMouse(Ui{rig.pc, 1}).leftPresses, 1);
 }
 
 TEST(Input, WaitsTakeAKeyBeforeAClickAndEndWithTheScript) {
   Rig rig("");
   rig.pc.keyboard().push({13, 28});
   rig.pc.mouse().press(MouseButton::Left);
-  const KeyMouse key = WaitKeyMouse(rig.pc, 1);
+  const KeyMouse key = WaitKeyMouse(Ui{rig.pc, 1});
   EXPECT_EQ(key.character, 13);
   EXPECT_FALSE(key.click());
-  EXPECT_EQ(WaitKeyMouse(rig.pc, 1).leftPresses, 1);
-  EXPECT_THROW(WaitKeyMouse(rig.pc, 1), InputExhausted);
+  EXPECT_EQ(WaitKeyMouse(Ui{rig.pc, 1}).leftPresses, 1);
+  EXPECT_THROW(WaitKeyMouse(Ui{rig.pc, 1}), InputExhausted);
   EXPECT_THROW(ONEKEY(rig.pc), InputExhausted);
 }
 
@@ -145,7 +145,7 @@ TEST(Pause, WritesItsPromptAtTheCursor) {
                         Case{2, "Press any key or click a mouse button to continue", "P"}}) {
     Rig rig("<Click 22,5>k");
     rig.locate(22, 5);
-    const std::string key = PAUSE2(rig.pc, c.mouseFlag);
+    const std::string key = PAUSE2(Ui{rig.pc, c.mouseFlag});
     EXPECT_EQ(rig.text(22, 5, static_cast<int>(c.prompt.size()) + 1), c.prompt + " ");
     EXPECT_EQ(rig.text(22, 1, 4), "    ");
     EXPECT_EQ(key, c.key);
@@ -165,13 +165,13 @@ TEST(Pause, APromptThatWouldRunPastColumn80StartsTheNextRow) {
   rig.pc.screen().setWindow(20, 25);
   rig.locate(20, 1);
   rig.pc.screen().print(message);
-  PAUSE2(rig.pc, 2);
+  PAUSE2(Ui{rig.pc, 2});
   EXPECT_EQ(rig.text(20, 1, 80), message + std::string(80 - message.size(), ' '));
   EXPECT_EQ(rig.text(21, 1, static_cast<int>(prompt.size())), prompt);
 
   Rig fits("k");
   fits.locate(20, 31);  // 31 + 49 - 1 = 79: the prompt stays on its row
-  PAUSE2(fits.pc, 2);
+  PAUSE2(Ui{fits.pc, 2});
   EXPECT_EQ(fits.text(20, 31, static_cast<int>(prompt.size())), prompt);
 }
 

@@ -33,8 +33,8 @@ TEST_P(Menu, Chooses) {
   const MenuCase& c = GetParam();
   Rig rig(c.script, c.mouseFlag != 0);
   rig.locate(24, 3);
-  const std::string choice =
-      c.mainMenu ? MAINMENU(rig.pc, c.mouseFlag, *c.items) : MENUS7(rig.pc, c.mouseFlag, *c.items);
+  const std::string choice = c.mainMenu ? MAINMENU(Ui{rig.pc, c.mouseFlag}, *c.items)
+                                        : MENUS7(Ui{rig.pc, c.mouseFlag}, *c.items);
   EXPECT_EQ(choice, c.choice);
   EXPECT_EQ(rig.backend.remaining(), 0u);
   EXPECT_FALSE(rig.pc.mouse().visible());
@@ -81,7 +81,7 @@ TEST(Menu, DrawsTheBarAndArrowsAroundTheFirstWord) {
   Rig rig("<Left>");
   rig.locate(24, 3);
   rig.pc.screen().put(24, 70, 'x');  // the bar's row is cleared first
-  EXPECT_THROW(MAINMENU(rig.pc, 1, kMain), InputExhausted);
+  EXPECT_THROW(MAINMENU(Ui{rig.pc, 1}, kMain), InputExhausted);
   const std::string row = rig.backend.lastScreen().rowText(24);
   EXPECT_EQ(row[61], kLeftArrow);   // column 62
   EXPECT_EQ(row[65], kRightArrow);  // column 66: "DOS" only
@@ -97,19 +97,19 @@ TEST(Menu, DrawsTheBarAndArrowsAroundTheFirstWord) {
 TEST(Menu, EighthItemAtColumn73AndTheBarLeftWithoutArrows) {
   Rig rig("<Left>");
   rig.locate(24, 3);
-  EXPECT_THROW(MENUS7(rig.pc, 1, kEight), InputExhausted);
+  EXPECT_THROW(MENUS7(Ui{rig.pc, 1}, kEight), InputExhausted);
   EXPECT_EQ(rig.shown(24, 72, 6), std::string(1, kLeftArrow) + "Last" + kRightArrow);
 
   Rig done("<Right><Enter>");
   done.locate(24, 3);
-  EXPECT_EQ(MENUS7(done.pc, 1, kEight), "O");
+  EXPECT_EQ(MENUS7(Ui{done.pc, 1}, kEight), "O");
   EXPECT_EQ(done.text(24, 1, 20), "  Quit      One     ");
 }
 
 TEST(Menu, ArrowKeysChangeOnlyTheArrowCells) {
   Rig rig("<Right><Right>");
   rig.locate(24, 3);
-  EXPECT_THROW(MAINMENU(rig.pc, 1, kMain), InputExhausted);
+  EXPECT_THROW(MAINMENU(Ui{rig.pc, 1}, kMain), InputExhausted);
   ASSERT_GE(rig.backend.frames.size(), 2u);
   // From the first look (arrows around Quit) to the last (around Edit).
   EXPECT_EQ(rig.changedCells(0, rig.backend.frames.size() - 1), 4);
@@ -127,7 +127,7 @@ TEST_P(Buttons, Answers) {
   Rig rig(GetParam().script);
   rig.locate(20, 25);
   std::string answer;
-  BUTTONS(rig.pc, 1, answer, "Quit (Yes/No)?");
+  BUTTONS(Ui{rig.pc, 1}, answer, "Quit (Yes/No)?");
   EXPECT_EQ(answer, GetParam().answer);
   EXPECT_EQ(rig.backend.remaining(), 0u);
 }
@@ -145,7 +145,7 @@ TEST(Buttons, LaysOutTheDialogAndChimes) {
   Rig rig("<Tab>");
   rig.locate(20, 25);
   std::string answer;
-  EXPECT_THROW(BUTTONS(rig.pc, 1, answer, "Quit?"), InputExhausted);
+  EXPECT_THROW(BUTTONS(Ui{rig.pc, 1}, answer, "Quit?"), InputExhausted);
   // Frame 25..42 on rows 20..25; Yes 27..33, No 35..40 on rows 22..24.
   EXPECT_EQ(rig.shown(20, 24, 20),
             " \xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB ");
@@ -160,7 +160,7 @@ TEST(Buttons, LaysOutTheDialogAndChimes) {
 
   Rig first("");
   first.locate(20, 25);
-  EXPECT_THROW(BUTTONS(first.pc, 0, answer, "Quit?"), InputExhausted);
+  EXPECT_THROW(BUTTONS(Ui{first.pc, 0}, answer, "Quit?"), InputExhausted);
   EXPECT_EQ(first.shown(23, 27, 14), "\xB3<Yes>\xB3 \xB3 No \xB3");
   EXPECT_FALSE(first.backend.pointerShown);
 }
@@ -169,7 +169,7 @@ TEST(Buttons, BelowRow20DrawsNothingAndKeepsTheAnswer) {
   Rig rig("y");
   rig.locate(21, 25);
   std::string answer = "x";
-  BUTTONS(rig.pc, 1, answer, "Quit?");
+  BUTTONS(Ui{rig.pc, 1}, answer, "Quit?");
   EXPECT_EQ(answer, "x");
   for (int r = 20; r <= 25; ++r) EXPECT_EQ(rig.text(r, 1, 80), std::string(80, ' '));
   EXPECT_TRUE(rig.backend.tones.empty());
@@ -181,7 +181,7 @@ TEST(Buttons, ALongQuestionMovesLeft) {
   rig.locate(2, 25);
   std::string answer;
   const std::string question(70, 'q');
-  BUTTONS(rig.pc, 1, answer, question);
+  BUTTONS(Ui{rig.pc, 1}, answer, question);
   EXPECT_EQ(rig.text(2, 7, 2), " \xC9");  // left edge at column 8
   EXPECT_EQ(rig.text(2, 80, 1), "\xBB");  // right edge at column 80
   EXPECT_EQ(rig.text(3, 9, 70), question);

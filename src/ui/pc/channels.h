@@ -25,6 +25,11 @@ namespace mdx {
 class TextScreen;
 class Printer;
 
+// The channel numbers the program uses.
+inline constexpr int kChannelFile = 1;  // the scratch channel: settings, game files, reports
+inline constexpr int kChannelScreen = 2, kChannelPrinter = 3;
+inline constexpr int kChannelDocument = 9;  // the document extraction's copy
+
 enum class OpenMode { Input, Output, Append };
 
 class Channels {

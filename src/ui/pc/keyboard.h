@@ -4,13 +4,26 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 
 namespace mdx {
 
+// The one key type: what the decoders and key scripts put in the buffer is what the
+// screens read. An extended key (an arrow, a function key) has character 0.
 struct KeyEvent {
   uint8_t character = 0;  // 0 for an extended key
   uint8_t scan = 0;       // scan code, or the extended code of an extended key
   bool operator==(const KeyEvent&) const = default;
+
+  bool extended() const { return character == 0; }
+  // The extended key with this code (kScanUp, kScanF1, ...).
+  bool isExtended(uint8_t code) const { return character == 0 && scan == code; }
+  // A character key with this character, whatever its scan code (Ctrl+M is Enter too).
+  bool is(uint8_t c) const { return character == c && c != 0; }
+  // A printable character (not a control or extended key).
+  bool printable() const { return character >= 32; }
+  // The typed character as a one-character text.
+  std::string text() const { return std::string(1, static_cast<char>(character)); }
 };
 
 class Keyboard {

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
+#include "base/floor_div.h"
 #include "ui/pc/video_mode.h"
 
 namespace mdx {
 
 namespace {
-
-// Floor division, for positions left of or above the canvas.
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 int CanvasHeight(int frameHeight) { return frameHeight == 200 ? 400 : frameHeight; }
 
