@@ -4,6 +4,8 @@
 # installed program from there: --version, and a headless game recorded, saved and read back.
 # Also checks the manual page with groff's warnings and the desktop entry.
 set -euo pipefail
+# (grep reads its whole input here, never -q: under pipefail a reader that stops early
+# would fail the writer with SIGPIPE.)
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/package"
 jobs="$(nproc)"
@@ -27,8 +29,8 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMDX_TESTS=OFF -DMDX_BE
 cmake --build "$build" -j"$jobs"
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/mardovex_*.deb)"
-dpkg-deb --info "$deb" | grep -q '^ Depends: .*libncursesw6' || fail "no run-time dependencies declared"
-dpkg-deb --info "$deb" | grep -q '^ Depends: .*libcairo2' || fail "the PDF module's libraries are not declared"
+dpkg-deb --info "$deb" | grep '^ Depends: .*libncursesw6' >/dev/null || fail "no run-time dependencies declared"
+dpkg-deb --info "$deb" | grep '^ Depends: .*libcairo2' >/dev/null || fail "the PDF module's libraries are not declared"
 
 inst="$work/root"
 mkdir -p "$inst/var/lib/dpkg/info" "$inst/var/lib/dpkg/updates"
@@ -42,12 +44,12 @@ for f in usr/bin/mardovex usr/share/man/man1/mardovex.1 usr/share/applications/m
   usr/lib/mardovex/mardovex-pdf.so; do
   [ -e "$inst/$f" ] || fail "$f is not installed"
 done
-file "$inst/usr/share/icons/hicolor/64x64/apps/mardovex.png" | grep -q 'PNG image data, 64 x 64' ||
+file "$inst/usr/share/icons/hicolor/64x64/apps/mardovex.png" | grep 'PNG image data, 64 x 64' >/dev/null ||
   fail "the icon is not a 64 x 64 PNG"
-MANWIDTH=80 man -l "$inst/usr/share/man/man1/mardovex.1" | grep -q 'Game editor' || fail "man page"
+MANWIDTH=80 man -l "$inst/usr/share/man/man1/mardovex.1" | grep 'Game editor' >/dev/null || fail "man page"
 
 bin="$inst/usr/bin/mardovex"
-"$bin" --version | grep -q '^MARDOVEX Version 6.00$' || fail "--version"
+"$bin" --version | grep '^MARDOVEX Version 6.00$' >/dev/null || fail "--version"
 
 # The window module loads from the installed tree (and then finds no display here).
 status=0
@@ -63,14 +65,14 @@ status=0
 "$bin" --headless -s keys --screen-dump screen.txt || status=$?
 [ "$status" = 0 ] || fail "the headless run ended with $status"
 [ -f PKGTEST1.GAM ] || fail "no game file saved: $(ls)"
-"$bin" fen PKGTEST1.GAM | grep -q '^rnbqkbnr/pppp1ppp/8/4p3/2P5/8/PP1PPPPP/RNBQKBNR w KQkq e6 0 2$' ||
+"$bin" fen PKGTEST1.GAM | grep '^rnbqkbnr/pppp1ppp/8/4p3/2P5/8/PP1PPPPP/RNBQKBNR w KQkq e6 0 2$' >/dev/null ||
   fail "the saved game does not replay"
 # The score sheet as PDF, made by the installed PDF module.
 "$bin" print -o sheet.pdf PKGTEST1.GAM 2>"$work/err" || fail "print as PDF: $(cat "$work/err")"
-pdfinfo sheet.pdf | grep -q '^Pages: *1$' || fail "the printed PDF: $(pdfinfo sheet.pdf 2>&1)"
-pdftotext sheet.pdf - | grep -q 'c4' || fail "the printed PDF lacks the moves"
+pdfinfo sheet.pdf | grep '^Pages: *1$' >/dev/null || fail "the printed PDF: $(pdfinfo sheet.pdf 2>&1)"
+pdftotext sheet.pdf - | grep 'c4' >/dev/null || fail "the printed PDF lacks the moves"
 # The opening names come from the installed data set (this build has no other to fall on).
-"$bin" classify PKGTEST1.GAM | grep -qP "\tA2\d\tEnglish Opening" || fail "no opening name from the installed data"
+"$bin" classify PKGTEST1.GAM | grep -P "\tA2\d\tEnglish Opening" >/dev/null || fail "no opening name from the installed data"
 rm -rf "$inst/usr/share/mardovex/openings"
 status=0
 "$bin" classify PKGTEST1.GAM >/dev/null 2>"$work/err" || status=$?
