@@ -33,7 +33,7 @@ bool TerminalCanPlaceCursor(const std::string& name) {
 
 namespace {
 
-// The string without its padding specifications ("$<5>", "$<2*/>"): delays for terminals
+// The string without its padding codes ("$<5>", "$<2*/>"): delays for terminals
 // of the past, which tputs would turn into a wait and which must never reach the screen.
 std::string WithoutPadding(std::string_view text) {
   std::string out;
