@@ -15,10 +15,13 @@
 #include "editor/move_list_edit.h"
 #include "editor/translation_choice.h"
 #include "game/game_operations.h"
+#include "openings/opening_data.h"
+#include "openings/opening_names.h"
 #include "report/report_run.h"
 #include "rules/move_execution.h"
 #include "rules/process_move.h"
 #include "ui/input.h"
+#include "ui/pc/cp437.h"
 
 namespace mdx {
 
@@ -52,6 +55,7 @@ class EditorLoop {
   void act();
   void replayTo(bool silent);
   void memorize();
+  void showOpening();
   void newGame();
   void insert();
   void exitEditor();
@@ -191,6 +195,9 @@ void EditorLoop::act() {
       break;
     case EditorCommand::Pass:
       break;
+    case EditorCommand::Opening:
+      showOpening();
+      break;
     case EditorCommand::Move:
       playMove();
       break;
@@ -220,6 +227,24 @@ void EditorLoop::replayTo(bool silent) {
 void EditorLoop::memorize() {
   message("Memorizing position! ");
   ed_.memorizedPly = 2 * ((game_.ply - 1) / 2) + 1;
+  PAUSE2(ui_);
+  legend();
+}
+
+// The opening of the position on the board: that of the moves before the entry being made.
+// It takes the message area until a key, then the legend returns; a data set that cannot be
+// read is said there too.
+void EditorLoop::showOpening() {
+  std::string text;
+  try {
+    const Opening* opening = OpeningOfGame(StandardOpenings(), game_, game_.ply - 1);
+    text = opening == nullptr ? "No opening name for this position"
+                              : opening->eco + " " + Utf8ToCp437(opening->name);
+  } catch (const OpeningDataError& error) {
+    text = Utf8ToCp437(error.what());
+  }
+  ClearMessageArea(ui_);
+  ui_.pc.screen().printLine(text);
   PAUSE2(ui_);
   legend();
 }

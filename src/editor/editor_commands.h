@@ -25,8 +25,13 @@ enum class EditorCommand {
   Delete,
   Exit,  // EXIT, STOP, QUIT
   Pass,
-  Move,  // anything else is a move text
+  Opening,  // F2: the opening of the position on the board
+  Move,     // anything else is a move text
 };
+
+// The reply of F2: a NUL and a word, a text that neither typing nor a game file gives, so
+// the key is never taken for a move text or stored as an entry.
+inline constexpr std::string_view kOpeningReply{"\0OPENING", 8};
 
 // What a command text (already upper-cased when typed; as stored during a replay) asks
 // for. Words are compared exactly, so a stored "resign" is a move text.

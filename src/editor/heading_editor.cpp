@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "openings/opening_data.h"
 #include "ui/input.h"
 
 namespace mdx {
@@ -38,10 +39,13 @@ std::string& FieldValue(GameRecord& game, int heading) {
   return heading == 0 ? game.ownerName : game.headings[static_cast<size_t>(heading)];
 }
 
-void EditTextField(Pc& pc, GameRecord& game, const TextField& field) {
+// offered, when not empty, replaces the value on arrival; Backspace then edits it.
+void EditTextField(Pc& pc, GameRecord& game, const TextField& field,
+                   const std::string& offered = {}) {
   TextScreen& screen = pc.screen();
   std::string& value = FieldValue(game, field.heading);
   if (field.emptyBefore != nullptr && value.empty()) value = field.emptyBefore;
+  if (!offered.empty()) value = offered;
   screen.locate(field.row, field.col);
   screen.print(field.label);
   screen.print(value);
@@ -51,7 +55,11 @@ void EditTextField(Pc& pc, GameRecord& game, const TextField& field) {
     screen.printLine(repeat(' ', field.width));
     // Any key but Enter starts a new value; a control or extended key starts it empty,
     // so that no control byte ever reaches the heading (or the game file).
-    value = key.printable() ? key.text() : std::string();
+    if (!offered.empty() && key.is(kCharBackspace)) {
+      value.pop_back();
+    } else {
+      value = key.printable() ? key.text() : std::string();
+    }
     screen.locate(field.row, field.start);
     GETSTR(pc, value);
   }
@@ -107,10 +115,29 @@ void EditResult(Pc& pc, GameRecord& game) {
   screen.print(result);
 }
 
+// The heading text of the game's opening when the Opening heading names none, else "".
+std::string OfferedOpening(const OpeningNames* names, const GameRecord& game) {
+  if (names == nullptr) return {};
+  const Opening* opening = OpeningForHeading(*names, game);
+  return opening == nullptr ? std::string() : HeadingTextOf(*opening);
+}
+
 }  // namespace
 
 void HeadingEditor(Pc& pc, GameRecord& game) {
-  for (const TextField& field : kUpperFields) EditTextField(pc, game, field);
+  const OpeningNames* names = nullptr;
+  try {
+    names = &StandardOpenings();
+  } catch (const OpeningDataError&) {
+    // Without the data set the field is edited as it always was.
+  }
+  HeadingEditor(pc, game, names);
+}
+
+void HeadingEditor(Pc& pc, GameRecord& game, const OpeningNames* names) {
+  const std::string opening = OfferedOpening(names, game);
+  for (const TextField& field : kUpperFields)
+    EditTextField(pc, game, field, field.heading == 5 ? opening : std::string());
   EditColour(pc, game);
   EditResult(pc, game);
   for (const TextField& field : kPlayerFields) EditTextField(pc, game, field);

@@ -17,6 +17,7 @@ struct FirstReply {
   std::string text;
   bool takeStored = false;
   bool emptySquare = false;  // a click on a square that holds nothing
+  bool opening = false;      // F2: show the opening, leaving the entry as it is
 };
 
 FirstReply AwaitFirstReply(const Board& board, const PointerContext& where) {
@@ -33,6 +34,7 @@ FirstReply AwaitFirstReply(const Board& board, const PointerContext& where) {
       return {answer, false, false};  // a legend letter as its control character
     }
     if (got.character == kCharEscape) continue;
+    if (got.isExtended(kScanF2)) return {"", false, false, true};
     const bool enter = got.character == kCharEnter && got.scan == kScanEnter;
     return {std::string(1, static_cast<char>(got.character)), enter, false};
   }
@@ -47,6 +49,10 @@ std::string MoveInput(const Ui& ui, const GameContext& ctx, std::string& entry) 
   if (ui.mouseFlag != 0) ShowMouse(ui.pc);
 
   FirstReply first = AwaitFirstReply(ctx.game.board, where);
+  if (first.opening) {
+    if (ui.mouseFlag != 0) HideMouse(ui.pc);
+    return std::string(kOpeningReply);
+  }
   std::string command;
   const bool control =
       first.takeStored ||

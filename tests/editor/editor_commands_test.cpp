@@ -39,6 +39,8 @@ TEST(EditorCommands, EveryWordIsRecognisedExactly) {
       {"STOP", Exit},
       {"QUIT", Exit},
       {"PASS", Pass},
+      {std::string(kOpeningReply), Opening},
+      {"OPENING", Move},  // typed, the word is a move text like any other
       // Stored entries are not upper-cased: these are move texts.
       {"resign", Move},
       {"Stop", Move},

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
+#include "openings/opening_table.h"
 #include "ui/backend/headless/scripted_pc.h"
 #include "ui/pc/error.h"
 
@@ -104,6 +106,56 @@ TEST(HeadingEditor, ShowsTheFieldsWhereTheyBelong) {
   EXPECT_EQ(t->text(23, 50, 13), "Rating = 2500");
   EXPECT_EQ(t->text(24, 1, 5), "Owner");
   EXPECT_EQ(t->text(24, 50, 9), "Rating = ");
+}
+
+// The Opening field of a game whose moves reach a named position is offered the name
+// (cut to the field by its last parts) when it names no opening; Enter takes it, Backspace
+// edits it, typing replaces it. Without a name, or with names given by the user, nothing
+// is offered.
+TEST(HeadingEditor, OffersTheOpeningOfTheMovesForAnUnsetOpening) {
+  OpeningTable table;
+  table.add(
+      "eco\tname\tpgn\n"
+      "C60\tRuy Lopez\t1. e4 e5 2. Nf3 Nc6 3. Bb5\n"
+      "C65\tRuy Lopez: Berlin Defense, Beverwijk Variation and more\t"
+      "1. e4 e5 2. Nf3 Nc6 3. Bb5 Nf6 4. O-O Bc5\n",
+      "fixture.tsv");
+  struct Case {
+    std::string moves, before, keys, after;
+  };
+  const std::string ruy = "e4 e5 Nf3 Nc6 Bb5", berlin = ruy + " Nf6 O-O Bc5";
+  const Case cases[] = {
+      {ruy, "", "<CR>", "Ruy Lopez"},
+      {ruy, "Not defined", "<CR>", "Ruy Lopez"},
+      {ruy, "  ", "<CR>", "Ruy Lopez"},
+      {berlin, "", "<CR>", "Ruy Lopez: Berlin Defense"},
+      {ruy, "", "<BS><BS><BS><BS><BS>Opening<CR>", "Ruy Opening"},
+      {ruy, "", "Mine<CR>", "Mine"},
+      {ruy, "", "<Esc><CR>", "Not defined"},
+      {ruy, "Italian", "<CR>", "Italian"},
+      {"e4 a6", "", "<CR>", "Not defined"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moves + " / " + c.before + " / " + c.keys);
+    GameRecord game;
+    std::istringstream moves(c.moves);
+    game.ply = 1;
+    for (std::string move; moves >> move; ++game.ply)
+      game.moves[static_cast<size_t>(game.ply)] = move;
+    game.moveCount = game.ply;
+    game.headings[5] = c.before;
+    auto t = MakeScriptedPc("<CR><CR>" + c.keys + "<CR><CR><CR><CR><CR><CR>");
+    HeadingEditor(t->pc, game, &table);
+    EXPECT_EQ(game.headings[5], c.after);
+    EXPECT_EQ(game.moves[1], "e4") << "the moves stay as they were";
+  }
+  // Without names the field is edited as it always was.
+  GameRecord game;
+  game.moves[1] = "e4";
+  game.moveCount = game.ply = 2;
+  auto t = MakeScriptedPc("<CR><CR><CR><CR><CR><CR><CR><CR><CR>");
+  HeadingEditor(t->pc, game, nullptr);
+  EXPECT_EQ(game.headings[5], "Not defined");
 }
 
 }  // namespace

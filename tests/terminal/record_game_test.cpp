@@ -125,6 +125,25 @@ TEST_F(RecordGame, RecordSaveQuitReopenAndStepThrough) {
   ASSERT_TRUE(AtMainMenu(tmux));
 }
 
+// F2 from the terminal reaches the editor as F2: the opening of the position is shown, and
+// a key brings the legend back with the board as it was.
+TEST_F(RecordGame, F2ShowsTheOpeningOfThePosition) {
+  TmuxSession tmux(run_);
+  ASSERT_TRUE(AtMainMenu(tmux));
+  ASSERT_TRUE(StartNewGame(tmux));
+  for (const char* move : {"e4", "e5"}) {
+    tmux.sendLiteral(move);
+    tmux.sendKey("Enter");
+  }
+  ASSERT_TRUE(tmux.waitForText(4, 48, "2) ?"));
+  tmux.sendKey("F2");
+  ASSERT_TRUE(tmux.waitForText(20, 1, "C20 King's Pawn Game"));
+  tmux.sendKey("x");
+  ASSERT_TRUE(tmux.waitForText(20, 1, "Notation = "));
+  EXPECT_TRUE(tmux.waitForText(4, 48, "2) ?"));
+  EXPECT_EQ(PieceOn(tmux, "e5"), "P");
+}
+
 // The terminal output of one typed move and Enter in the game editor.
 TEST_F(RecordGame, OneTypedMoveCostsFewTerminalBytes) {
   TmuxSession tmux(run_);
