@@ -64,6 +64,7 @@ bool SortsOutsideMoves(std::string_view text) {
 }  // namespace
 
 EditorCommand ClassifyCommand(std::string_view text) {
+  if (text == kPositionTreeReply) return EditorCommand::PositionTree;
   if (SortsOutsideMoves(text)) return EditorCommand::Discard;
   if (text == "PASS") return EditorCommand::Pass;
   for (const CommandWord& entry : kCommandWords)

@@ -25,8 +25,14 @@ enum class EditorCommand {
   Delete,
   Exit,  // EXIT, STOP, QUIT
   Pass,
-  Move,  // anything else is a move text
+  PositionTree,  // F3: the collection's tree of the position
+  Move,          // anything else is a move text
 };
+
+// The reply F3 gives: it starts with a control character, so no typed text is it.
+inline constexpr std::string_view kPositionTreeReply =
+    "\x1f"
+    "TREE";
 
 // What a command text (already upper-cased when typed; as stored during a replay) asks
 // for. Words are compared exactly, so a stored "resign" is a move text.

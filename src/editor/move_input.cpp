@@ -17,6 +17,7 @@ struct FirstReply {
   std::string text;
   bool takeStored = false;
   bool emptySquare = false;  // a click on a square that holds nothing
+  bool tree = false;         // F3
 };
 
 FirstReply AwaitFirstReply(const Board& board, const PointerContext& where) {
@@ -33,12 +34,22 @@ FirstReply AwaitFirstReply(const Board& board, const PointerContext& where) {
       return {answer, false, false};  // a legend letter as its control character
     }
     if (got.character == kCharEscape) continue;
+    if (got.character == 0 && got.scan == kScanF3) return {"", false, false, true};
     const bool enter = got.character == kCharEnter && got.scan == kScanEnter;
     return {std::string(1, static_cast<char>(got.character)), enter, false};
   }
 }
 
 }  // namespace
+
+void StartEntryText(const Ui& ui, const EditorState& editor) {
+  const int c = EntryColumn(editor.sideToMove);
+  SelectScoreWindow(ui);
+  TextScreen& screen = ui.pc.screen();
+  screen.locate(editor.scoreRow, c - 1);
+  screen.print(repeat(' ', 80 - c));
+  screen.locate(editor.scoreRow, c - 1);
+}
 
 std::string MoveInput(const Ui& ui, const GameContext& ctx, std::string& entry) {
   const EditorState& editor = ctx.editor;
@@ -47,6 +58,10 @@ std::string MoveInput(const Ui& ui, const GameContext& ctx, std::string& entry) 
   if (ui.mouseFlag != 0) ShowMouse(ui.pc);
 
   FirstReply first = AwaitFirstReply(ctx.game.board, where);
+  if (first.tree) {
+    if (ui.mouseFlag != 0) HideMouse(ui.pc);
+    return std::string(kPositionTreeReply);  // the stored entry stays as it is
+  }
   std::string command;
   const bool control =
       first.takeStored ||
@@ -57,14 +72,9 @@ std::string MoveInput(const Ui& ui, const GameContext& ctx, std::string& entry) 
                   ? std::string()
                   : std::string(1, static_cast<char>(first.text[0] - kCharCtrlA + 'A'));
   } else {
-    const int c = EntryColumn(editor.sideToMove);
-    SelectScoreWindow(ui);
-    TextScreen& screen = ui.pc.screen();
-    screen.locate(editor.scoreRow, c - 1);
-    screen.print(repeat(' ', 80 - c));
-    screen.locate(editor.scoreRow, c - 1);
+    StartEntryText(ui, editor);
     if (first.emptySquare) {
-      screen.print(first.text);  // a move to the clicked square is the whole reply
+      ui.pc.screen().print(first.text);  // a move to the clicked square is the whole reply
       command = first.text;
     } else {
       command = ReadMoveText(where, editor.sideToMove, first.text);
