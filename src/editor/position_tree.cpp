@@ -60,18 +60,10 @@ Position PositionBeforePly(const GameRecord& game) {
 
 std::string EntryTextOf(const ChessMove& move) {
   std::string text = SquareText(move.from) + "-" + SquareText(move.to);
-  switch (move.promotion) {
-    case kQueen:
-      return text + "Q";
-    case kRook:
-      return text + "R";
-    case kBishop:
-      return text + "B";
-    case kKnight:
-      return text + "N";
-    default:
-      return text;
-  }
+  static constexpr std::string_view kLetters = "RNBQ";  // kRook .. kQueen
+  if (move.promotion >= kRook && move.promotion <= kQueen)
+    text += std::string{'(', kLetters[static_cast<size_t>(move.promotion - kRook)], ')'};
+  return text;
 }
 
 std::optional<std::string> ShowPositionTree(const Ui& ui, const GameRecord& game,

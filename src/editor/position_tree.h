@@ -30,7 +30,7 @@ class CollectionTree {
 // the stored moves cannot be replayed that far.
 Position PositionBeforePly(const GameRecord& game);
 
-// The move's text as the editor takes it typed: "e2-e4", "e7-e8Q".
+// The move's text as the editor takes it typed: "e2-e4", "e7-e8(Q)".
 std::string EntryTextOf(const ChessMove& move);
 
 // Shows the tree of the game's position in rows 20 to 25 and waits: PageDown and PageUp

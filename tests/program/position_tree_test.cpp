@@ -40,22 +40,63 @@ TEST_F(PositionTree, ShowsTheMovesPlayedFromThePositionWithTheirScores) {
   EXPECT_EQ(run.text(23, 1, 80), std::string(80, ' '));
 }
 
-// A digit plays its line's move through the rules, as if it had been typed; Escape leaves
-// the game as it was and the legend comes back.
+// A digit or a click on its line plays a move through the rules, as if it had been typed; Escape
+// leaves the game as it was and the legend comes back.
 TEST_F(PositionTree, ADigitPlaysTheMoveAndEscapeChangesNothing) {
-  run.run(NewGameKeys() + "e4<CR>e5<CR><F3>2Q<CR>FS<CR>");
-  std::vector<std::string> lines = FileLines(run.readFile("Oppo9999.GAM"));
-  ASSERT_GT(lines.size(), 16u) << run.screenText();
-  EXPECT_EQ(lines[13], "e4");
-  EXPECT_EQ(lines[14], "e5");
-  EXPECT_EQ(lines[15], "Bc4") << "the move of line 2, played as a typed one is";
-  EXPECT_EQ(lines[16], "Stop");
+  for (const char* choice : {"2", "<Click 22,5>"}) {
+    run.run(NewGameKeys() + "e4<CR>e5<CR><F3>" + choice + "Q<CR>FS<CR>");
+    std::vector<std::string> lines = FileLines(run.readFile("Oppo9999.GAM"));
+    ASSERT_GT(lines.size(), 16u) << choice << "\n" << run.screenText();
+    EXPECT_EQ(lines[13], "e4");
+    EXPECT_EQ(lines[14], "e5");
+    EXPECT_EQ(lines[15], "Bc4") << choice << ": the move of line 2, played as a typed one is";
+    EXPECT_EQ(lines[16], "Stop");
+  }
 
   run.run(NewGameKeys() + "e4<CR>");
   const std::string legend = run.text(22, 1, 80), board = BoardOnScreen(run);
   run.run(NewGameKeys() + "e4<CR><F3><Esc>");
   EXPECT_EQ(run.text(22, 1, 80), legend) << run.screenText();
   EXPECT_EQ(BoardOnScreen(run), board);
+}
+
+// Five lines a page: PageDown shows the sixth move as line 1, and its digit plays it.
+TEST_F(PositionTree, PageDownShowsTheNextMovesAndTheirDigitsPlayThem) {
+  for (const char* first : {"a3", "b3", "c3", "h3"})
+    writeGame(first + std::string(".GAM"), {first, "Stop"}, "Win");
+  run.run(NewGameKeys() + "<F3><PageDown>");
+  EXPECT_EQ(run.text(21, 1, 8), " 1  h3  ") << run.screenText();
+  EXPECT_EQ(run.text(22, 1, 80), std::string(80, ' '));
+  run.run(NewGameKeys() + "<F3><PageDown><PageUp>");
+  EXPECT_EQ(run.text(21, 1, 8), " 1  e4  ") << run.screenText();
+  EXPECT_EQ(run.text(25, 1, 8), " 5  d4  ");
+
+  run.run(NewGameKeys() + "<F3><PageDown>1Q<CR>FS<CR>");
+  const std::vector<std::string> lines = FileLines(run.readFile("Oppo9999.GAM"));
+  ASSERT_GT(lines.size(), 14u) << run.screenText();
+  EXPECT_EQ(lines[13], "h3");
+}
+
+TEST_F(PositionTree, APromotionIsPlayedAsItsLineSays) {
+  const std::vector<std::string> toPromotion = {"a4",   "b5",  "axb5", "a6",
+                                                "bxa6", "Bb7", "axb7", "Nc6"};
+  std::vector<std::string> moves = toPromotion;
+  moves.insert(moves.end(), {"bxa8=N", "Stop"});
+  writeGame("P.GAM", moves, "Win");
+  std::string keys = NewGameKeys();
+  for (const std::string& move : toPromotion) keys += move + "<CR>";
+  run.run(keys + "<F3>1Q<CR>FS<CR>");
+  const std::vector<std::string> lines = FileLines(run.readFile("Oppo9999.GAM"));
+  ASSERT_GT(lines.size(), 22u) << run.screenText();
+  EXPECT_NE(lines[21].find("(N)"), std::string::npos) << lines[21];
+  EXPECT_EQ(lines[22], "Stop");
+}
+
+// The index is kept for the run: a game saved in it counts at the next look.
+TEST_F(PositionTree, AGameSavedDuringTheRunCountsAtTheNextLook) {
+  run.run(NewGameKeys() + "e4<CR>e5<CR>Bc4<CR><F3><Esc>Q<CR>FS<CR>" + NewGameKeys() +
+          "e4<CR>e5<CR><F3>");
+  EXPECT_EQ(run.text(21, 1, 24), " 1  Bc4            2 gam") << run.screenText();
 }
 
 }  // namespace
