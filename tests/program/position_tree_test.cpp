@@ -92,6 +92,20 @@ TEST_F(PositionTree, APromotionIsPlayedAsItsLineSays) {
   EXPECT_EQ(lines[22], "Stop");
 }
 
+// The same board with the castling rights lost is another position: the tree takes the
+// rights from the moves played, not from where the pieces stand.
+TEST_F(PositionTree, CastlingRightsTellBoardsThatLookAlikeApart) {
+  writeGame("K.GAM", {"e4", "e5", "Ke2", "Ke7", "Ke1", "Ke8", "Qh5", "Stop"}, "Win");
+  run.run(NewGameKeys() + "e4<CR>e5<CR><F3>");
+  EXPECT_EQ(run.text(21, 1, 24), " 1  Nf3            2 gam") << run.screenText();
+  EXPECT_EQ(run.text(22, 1, 8), " 2  Bc4 ");
+  EXPECT_EQ(run.text(23, 1, 8), " 3  Ke2 ");
+  EXPECT_EQ(run.text(24, 1, 8), "        ") << "Qh5 came from a board without castling";
+  run.run(NewGameKeys() + "e4<CR>e5<CR>Ke2<CR>Ke7<CR>Ke1<CR>Ke8<CR><F3>");
+  EXPECT_EQ(run.text(21, 1, 24), " 1  Qh5            1 gam") << run.screenText();
+  EXPECT_EQ(run.text(22, 1, 8), "        ");
+}
+
 // The index is kept for the run: a game saved in it counts at the next look.
 TEST_F(PositionTree, AGameSavedDuringTheRunCountsAtTheNextLook) {
   run.run(NewGameKeys() + "e4<CR>e5<CR>Bc4<CR><F3><Esc>Q<CR>FS<CR>" + NewGameKeys() +
