@@ -4,6 +4,7 @@
 
 #include "boarddb/board_editor.h"
 #include "boarddb/board_query.h"
+#include "display/board_drawing.h"
 #include "display/display_failure.h"
 #include "display/screen_layout.h"
 #include "editor/drop_question.h"
@@ -126,6 +127,11 @@ bool UtilityBoardDatabase(const Ui& ui, GameContext& ctx, Settings& settings,
   if (!chosen || !MayDropGame(ui, ctx)) return false;
   // The file found is read by its own name, and the game takes that name only once read.
   ReadGameOnScreen(ui.pc, ctx, settings, chosen->path);
+  if (chosen->ply >= 0) {
+    // Found at a ply of its moves: the game stands there, as after stepping to it.
+    StepToPly(ctx.game, ctx.editor, chosen->ply);
+    RedrawBoard(ui.pc, settings, ctx.game.board, ctx.editor.boardTurned);
+  }
   settings.gameDirectory = chosen->directory;
   ctx.gameName = chosen->gameName;
   ctx.gameFilePath = chosen->path;

@@ -113,5 +113,23 @@ TEST_F(PositionTree, AGameSavedDuringTheRunCountsAtTheNextLook) {
   EXPECT_EQ(run.text(21, 1, 24), " 1  Bc4            2 gam") << run.screenText();
 }
 
+// Board DB's Find over every position: each game and ply where the board in memory stands,
+// in the directory order; Load opens the game found standing at that ply.
+TEST_F(PositionTree, FindEveryPositionListsTheGamesAndLoadsAtThePly) {
+  const std::string find = NewGameKeys() + "e4<CR>e5<CR>Q<CR>UBFE<CR>";
+  run.run(find);
+  EXPECT_EQ(run.text(20, 1, 30), "./A.GAM, after half-move 2    ") << run.screenText();
+  run.run(find + "N");
+  EXPECT_EQ(run.text(20, 1, 30), "./B.GAM, after half-move 2    ") << run.screenText();
+
+  // The game typed is dropped at the question; B.GAM then stands after 1. e4 e5, and
+  // Edit > Append goes on at its third entry.
+  run.run(find + "NLY");
+  EXPECT_EQ(run.text(10, 19, 1), "P") << "e4\n" << run.screenText();
+  EXPECT_EQ(run.text(8, 19, 1), "P") << "e5";
+  EXPECT_EQ(run.text(16, 27, 1), "N") << "g1: Nf3 not yet played";
+  EXPECT_NE(run.text(20, 1, 80).find("Move # 2"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace mdx::test
