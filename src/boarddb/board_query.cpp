@@ -81,7 +81,7 @@ class BoardQuery {
   int turned() const { return ctx_.editor.boardTurned; }
   void menuLoop();
   void search(const std::string& position);
-  bool askEveryPosition();
+  std::optional<bool> askEveryPosition();
   std::optional<std::vector<FoundFile>> askFiles();
   void searchEveryPosition();
   Position searchedPosition() const;
@@ -134,7 +134,9 @@ void BoardQuery::menuLoop() {
         search("");
         break;
       case 'F':
-        if (askEveryPosition())
+        if (const std::optional<bool> every = askEveryPosition(); !every)
+          break;  // Escape: the menu again
+        else if (*every)
           searchEveryPosition();
         else
           search(searchPosition_);
@@ -214,12 +216,14 @@ void BoardQuery::noMoreFiles() {
   PAUSE2(ui_);
 }
 
-// Asked at each Find; Enter (or anything but E) keeps to the stored boards.
-bool BoardQuery::askEveryPosition() {
+// Asked at each Find: true for every position (E), false for the stored boards (S, Enter
+// or any other key), nothing for Escape.
+std::optional<bool> BoardQuery::askEveryPosition() {
   ClearMessageArea(ui_);
   ui_.pc.screen().locate(kMessageTop + 2, 3);
   ui_.pc.screen().print("Search <(S)tored boards> or (E)very position?");
   const std::string answer = ONEKEY2(ui_);
+  if (answer == std::string(1, static_cast<char>(kCharEscape))) return std::nullopt;
   return answer == "E" || answer == "e";
 }
 

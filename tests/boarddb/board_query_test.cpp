@@ -233,11 +233,12 @@ TEST_F(BoardQueryTest, EscapeInTheMenus) {
   EXPECT_EQ(Trimmed(row(20)), "games/B.GAM");
 }
 
-// Escape at the name searches nothing and changes nothing: the query menu comes back.
+// Escape at the name (or at Find's question) searches nothing and changes nothing: the
+// query menu comes back.
 TEST_F(BoardQueryTest, EscapeAtTheNameCancelsTheSearch) {
   const std::vector<std::pair<std::string, std::string>> files = {
       {"A.GAM", GameBytes({" 1  :Board = " + kStart})}};
-  for (const std::string keys : {"B<Esc>", "FS<Esc>", "BX<Esc>"}) {
+  for (const std::string keys : {"B<Esc>", "FS<Esc>", "FE<Esc>", "F<Esc>", "BX<Esc>"}) {
     SCOPED_TRACE(keys);
     run(keys, files);
     EXPECT_EQ(Trimmed(row(20)), "Board Database Query Routine: games/????????.GAM");
