@@ -1,5 +1,6 @@
 #include "boarddb/board_query.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -8,8 +9,11 @@
 #include "boarddb/board_editor.h"
 #include "display/board_drawing.h"
 #include "display/screen_layout.h"
+#include "editor/position_tree.h"
 #include "files/file_prompt.h"
 #include "game/annotation.h"
+#include "positions/position_cache.h"
+#include "positions/position_index.h"
 #include "report/paragraph.h"
 #include "ui/input.h"
 #include "ui/pc/cp437.h"
@@ -77,6 +81,11 @@ class BoardQuery {
   int turned() const { return ctx_.editor.boardTurned; }
   void menuLoop();
   void search(const std::string& position);
+  std::optional<bool> askEveryPosition();
+  std::optional<std::vector<FoundFile>> askFiles();
+  void searchEveryPosition();
+  Position searchedPosition() const;
+  void noMoreFiles();
   FoundChoice showBoard(const std::string& fullName, const std::string& stored,
                         const std::string& description);
   void showReading(const std::string& fullName);
@@ -90,6 +99,7 @@ class BoardQuery {
   Board& board_;
   const Board saved_;
   std::string searchPosition_ = BoardToString(saved_);
+  Board searchBoard_ = saved_;
   std::optional<ChosenGame> chosen_;
   // Rows of the message area the last " Reading " line took while nothing else stood
   // there; 0 when the area holds more.
@@ -124,7 +134,12 @@ void BoardQuery::menuLoop() {
         search("");
         break;
       case 'F':
-        search(searchPosition_);
+        if (const std::optional<bool> every = askEveryPosition(); !every)
+          break;  // Escape: the menu again
+        else if (*every)
+          searchEveryPosition();
+        else
+          search(searchPosition_);
         break;
       case 'E':
         editBoard();
@@ -137,25 +152,31 @@ void BoardQuery::menuLoop() {
 
 // The files matching the search in directory order, each whose first annotation stores a
 // board shown when the position is empty (Browse) or equals it to the last character.
-void BoardQuery::search(const std::string& position) {
+// The files matching the search, once the name was asked (none when Escape left it).
+std::optional<std::vector<FoundFile>> BoardQuery::askFiles() {
   BoardDbMemory& remembered = boardDb_;
   ClearMessageArea(ui_);
   ui_.pc.screen().printLine(std::string(kTitle) + remembered.directory);
   const FileSpec asked =
       PICKGAME(ui_, {remembered.directory, remembered.pattern, remembered.extension});
-  if (asked.cancelled()) return;
+  if (asked.cancelled()) return std::nullopt;
   remembered = {asked.directory, asked.name, asked.extension};
+  return ui_.pc.dos().find(remembered.directory + remembered.pattern + "." + remembered.extension,
+                           0);
+}
 
+void BoardQuery::search(const std::string& position) {
+  const std::optional<std::vector<FoundFile>> files = askFiles();
+  if (!files) return;
+  BoardDbMemory& remembered = boardDb_;
   Dos& dos = ui_.pc.dos();
-  const std::vector<FoundFile> files =
-      dos.find(remembered.directory + remembered.pattern + "." + remembered.extension, 0);
   // The directory as the system names it, looked up once: each file is read under it by
   // the name the listing gave.
   const std::string systemDirectory =
       dos.resolve(remembered.directory.empty() ? "." : remembered.directory);
   FoundChoice choice = FoundChoice::Next;
   readingRows_ = 0;  // the title and the picker stand in the message area
-  for (const FoundFile& file : files) {
+  for (const FoundFile& file : *files) {
     const std::string fullName = remembered.directory + file.name;
     showReading(fullName);
     std::optional<GameFileHead> read;
@@ -183,12 +204,85 @@ void BoardQuery::search(const std::string& position) {
     }
     if (choice == FoundChoice::Quit) break;
   }
+  noMoreFiles();
+}
+
+void BoardQuery::noMoreFiles() {
   ctx_.gameName.clear();
   ClearMessageArea(ui_);
   ui_.pc.screen().locate(22, 20);
   ui_.pc.screen().print("No more files that match search criteria!");
   ui_.pc.screen().locate(23, 20);
   PAUSE2(ui_);
+}
+
+// Asked at each Find: true for every position (E), false for the stored boards (S, Enter
+// or any other key), nothing for Escape.
+std::optional<bool> BoardQuery::askEveryPosition() {
+  ClearMessageArea(ui_);
+  ui_.pc.screen().locate(kMessageTop + 2, 3);
+  ui_.pc.screen().print("Search <(S)tored boards> or (E)very position?");
+  const std::string answer = ONEKEY2(ui_);
+  if (answer == std::string(1, static_cast<char>(kCharEscape))) return std::nullopt;
+  return answer == "E" || answer == "e";
+}
+
+// The board in memory as the game stands: its side to move and rights from the moves
+// played; a board set up with Edit board has the game's side to move and the castling
+// rights its kings and rooks allow.
+Position BoardQuery::searchedPosition() const {
+  if (searchBoard_ == saved_) return PositionBeforePly(ctx_.game);
+  return PositionOfBoard(searchBoard_, ctx_.game.ply % 2 == 0 ? 1 : 0);
+}
+
+// Every game and ply of the files matching the search where the position stands, in the
+// directory order, each offered with Quit, Next and Load.
+void BoardQuery::searchEveryPosition() {
+  const std::optional<std::vector<FoundFile>> files = askFiles();
+  if (!files) return;
+  BoardDbMemory& remembered = boardDb_;
+  Dos& dos = ui_.pc.dos();
+  const std::string systemDirectory =
+      dos.resolve(remembered.directory.empty() ? "." : remembered.directory);
+  std::vector<std::string> paths;
+  for (const FoundFile& file : *files)
+    paths.push_back(systemDirectory + "/" + SystemName(file.name));
+
+  FileCacheStore cache(dos.fileSystem(), systemDirectory);
+  PositionIndex index(dos.fileSystem(), cache);
+  ClearMessageArea(ui_);
+  ui_.pc.screen().printLine(" Reading the positions of " + std::to_string(paths.size()) +
+                            " game files");
+  index.refresh(paths, [this](size_t done, size_t total) {
+    WriteAt(ui_.pc, kMessageTop + 1, 1,
+            " Read " + std::to_string(done) + " of " + std::to_string(total));
+  });
+  try {
+    index.save();
+  } catch (const PcError&) {
+    // The cache only saves time: the search goes on without it.
+  }
+  static const MenuItems kItems = MakeMenu({"Quit", "Next", "Load"});
+  for (const PositionHit& hit : index.search(searchedPosition())) {
+    const IndexedGame& game = index.games()[hit.game];
+    const std::string name = HeldName(game.name);
+    const std::string fullName = remembered.directory + name;
+    const std::array<std::string, 9>& headings = HeadingsOf(game).headings;
+    ClearMessageArea(ui_);
+    ui_.pc.screen().printLine(fullName + ", after half-move " + std::to_string(hit.ply));
+    // The opponent, the event, the date and the owner's result.
+    ui_.pc.screen().printLine(headings[3] + ", " + headings[1] + ", " + headings[2] + ", " +
+                              headings[7]);
+    ui_.pc.screen().locate(kMessageBottom, 1);
+    const std::string choice = MAINMENU(ui_, kItems);
+    if (choice == "Q") break;
+    if (choice == "L") {
+      chosen_ = ChosenGame{remembered.directory, BaseName(name), fullName, hit.ply};
+      remembered.pattern = chosen_->gameName;
+      return;
+    }
+  }
+  noMoreFiles();
 }
 
 FoundChoice BoardQuery::showBoard(const std::string& fullName, const std::string& stored,
@@ -230,6 +324,7 @@ void BoardQuery::editBoard() {
   SelectBoardWindow(ui_);
   BoardEditor(ui_, settings_, turned(), board_);
   searchPosition_ = BoardToString(board_);
+  searchBoard_ = board_;
 }
 
 void BoardQuery::putBack() {

@@ -20,6 +20,7 @@ struct ChosenGame {
   std::string directory;  // the search directory, ending in "/"
   std::string gameName;   // the found name up to its last dot
   std::string path;       // directory + the found name as the file system has it
+  int ply = -1;           // found by every position: the half-moves to step through; else -1
 };
 
 // The query menu (Quit, Browse, Find, Edit board) over boardDb, which must hold a
@@ -32,6 +33,10 @@ struct ChosenGame {
 // (a file that cannot be read as a game file stops the query with its PcError).
 // Returns the game chosen with Load (whose name is then the remembered pattern), else
 // nothing. Reading it is the caller's.
+// Find asks first whether to search the stored boards (Enter) or every position of every
+// game: then each game and ply where the position stands is offered, through the
+// positions index of the directory (its cache beside the games), and Load hands back the
+// ply to step to.
 std::optional<ChosenGame> BoardDatabaseQuery(const Ui& ui, GameContext& ctx,
                                              const Settings& settings, BoardDbMemory& boardDb);
 

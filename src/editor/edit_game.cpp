@@ -13,6 +13,7 @@
 #include "editor/goto_prompt.h"
 #include "editor/move_input.h"
 #include "editor/move_list_edit.h"
+#include "editor/position_tree.h"
 #include "editor/translation_choice.h"
 #include "game/game_operations.h"
 #include "openings/opening_data.h"
@@ -31,13 +32,15 @@ constexpr const char* kExit = "EXIT";
 
 class EditorLoop {
  public:
-  EditorLoop(const Ui& ui, GameContext& ctx, Settings& settings, ReplySource* document)
+  EditorLoop(const Ui& ui, GameContext& ctx, Settings& settings, ReplySource* document,
+             CollectionTree* tree)
       : ui_(ui),
         ctx_(ctx),
         settings_(settings),
         game_(ctx.game),
         ed_(ctx.editor),
-        document_(document) {}
+        document_(document),
+        tree_(tree) {}
 
   void run();
 
@@ -60,6 +63,7 @@ class EditorLoop {
   void insert();
   void exitEditor();
   void playMove();
+  void showTree();
   void refuseFullList();
   std::string documentReply();
 
@@ -72,6 +76,7 @@ class EditorLoop {
   bool typedReply_ = false;    // this pass's reply replaced the stored entry
   ReplySource* document_;      // the document in document mode, else null
   bool confirmAgain_ = false;  // a new game offers the document's current text again
+  CollectionTree* tree_;       // the game directory's tree for F3, or null
 };
 
 void EditorLoop::message(const std::string& text) {
@@ -198,6 +203,9 @@ void EditorLoop::act() {
     case EditorCommand::Opening:
       showOpening();
       break;
+    case EditorCommand::PositionTree:
+      showTree();
+      break;
     case EditorCommand::Move:
       playMove();
       break;
@@ -305,6 +313,25 @@ void EditorLoop::refuseFullList() {
   legend();
 }
 
+// The tree takes the message area; a move chosen from it is played as if it had been typed
+// at the entry, so the rules check it and it replaces the stored entry.
+void EditorLoop::showTree() {
+  command_.clear();
+  if (tree_ == nullptr) {
+    ui_.pc.beep();
+    return;
+  }
+  const std::optional<std::string> chosen = ShowPositionTree(ui_, game_, *tree_);
+  legend();
+  if (!chosen) return;
+  StartEntryText(ui_, ed_);
+  ui_.pc.screen().print(*chosen);
+  entry() = *chosen;
+  command_ = upperCase(*chosen);
+  typedReply_ = true;
+  act();
+}
+
 void EditorLoop::playMove() {
   // Entry 200 is the last the list holds; it takes "Stop", never a move.
   if (game_.ply >= kMoveCapacity) {
@@ -346,13 +373,13 @@ void EditorLoop::playMove() {
 
 }  // namespace
 
-void EditGame(const Ui& ui, GameContext& ctx, Settings& settings) {
-  EditorLoop loop(ui, ctx, settings, nullptr);
+void EditGame(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree* tree) {
+  EditorLoop loop(ui, ctx, settings, nullptr, tree);
   loop.run();
 }
 
 void EditGame(const Ui& ui, GameContext& ctx, Settings& settings, ReplySource& document) {
-  EditorLoop loop(ui, ctx, settings, &document);
+  EditorLoop loop(ui, ctx, settings, &document, nullptr);
   loop.run();
 }
 

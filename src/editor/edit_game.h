@@ -10,10 +10,13 @@
 
 namespace mdx {
 
+class CollectionTree;
+
 // Edits ctx.game from its current ply (Edit > New, Game and Append call it; Append sets
 // ctx.editor.redisplayFlag = 1 first so the moves so far are listed). Returns when the
-// editor ends. Switching the notation changes settings.translation.
-void EditGame(const Ui& ui, GameContext& ctx, Settings& settings);
+// editor ends. Switching the notation changes settings.translation. F3 shows the tree of
+// the position from tree (none: F3 only beeps).
+void EditGame(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree* tree = nullptr);
 // The same in document mode (ctx.editor.documentMode 1): the replies come from the
 // document, and every move the rules accept is handed back to it.
 void EditGame(const Ui& ui, GameContext& ctx, Settings& settings, ReplySource& document);

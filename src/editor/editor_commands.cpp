@@ -65,6 +65,7 @@ bool SortsOutsideMoves(std::string_view text) {
 
 EditorCommand ClassifyCommand(std::string_view text) {
   if (text == kOpeningReply) return EditorCommand::Opening;
+  if (text == kPositionTreeReply) return EditorCommand::PositionTree;
   if (SortsOutsideMoves(text)) return EditorCommand::Discard;
   if (text == "PASS") return EditorCommand::Pass;
   for (const CommandWord& entry : kCommandWords)

@@ -25,13 +25,16 @@ enum class EditorCommand {
   Delete,
   Exit,  // EXIT, STOP, QUIT
   Pass,
-  Opening,  // F2: the opening of the position on the board
-  Move,     // anything else is a move text
+  Opening,       // F2: the opening of the position on the board
+  PositionTree,  // F3: the collection's tree of the position
+  Move,          // anything else is a move text
 };
 
-// The reply of F2: a NUL and a word, a text that neither typing nor a game file gives, so
-// the key is never taken for a move text or stored as an entry.
+// The replies of the editor's function keys: a NUL and a word, texts that neither typing
+// nor a game file gives, so such a key is never taken for a move text or stored as an
+// entry.
 inline constexpr std::string_view kOpeningReply{"\0OPENING", 8};
+inline constexpr std::string_view kPositionTreeReply{"\0TREE", 5};
 
 // What a command text (already upper-cased when typed; as stored during a replay) asks
 // for. Words are compared exactly, so a stored "resign" is a move text.

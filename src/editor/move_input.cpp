@@ -1,5 +1,8 @@
 #include "editor/move_input.h"
 
+#include <string_view>
+#include <utility>
+
 #include "base/text.h"
 #include "display/mouse_input.h"
 #include "display/score_panel.h"
@@ -16,8 +19,14 @@ namespace {
 struct FirstReply {
   std::string text;
   bool takeStored = false;
-  bool emptySquare = false;  // a click on a square that holds nothing
-  bool opening = false;      // F2: show the opening, leaving the entry as it is
+  bool emptySquare = false;      // a click on a square that holds nothing
+  std::string_view functionKey;  // the reply of an editor function key (F2, F3)
+};
+
+// The editor's function keys and the replies they give.
+constexpr std::pair<int, std::string_view> kFunctionKeys[] = {
+    {kScanF2, kOpeningReply},
+    {kScanF3, kPositionTreeReply},
 };
 
 FirstReply AwaitFirstReply(const Board& board, const PointerContext& where) {
@@ -26,21 +35,31 @@ FirstReply AwaitFirstReply(const Board& board, const PointerContext& where) {
     if (got.click()) {
       std::string answer = SquareUnderMouse(where);
       if (answer.empty()) continue;
-      if (answer == "Move") return {"", true, false};
+      if (answer == "Move") return {"", true, false, {}};
       if (IsSquareName(answer)) {
         const int index = SquareIndex(answer[1] - '0', answer[0] - 'a' + 1);
-        return {answer, false, board[index] == kEmpty};
+        return {answer, false, board[index] == kEmpty, {}};
       }
-      return {answer, false, false};  // a legend letter as its control character
+      return {answer, false, false, {}};  // a legend letter as its control character
     }
     if (got.character == kCharEscape) continue;
-    if (got.isExtended(kScanF2)) return {"", false, false, true};
+    for (const auto& [scan, reply] : kFunctionKeys)
+      if (got.isExtended(scan)) return {"", false, false, reply};
     const bool enter = got.character == kCharEnter && got.scan == kScanEnter;
-    return {std::string(1, static_cast<char>(got.character)), enter, false};
+    return {std::string(1, static_cast<char>(got.character)), enter, false, {}};
   }
 }
 
 }  // namespace
+
+void StartEntryText(const Ui& ui, const EditorState& editor) {
+  const int c = EntryColumn(editor.sideToMove);
+  SelectScoreWindow(ui);
+  TextScreen& screen = ui.pc.screen();
+  screen.locate(editor.scoreRow, c - 1);
+  screen.print(repeat(' ', 80 - c));
+  screen.locate(editor.scoreRow, c - 1);
+}
 
 std::string MoveInput(const Ui& ui, const GameContext& ctx, std::string& entry) {
   const EditorState& editor = ctx.editor;
@@ -49,9 +68,9 @@ std::string MoveInput(const Ui& ui, const GameContext& ctx, std::string& entry) 
   if (ui.mouseFlag != 0) ShowMouse(ui.pc);
 
   FirstReply first = AwaitFirstReply(ctx.game.board, where);
-  if (first.opening) {
+  if (!first.functionKey.empty()) {
     if (ui.mouseFlag != 0) HideMouse(ui.pc);
-    return std::string(kOpeningReply);
+    return std::string(first.functionKey);  // the stored entry stays as it is
   }
   std::string command;
   const bool control =
@@ -63,14 +82,9 @@ std::string MoveInput(const Ui& ui, const GameContext& ctx, std::string& entry) 
                   ? std::string()
                   : std::string(1, static_cast<char>(first.text[0] - kCharCtrlA + 'A'));
   } else {
-    const int c = EntryColumn(editor.sideToMove);
-    SelectScoreWindow(ui);
-    TextScreen& screen = ui.pc.screen();
-    screen.locate(editor.scoreRow, c - 1);
-    screen.print(repeat(' ', 80 - c));
-    screen.locate(editor.scoreRow, c - 1);
+    StartEntryText(ui, editor);
     if (first.emptySquare) {
-      screen.print(first.text);  // a move to the clicked square is the whole reply
+      ui.pc.screen().print(first.text);  // a move to the clicked square is the whole reply
       command = first.text;
     } else {
       command = ReadMoveText(where, editor.sideToMove, first.text);

@@ -15,6 +15,11 @@ namespace mdx {
 // orientation) and returns the command text in upper case. entry holds the stored text of
 // the ply; a typed move or command word replaces it as typed. Enter (or a click right of
 // the board) returns the stored text itself.
+// F3 returns kPositionTreeReply and leaves entry as it is.
 std::string MoveInput(const Ui& ui, const GameContext& ctx, std::string& entry);
+
+// The entry of the side to move on the score panel cleared, the cursor at its start in
+// the score colours, for the text of a reply.
+void StartEntryText(const Ui& ui, const EditorState& editor);
 
 }  // namespace mdx

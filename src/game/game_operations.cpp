@@ -2,6 +2,8 @@
 
 #include "game/annotation.h"
 #include "game/annotation_list.h"
+#include "game/stored_game.h"
+#include "rules/process_move.h"
 
 namespace mdx {
 
@@ -26,6 +28,24 @@ void ResetToInitialPosition(GameRecord& game, EditorState& editor) {
   } else {
     SetStartPosition(game.board);
   }
+}
+
+void StepToPly(GameRecord& game, EditorState& editor, int plies) {
+  ResetToInitialPosition(game, editor);
+  while (game.ply <= plies && game.ply < kMoveCapacity) {
+    std::string entry = game.moves[static_cast<size_t>(game.ply)];  // a step rewrites nothing
+    if (EndsMoves(entry)) break;
+    const MoveState move = ProcessMove(game.board, entry, game.ply, kNone, nullptr, true);
+    if (!move.ok()) break;
+    ApplyMove(game.board, move);
+    ++game.ply;
+  }
+  editor.sideToMove = game.ply % 2 == 0 ? 1 : 0;
+  const int last = kAnnotationCapacity + 1;
+  while (game.annotationPointer >= 1 && game.annotationPointer <= last &&
+         !game.annotations[static_cast<size_t>(game.annotationPointer)].empty() &&
+         AnnotationPly(game.annotations[static_cast<size_t>(game.annotationPointer)]) < game.ply)
+    ++game.annotationPointer;
 }
 
 void ClearGame(GameRecord& game, EditorState& editor) {

@@ -13,6 +13,12 @@ namespace mdx {
 // are kept. The caller prints "Initializing all pointers" and redraws the board.
 void ResetToInitialPosition(GameRecord& game, EditorState& editor);
 
+// The game stepped from its starting position through its first plies moves, as the
+// editor steps with Enter: the board after them, the ply the next entry's and the
+// annotations before it passed. Stops early at an entry the rules refuse or that is no
+// move. The caller redraws the board.
+void StepToPly(GameRecord& game, EditorState& editor, int plies);
+
 // Empties the record for a new game (both lists empty, move count 1, no annotations), then
 // ResetToInitialPosition. Headings and owner name stay; the caller sets the game name to "".
 void ClearGame(GameRecord& game, EditorState& editor);

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 
 #include "game/game_file.h"
 #include "game/game_headings.h"
@@ -122,13 +121,6 @@ class ProgressLine {
   size_t shownDone_ = 0;
   bool shown_ = false;
 };
-
-std::string PercentText(double percent) {
-  if (percent < 0) return "-";
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f%%", percent);
-  return text;
-}
 
 // "White - Black, Date, Result" of a game's headings, as the PGN tags give them.
 std::string GameLine(const GameHeadings& headings, GameRecord& scratch) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <thread>
 #include <unordered_set>
@@ -58,6 +59,13 @@ void ParallelFor(size_t count, size_t perThread, const std::function<void(size_t
 }
 
 }  // namespace
+
+std::string PercentText(double percent) {
+  if (percent < 0) return "-";
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f%%", percent);
+  return text;
+}
 
 std::string EntryNameOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');

@@ -86,6 +86,9 @@ class PositionIndex {
   std::unordered_map<std::string, bool> untrusted_;
 };
 
+// A score as the tree shows it: "62.5%", or "-" when no game has a known result.
+std::string PercentText(double percent);
+
 // The name after the last '/'.
 std::string EntryNameOf(const std::string& path);
 

@@ -4,6 +4,7 @@
 
 #include "boarddb/board_editor.h"
 #include "boarddb/board_query.h"
+#include "display/board_drawing.h"
 #include "display/display_failure.h"
 #include "display/screen_layout.h"
 #include "editor/drop_question.h"
@@ -68,7 +69,7 @@ void FileHeadings(const Ui& ui, GameContext& ctx, Settings& settings, PickerMemo
 
 // The Edit menu has cleared the message area before each of these.
 
-void EditNew(const Ui& ui, GameContext& ctx, Settings& settings) {
+void EditNew(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree* tree) {
   if (!MayDropGame(ui, ctx)) return;
   ui.pc.screen().printLine("Clearing move/annotation data");
   ctx.gameName = "";
@@ -77,17 +78,17 @@ void EditNew(const Ui& ui, GameContext& ctx, Settings& settings) {
   ClearMessageArea(ui);
   // The previous game's headings are offered as they are.
   HeadingEditor(ui.pc, ctx.game);
-  EditGame(ui, ctx, settings);
+  EditGame(ui, ctx, settings, tree);
 }
 
-void EditGameFromStart(const Ui& ui, GameContext& ctx, Settings& settings) {
+void EditGameFromStart(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree* tree) {
   ResetToInitialPositionOnScreen(ui.pc, ctx, settings);
-  EditGame(ui, ctx, settings);
+  EditGame(ui, ctx, settings, tree);
 }
 
 // Editing goes on at the current ply on the board in memory; a record never entered or
 // loaded starts at ply 1, any other lists its moves so far first.
-void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings) {
+void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree* tree) {
   GameRecord& game = ctx.game;
   EditorState& editor = ctx.editor;
   editor.documentMode = 0;
@@ -98,7 +99,7 @@ void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings) {
   } else {
     editor.redisplayFlag = 1;
   }
-  EditGame(ui, ctx, settings);
+  EditGame(ui, ctx, settings, tree);
 }
 
 // The board set up in the board editor may become the starting position of a new game;
@@ -126,6 +127,11 @@ bool UtilityBoardDatabase(const Ui& ui, GameContext& ctx, Settings& settings,
   if (!chosen || !MayDropGame(ui, ctx)) return false;
   // The file found is read by its own name, and the game takes that name only once read.
   ReadGameOnScreen(ui.pc, ctx, settings, chosen->path);
+  if (chosen->ply >= 0) {
+    // Found at a ply of its moves: the game stands there, as after stepping to it.
+    StepToPly(ctx.game, ctx.editor, chosen->ply);
+    RedrawBoard(ui.pc, settings, ctx.game.board, ctx.editor.boardTurned);
+  }
   settings.gameDirectory = chosen->directory;
   ctx.gameName = chosen->gameName;
   ctx.gameFilePath = chosen->path;

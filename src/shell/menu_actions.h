@@ -11,6 +11,8 @@
 
 namespace mdx {
 
+class CollectionTree;
+
 // Reads the game file at ctx.gameFilePath into the game in memory (the command-line game
 // at start-up, the game a board database query chose).
 void ReadSessionGame(Pc& pc, GameContext& ctx, const Settings& settings);
@@ -20,10 +22,11 @@ void ReadSessionGame(Pc& pc, GameContext& ctx, const Settings& settings);
 void FilePurge(const Ui& ui, GameContext& ctx, Settings& settings);
 void FileHeadings(const Ui& ui, GameContext& ctx, Settings& settings, PickerMemory& picker);
 
-// Edit menu (Headings is the HeadingEditor, Document the importer's EditDocument).
-void EditNew(const Ui& ui, GameContext& ctx, Settings& settings);
-void EditGameFromStart(const Ui& ui, GameContext& ctx, Settings& settings);
-void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings);
+// Edit menu (Headings is the HeadingEditor, Document the importer's EditDocument). The
+// editor's F3 shows the tree from tree.
+void EditNew(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree* tree);
+void EditGameFromStart(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree* tree);
+void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree* tree);
 void EditStartingBoard(const Ui& ui, GameContext& ctx, const Settings& settings);
 
 // Utility menu (ASCII Cvt is the importer's ConvertAsciiFile). Board DB runs the board database

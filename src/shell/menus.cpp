@@ -121,6 +121,7 @@ void FileMenu(const Ui& ui, Program& program) {
         return;
       case 'S':
         SaveGame(ui, ctx, settings, picker);
+        if (program.tree != nullptr) program.tree->changed(ctx.gameFilePath);
         return;
       case 'D':
         DirectoryUtility(ui, settings, picker);
@@ -142,6 +143,9 @@ void EditMenu(const Ui& ui, Program& program, std::string choice) {
       MakeMenu({"Quit", "New", "Heading", "Game", "Append", "Board", "Document"});
   GameContext& ctx = program.ctx;
   Settings& settings = program.settings;
+  if (program.tree == nullptr)
+    program.tree = std::make_unique<DirectoryTree>(ui.pc.fileSystem(), settings);
+  CollectionTree* tree = program.tree.get();
   for (;;) {
     ClearMessageArea(ui);
     PrintAt(ui.pc, kMessageTop, 1, "Edit Menu:" + GameLocation(ctx, settings));
@@ -155,13 +159,13 @@ void EditMenu(const Ui& ui, Program& program, std::string choice) {
     ClearMessageArea(ui);
     switch (FirstOf(command)) {
       case 'N':
-        EditNew(ui, ctx, settings);
+        EditNew(ui, ctx, settings, tree);
         return;
       case 'G':
-        EditGameFromStart(ui, ctx, settings);
+        EditGameFromStart(ui, ctx, settings, tree);
         return;
       case 'A':
-        EditAppend(ui, ctx, settings);
+        EditAppend(ui, ctx, settings, tree);
         return;
       case 'H':
         HeadingEditor(ui.pc, ctx.game);

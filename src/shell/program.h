@@ -1,6 +1,7 @@
 #pragma once
 // One run of the program from start-up to Quit.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "files/picker_memory.h"
 #include "game/session.h"
 #include "import/import_values.h"
+#include "shell/directory_tree.h"
 #include "ui/pc/pc.h"
 
 namespace mdx {
@@ -21,6 +23,7 @@ struct Program {
   PickerMemory picker;
   BoardDbMemory boardDb;
   ImportValues import;
+  std::unique_ptr<DirectoryTree> tree;  // made on the first edit: the editor's F3
 };
 
 // Start-up: the mouse, the options screen when there is no settings file, the settings,

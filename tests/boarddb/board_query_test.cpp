@@ -174,9 +174,9 @@ TEST_F(BoardQueryTest, FindIsExact) {
       {"C.GAM", GameBytes({" 1  :Board = " + twoKings.substr(0, 63)})},
       {"D.GAM", GameBytes({" 0  :Init  = " + twoKings})},
   };
-  run("F<CR>", files);
+  run("FS<CR>", files);
   EXPECT_EQ(Trimmed(row(20)), "games/D.GAM");
-  run("F<CR>N", files);
+  run("FS<CR>N", files);
   EXPECT_EQ(row(22).substr(19, kNoMore.size()), kNoMore);
   run("B<CR>", files);
   EXPECT_EQ(Trimmed(row(20)), "games/A.GAM");
@@ -190,16 +190,16 @@ TEST_F(BoardQueryTest, EditBoardThenFind) {
       {"B.GAM", GameBytes({" 1  :Board = " + kStart})},
   };
   run("E<BS>q"
-      "F<CR>",
+      "FS<CR>",
       files);  // Backspace alone changes nothing in the editor
   EXPECT_EQ(Trimmed(row(20)), "games/A.GAM");
   session.ctx.game.board = StartPositionBoard();
-  run("EqF<CR>", files);
+  run("EqFS<CR>", files);
   EXPECT_EQ(Trimmed(row(20)), "games/B.GAM");
   session.ctx.game.board = StartPositionBoard();
-  run("ECKe1<CR>SKe8<CR>qF<CR>", files);
+  run("ECKe1<CR>SKe8<CR>qFS<CR>", files);
   EXPECT_EQ(Trimmed(row(20)), "games/A.GAM");
-  run("ECKe1<CR>SKe8<CR>qF<CR>LQ", files);
+  run("ECKe1<CR>SKe8<CR>qFS<CR>LQ", files);
   EXPECT_TRUE(ended);
   EXPECT_EQ(session.ctx.game.board, StartPositionBoard()) << "the board on entry is put back";
 }
@@ -233,11 +233,12 @@ TEST_F(BoardQueryTest, EscapeInTheMenus) {
   EXPECT_EQ(Trimmed(row(20)), "games/B.GAM");
 }
 
-// Escape at the name searches nothing and changes nothing: the query menu comes back.
+// Escape at the name (or at Find's question) searches nothing and changes nothing: the
+// query menu comes back.
 TEST_F(BoardQueryTest, EscapeAtTheNameCancelsTheSearch) {
   const std::vector<std::pair<std::string, std::string>> files = {
       {"A.GAM", GameBytes({" 1  :Board = " + kStart})}};
-  for (const std::string keys : {"B<Esc>", "F<Esc>", "BX<Esc>"}) {
+  for (const std::string keys : {"B<Esc>", "FS<Esc>", "FE<Esc>", "F<Esc>", "BX<Esc>"}) {
     SCOPED_TRACE(keys);
     run(keys, files);
     EXPECT_EQ(Trimmed(row(20)), "Board Database Query Routine: games/????????.GAM");
@@ -302,7 +303,7 @@ TEST_F(BoardQueryTest, AShortOrMalformedStoredBoardShowsEmptySquares) {
   expected[1] = '6';
   expected[6] = '<';
   EXPECT_EQ(drawnBoard(), Letters(expected));
-  run("F<CR>", {{"A.GAM", GameBytes({" 1  :Board = 6???x<"})}});
+  run("FS<CR>", {{"A.GAM", GameBytes({" 1  :Board = 6???x<"})}});
   EXPECT_EQ(row(22).substr(19, kNoMore.size()), kNoMore);
 }
 

@@ -78,11 +78,11 @@ TEST_F(BoardDatabase, AHandSetPositionIsFoundAgainAndLoaded) {
 
   const std::string store = "EB" + kSetUpTwoKings + "yQ" + "FSgames/KINGS<CR>";
   const std::string fresh = NewGameKeys() + "Q<CR>";
-  run.run(store + fresh + "UBE" + kSetUpTwoKings + "F<CR>");
+  run.run(store + fresh + "UBE" + kSetUpTwoKings + "FS<CR>");
   EXPECT_EQ(run.row(20).substr(0, 18), "games/KINGS---.GAM") << run.screenText();
   std::filesystem::remove(run.dir() / "games/KINGS---.GAM");  // saved afresh below
   // The new game has its headings: Load asks before it is dropped.
-  run.run(store + fresh + "UBE" + kSetUpTwoKings + "F<CR>LY");
+  run.run(store + fresh + "UBE" + kSetUpTwoKings + "FS<CR>LY");
   EXPECT_EQ(run.row(20), HeaderOf(1, "games/KINGS---")) << run.screenText();
   EXPECT_EQ(BoardOnScreen(run), ShownBoard(kTwoKings));
 }
