@@ -25,8 +25,6 @@ namespace mdx {
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr int kDefaultDepth = 12;
-constexpr int kDefaultThreshold = 100;
 
 struct AnalyseOptions {
   SearchLimits limits;
@@ -95,7 +93,7 @@ AnalyseOptions ParseAnalyse(const std::vector<std::string>& args) {
   if (options.limits.depth > 0 && options.limits.movetimeMs > 0)
     options.error = "--depth and --movetime cannot both be given";
   else if (options.limits.depth == 0 && options.limits.movetimeMs == 0)
-    options.limits.depth = kDefaultDepth;
+    options.limits.depth = kDefaultAnalysisDepth;
   if (options.error.empty() && options.paths.empty() && !options.help)
     options.error = "no game file named";
   return options;

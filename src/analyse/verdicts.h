@@ -19,6 +19,11 @@
 
 namespace mdx {
 
+// The analysis's defaults: the depth of each search, and the loss in centipawns that makes
+// a move a mistake.
+inline constexpr int kDefaultAnalysisDepth = 12;
+inline constexpr int kDefaultThreshold = 100;
+
 // How many half-moves of the engine's line an annotation shows.
 inline constexpr size_t kShownLine = 6;
 

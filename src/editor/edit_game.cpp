@@ -10,6 +10,7 @@
 #include "display/screen_layout.h"
 #include "editor/annotation_editor.h"
 #include "editor/editor_commands.h"
+#include "editor/engine_keys.h"
 #include "editor/goto_prompt.h"
 #include "editor/move_input.h"
 #include "editor/move_list_edit.h"
@@ -57,6 +58,7 @@ class EditorLoop {
   void exitEditor();
   void playMove();
   void refuseFullList();
+  bool engineKey();
   std::string documentReply();
 
   const Ui ui_;
@@ -68,7 +70,21 @@ class EditorLoop {
   bool typedReply_ = false;    // this pass's reply replaced the stored entry
   ReplySource* document_;      // the document in document mode, else null
   bool confirmAgain_ = false;  // a new game offers the document's current text again
+  EditorEngine engine_;        // started by F4 or F5, ended when the editor ends
 };
+
+// F4 and F5: the engine's word in the message area, which gets the legend back after it.
+bool EditorLoop::engineKey() {
+  if (command_ == kEngineKeyReply)
+    ShowEngineThoughts(ui_, ctx_, settings_, engine_);
+  else if (command_ == kAnalyseKeyReply)
+    AnalyseGameInEditor(ui_, ctx_, settings_, engine_);
+  else
+    return false;
+  command_.clear();
+  legend();
+  return true;
+}
 
 void EditorLoop::message(const std::string& text) {
   ClearMessageArea(ui_);
@@ -123,6 +139,7 @@ void EditorLoop::run() {
       const std::string stored = entry();
       command_ = document_ != nullptr ? documentReply() : MoveInput(ui_, ctx_, entry());
       typedReply_ = entry() != stored;
+      if (engineKey()) continue;
     } else {
       command_ = entry();
       typedReply_ = false;

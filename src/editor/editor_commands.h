@@ -28,6 +28,15 @@ enum class EditorCommand {
   Move,  // anything else is a move text
 };
 
+// The replies MoveInput gives for F4 (the engine on the position) and F5 (analyse the
+// game): texts no key types and the move list never stores, acted on only as typed.
+inline constexpr const char* kEngineKeyReply =
+    "\x01"
+    "F4";
+inline constexpr const char* kAnalyseKeyReply =
+    "\x01"
+    "F5";
+
 // What a command text (already upper-cased when typed; as stored during a replay) asks
 // for. Words are compared exactly, so a stored "resign" is a move text.
 EditorCommand ClassifyCommand(std::string_view text);

@@ -17,6 +17,7 @@ struct FirstReply {
   std::string text;
   bool takeStored = false;
   bool emptySquare = false;  // a click on a square that holds nothing
+  std::string functionKey;   // the reply of a function key the editor acts on, else ""
 };
 
 FirstReply AwaitFirstReply(const Board& board, const PointerContext& where) {
@@ -25,16 +26,18 @@ FirstReply AwaitFirstReply(const Board& board, const PointerContext& where) {
     if (got.click()) {
       std::string answer = SquareUnderMouse(where);
       if (answer.empty()) continue;
-      if (answer == "Move") return {"", true, false};
+      if (answer == "Move") return {"", true, false, ""};
       if (IsSquareName(answer)) {
         const int index = SquareIndex(answer[1] - '0', answer[0] - 'a' + 1);
-        return {answer, false, board[index] == kEmpty};
+        return {answer, false, board[index] == kEmpty, ""};
       }
-      return {answer, false, false};  // a legend letter as its control character
+      return {answer, false, false, ""};  // a legend letter as its control character
     }
     if (got.character == kCharEscape) continue;
+    if (got.character == 0 && got.scan == kScanF4) return {"", false, false, kEngineKeyReply};
+    if (got.character == 0 && got.scan == kScanF5) return {"", false, false, kAnalyseKeyReply};
     const bool enter = got.character == kCharEnter && got.scan == kScanEnter;
-    return {std::string(1, static_cast<char>(got.character)), enter, false};
+    return {std::string(1, static_cast<char>(got.character)), enter, false, ""};
   }
 }
 
@@ -47,6 +50,10 @@ std::string MoveInput(const Ui& ui, const GameContext& ctx, std::string& entry) 
   if (ui.mouseFlag != 0) ShowMouse(ui.pc);
 
   FirstReply first = AwaitFirstReply(ctx.game.board, where);
+  if (!first.functionKey.empty()) {
+    if (ui.mouseFlag != 0) HideMouse(ui.pc);
+    return first.functionKey;  // the entry stays as it is
+  }
   std::string command;
   const bool control =
       first.takeStored ||
