@@ -29,13 +29,15 @@ constexpr const char* kExit = "EXIT";
 
 class EditorLoop {
  public:
-  EditorLoop(const Ui& ui, GameContext& ctx, Settings& settings, ReplySource* document)
+  EditorLoop(const Ui& ui, GameContext& ctx, Settings& settings, ReplySource* document,
+             EditorEngine* engine)
       : ui_(ui),
         ctx_(ctx),
         settings_(settings),
         game_(ctx.game),
         ed_(ctx.editor),
-        document_(document) {}
+        document_(document),
+        engine_(engine != nullptr ? *engine : ownEngine_) {}
 
   void run();
 
@@ -70,7 +72,8 @@ class EditorLoop {
   bool typedReply_ = false;    // this pass's reply replaced the stored entry
   ReplySource* document_;      // the document in document mode, else null
   bool confirmAgain_ = false;  // a new game offers the document's current text again
-  EditorEngine engine_;        // started by F4 or F5, ended when the editor ends
+  EditorEngine ownEngine_;     // the engine of F4 and F5 when the caller holds none
+  EditorEngine& engine_;
 };
 
 // F4 and F5: the engine's word in the message area, which gets the legend back after it.
@@ -338,13 +341,13 @@ void EditorLoop::playMove() {
 
 }  // namespace
 
-void EditGame(const Ui& ui, GameContext& ctx, Settings& settings) {
-  EditorLoop loop(ui, ctx, settings, nullptr);
+void EditGame(const Ui& ui, GameContext& ctx, Settings& settings, EditorEngine* engine) {
+  EditorLoop loop(ui, ctx, settings, nullptr, engine);
   loop.run();
 }
 
 void EditGame(const Ui& ui, GameContext& ctx, Settings& settings, ReplySource& document) {
-  EditorLoop loop(ui, ctx, settings, &document);
+  EditorLoop loop(ui, ctx, settings, &document, nullptr);
   loop.run();
 }
 

@@ -3,6 +3,7 @@
 // taken, a move the rules check and carry out or one of the editor's commands; it ends on
 // EXIT (or QUIT, STOP, Q, E) and on the result commands.
 
+#include "editor/engine_keys.h"
 #include "editor/reply_source.h"
 #include "game/session.h"
 #include "ui/pc/pc.h"
@@ -12,8 +13,10 @@ namespace mdx {
 
 // Edits ctx.game from its current ply (Edit > New, Game and Append call it; Append sets
 // ctx.editor.redisplayFlag = 1 first so the moves so far are listed). Returns when the
-// editor ends. Switching the notation changes settings.translation.
-void EditGame(const Ui& ui, GameContext& ctx, Settings& settings);
+// editor ends. Switching the notation changes settings.translation. F4 and F5 use the
+// engine held by the caller (the program's, kept from one edit to the next), or without
+// one an engine of this edit's own.
+void EditGame(const Ui& ui, GameContext& ctx, Settings& settings, EditorEngine* engine = nullptr);
 // The same in document mode (ctx.editor.documentMode 1): the replies come from the
 // document, and every move the rules accept is handed back to it.
 void EditGame(const Ui& ui, GameContext& ctx, Settings& settings, ReplySource& document);

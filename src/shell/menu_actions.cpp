@@ -68,7 +68,7 @@ void FileHeadings(const Ui& ui, GameContext& ctx, Settings& settings, PickerMemo
 
 // The Edit menu has cleared the message area before each of these.
 
-void EditNew(const Ui& ui, GameContext& ctx, Settings& settings) {
+void EditNew(const Ui& ui, GameContext& ctx, Settings& settings, EditorEngine& engine) {
   if (!MayDropGame(ui, ctx)) return;
   ui.pc.screen().printLine("Clearing move/annotation data");
   ctx.gameName = "";
@@ -77,17 +77,17 @@ void EditNew(const Ui& ui, GameContext& ctx, Settings& settings) {
   ClearMessageArea(ui);
   // The previous game's headings are offered as they are.
   HeadingEditor(ui.pc, ctx.game);
-  EditGame(ui, ctx, settings);
+  EditGame(ui, ctx, settings, &engine);
 }
 
-void EditGameFromStart(const Ui& ui, GameContext& ctx, Settings& settings) {
+void EditGameFromStart(const Ui& ui, GameContext& ctx, Settings& settings, EditorEngine& engine) {
   ResetToInitialPositionOnScreen(ui.pc, ctx, settings);
-  EditGame(ui, ctx, settings);
+  EditGame(ui, ctx, settings, &engine);
 }
 
 // Editing goes on at the current ply on the board in memory; a record never entered or
 // loaded starts at ply 1, any other lists its moves so far first.
-void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings) {
+void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings, EditorEngine& engine) {
   GameRecord& game = ctx.game;
   EditorState& editor = ctx.editor;
   editor.documentMode = 0;
@@ -98,7 +98,7 @@ void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings) {
   } else {
     editor.redisplayFlag = 1;
   }
-  EditGame(ui, ctx, settings);
+  EditGame(ui, ctx, settings, &engine);
 }
 
 // The board set up in the board editor may become the starting position of a new game;

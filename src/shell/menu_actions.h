@@ -4,6 +4,7 @@
 // at once.
 
 #include "boarddb/board_db_memory.h"
+#include "editor/engine_keys.h"
 #include "files/picker_memory.h"
 #include "game/session.h"
 #include "ui/pc/pc.h"
@@ -21,9 +22,9 @@ void FilePurge(const Ui& ui, GameContext& ctx, Settings& settings);
 void FileHeadings(const Ui& ui, GameContext& ctx, Settings& settings, PickerMemory& picker);
 
 // Edit menu (Headings is the HeadingEditor, Document the importer's EditDocument).
-void EditNew(const Ui& ui, GameContext& ctx, Settings& settings);
-void EditGameFromStart(const Ui& ui, GameContext& ctx, Settings& settings);
-void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings);
+void EditNew(const Ui& ui, GameContext& ctx, Settings& settings, EditorEngine& engine);
+void EditGameFromStart(const Ui& ui, GameContext& ctx, Settings& settings, EditorEngine& engine);
+void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings, EditorEngine& engine);
 void EditStartingBoard(const Ui& ui, GameContext& ctx, const Settings& settings);
 
 // Utility menu (ASCII Cvt is the importer's ConvertAsciiFile). Board DB runs the board database

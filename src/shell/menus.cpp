@@ -155,13 +155,13 @@ void EditMenu(const Ui& ui, Program& program, std::string choice) {
     ClearMessageArea(ui);
     switch (FirstOf(command)) {
       case 'N':
-        EditNew(ui, ctx, settings);
+        EditNew(ui, ctx, settings, program.engine);
         return;
       case 'G':
-        EditGameFromStart(ui, ctx, settings);
+        EditGameFromStart(ui, ctx, settings, program.engine);
         return;
       case 'A':
-        EditAppend(ui, ctx, settings);
+        EditAppend(ui, ctx, settings, program.engine);
         return;
       case 'H':
         HeadingEditor(ui.pc, ctx.game);

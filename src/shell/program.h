@@ -5,6 +5,7 @@
 #include <string>
 
 #include "boarddb/board_db_memory.h"
+#include "editor/engine_keys.h"
 #include "files/picker_memory.h"
 #include "game/session.h"
 #include "import/import_values.h"
@@ -21,6 +22,7 @@ struct Program {
   PickerMemory picker;
   BoardDbMemory boardDb;
   ImportValues import;
+  EditorEngine engine;  // the game editor's chess engine, started on first use
 };
 
 // Start-up: the mouse, the options screen when there is no settings file, the settings,
