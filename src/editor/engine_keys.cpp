@@ -162,14 +162,10 @@ void AnalyseGameInEditor(const Ui& ui, GameContext& ctx, const Settings& setting
   ui.pc.discardTypeAhead();
   std::vector<Verdict> verdicts;
   for (const PlyAnalysis& ply : analysis.plies()) {
-    const std::string verdict = VerdictOf(ply.loss, kDefaultThreshold);
-    if (verdict.empty()) continue;
-    std::vector<std::string> shown =
-        LineInNotation(analysis.positionBefore(ply.ply), ply.line, ply.ply, settings.translation);
-    if (shown.size() > kShownLine) shown.resize(kShownLine);
-    const std::string best = shown.empty() ? "" : shown[0];
-    const std::string& played = line.entries[static_cast<size_t>(ply.ply - 1)];
-    verdicts.push_back({ply.ply, ply.loss, played, VerdictText(verdict, played, ply, best, shown)});
+    const std::vector<std::string> shown =
+        ShownLine(analysis.positionBefore(ply.ply), ply, settings.translation);
+    if (auto found = VerdictOnPly(line, ply, kDefaultThreshold, shown))
+      verdicts.push_back(std::move(*found));
   }
   const int added = AddVerdicts(ctx.game, std::move(verdicts));
   std::string result = "Analysis " + std::string(stopped ? "stopped" : "done") + ": " +
