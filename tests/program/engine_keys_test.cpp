@@ -92,7 +92,8 @@ TEST_F(EngineKeys, MissingOrFailingEngineLeavesTheGame) {
 }
 
 // F5 with the real engine at the analysis's depth: the planted blunder gets its "??" and
-// no other ply a verdict; the game in memory has the change (saved here on purpose), and
+// no other ply a verdict; the game in memory has the change (saved here on purpose), a
+// second analysis adds it no more, and
 // Escape stops at once with nothing added.
 TEST_F(EngineKeys, F5AnnotatesTheBlunderInMemory) {
   ::unsetenv("MARDOVEX_ENGINE");
@@ -102,11 +103,17 @@ TEST_F(EngineKeys, F5AnnotatesTheBlunderInMemory) {
   const std::string done = "Analysis done: 28 half-moves judged, 1 annotation added ";
   EXPECT_EQ(run.row(20).substr(0, done.size()), done) << Message();
   EXPECT_EQ(run.readFile("Smit2-01.GAM"), before) << "nothing is written by the analysis";
+  run.run("EG<F5><CR>Q<CR>Q", {"Smit2-01.GAM"});
+  EXPECT_EQ(run.text(20, 1, 41), "The game in memory has changes not saved!") << Message();
 
   run.run("EG<F5><CR>Q<CR>FS<CR>", {"Smit2-01.GAM"});
   const std::string saved = run.readFile("Smit2-01.GAM");
   EXPECT_NE(saved.find("25 :?? Qxb7 -"), std::string::npos) << saved;
   EXPECT_EQ(saved.find("?? "), saved.rfind("?? ")) << "one verdict only";
+  run.run("EG<F5>", {"Smit2-01.GAM"});
+  EXPECT_NE(run.row(20).find("0 annotations added"), std::string::npos)
+      << "a second analysis does not add the same verdict again\n"
+      << Message();
 
   run.run("EG<F5><Esc>", {"Smit2-01.GAM"});
   EXPECT_EQ(run.row(20).substr(0, 17), "Analysis stopped:") << Message();
