@@ -92,9 +92,8 @@ TEST_F(EngineKeys, MissingOrFailingEngineLeavesTheGame) {
 }
 
 // F5 with the real engine at the analysis's depth: the planted blunder gets its "??" and
-// no other ply a verdict; the game in memory has the change (saved here on purpose), a
-// second analysis adds it no more, and
-// Escape stops at once with nothing added.
+// no other ply a verdict; the game in memory has the change (saved here on purpose); a
+// second analysis adds it no more; Escape stops at once with nothing added.
 TEST_F(EngineKeys, F5AnnotatesTheBlunderInMemory) {
   ::unsetenv("MARDOVEX_ENGINE");
   WriteBlunderGame();
