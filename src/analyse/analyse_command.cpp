@@ -25,8 +25,6 @@ namespace mdx {
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr int kDefaultDepth = 12;
-constexpr int kDefaultThreshold = 100;
 
 struct AnalyseOptions {
   SearchLimits limits;
@@ -95,7 +93,7 @@ AnalyseOptions ParseAnalyse(const std::vector<std::string>& args) {
   if (options.limits.depth > 0 && options.limits.movetimeMs > 0)
     options.error = "--depth and --movetime cannot both be given";
   else if (options.limits.depth == 0 && options.limits.movetimeMs == 0)
-    options.limits.depth = kDefaultDepth;
+    options.limits.depth = kDefaultAnalysisDepth;
   if (options.error.empty() && options.paths.empty() && !options.help)
     options.error = "no game file named";
   return options;
@@ -151,7 +149,7 @@ class Analyser {
   void progress(const std::string& named, const GameAnalysis& analysis);
   void clearProgress();
   std::string plyLine(const GameLine& line, const PlyAnalysis& ply, const std::string& verdict,
-                      const Position& before, std::string& best, std::vector<std::string>& shown);
+                      const std::vector<std::string>& shown);
   bool writeBack(const std::string& named, const std::string& path, const std::string& bytes,
                  GameRecord& game, std::vector<Verdict> verdicts, GameRun& run);
 
@@ -180,12 +178,9 @@ void Analyser::clearProgress() {
 }
 
 std::string Analyser::plyLine(const GameLine& line, const PlyAnalysis& ply,
-                              const std::string& verdict, const Position& before, std::string& best,
-                              std::vector<std::string>& shown) {
+                              const std::string& verdict, const std::vector<std::string>& shown) {
   const std::string& played = line.entries[static_cast<size_t>(ply.ply - 1)];
-  shown = LineInNotation(before, ply.line, ply.ply, translation_);
-  if (shown.size() > kShownLine) shown.resize(kShownLine);
-  best = shown.empty() ? "" : shown[0];
+  const std::string best = shown.empty() ? "" : shown[0];
   std::string text = RightAligned(std::to_string(ply.ply), 4) + "  " +
                      Padded(MoveNumber(ply.ply), 6) + Padded(SystemName(played), 10) +
                      RightAligned(ScoreText(ply.afterPlayed), 7) + "   best " +
@@ -268,16 +263,13 @@ GameRun Analyser::analyse(const std::string& named) {
     for (; listed < analysis.plies().size(); ++listed) {
       const PlyAnalysis& ply = analysis.plies()[listed];
       const std::string verdict = VerdictOf(ply.loss, options_.threshold);
-      std::string best;
-      std::vector<std::string> shown;
-      const std::string text =
-          plyLine(line, ply, verdict, analysis.positionBefore(ply.ply), best, shown);
+      const std::vector<std::string> shown =
+          ShownLine(analysis.positionBefore(ply.ply), ply, translation_);
+      const std::string text = plyLine(line, ply, verdict, shown);
       clearProgress();
       out << text << "\n" << std::flush;
-      if (verdict.empty()) continue;
-      const std::string& played = line.entries[static_cast<size_t>(ply.ply - 1)];
-      verdicts.push_back(
-          {ply.ply, ply.loss, played, VerdictText(verdict, played, ply, best, shown)});
+      if (auto found = VerdictOnPly(line, ply, options_.threshold, shown))
+        verdicts.push_back(std::move(*found));
     }
   }
   clearProgress();

@@ -44,6 +44,22 @@ std::string VerdictOf(int loss, int threshold) {
   return "";
 }
 
+std::vector<std::string> ShownLine(const Position& before, const PlyAnalysis& ply,
+                                   std::string_view translation) {
+  std::vector<std::string> shown = LineInNotation(before, ply.line, ply.ply, translation);
+  if (shown.size() > kShownLine) shown.resize(kShownLine);
+  return shown;
+}
+
+std::optional<Verdict> VerdictOnPly(const GameLine& line, const PlyAnalysis& ply, int threshold,
+                                    const std::vector<std::string>& shown) {
+  const std::string verdict = VerdictOf(ply.loss, threshold);
+  if (verdict.empty()) return std::nullopt;
+  const std::string& played = line.entries[static_cast<size_t>(ply.ply - 1)];
+  const std::string best = shown.empty() ? "" : shown[0];
+  return Verdict{ply.ply, ply.loss, played, VerdictText(verdict, played, ply, best, shown)};
+}
+
 std::string VerdictText(const std::string& verdict, const std::string& played,
                         const PlyAnalysis& ply, const std::string& best,
                         const std::vector<std::string>& line) {

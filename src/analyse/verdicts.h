@@ -9,6 +9,7 @@
 // threshold), the move played as the game stores it and the evaluation after it, the
 // engine's move and the evaluation after it, and the engine's line from that move on.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,11 @@
 #include "game/game_record.h"
 
 namespace mdx {
+
+// The analysis's defaults: the depth of each search, and the loss in centipawns that makes
+// a move a mistake.
+inline constexpr int kDefaultAnalysisDepth = 12;
+inline constexpr int kDefaultThreshold = 100;
 
 // How many half-moves of the engine's line an annotation shows.
 inline constexpr size_t kShownLine = 6;
@@ -50,6 +56,16 @@ struct Verdict {
 std::string VerdictText(const std::string& verdict, const std::string& played,
                         const PlyAnalysis& ply, const std::string& best,
                         const std::vector<std::string>& line);
+
+// The engine's line from the position before an analysed ply, in the notation, as far as
+// an annotation shows it; its first move is the engine's choice.
+std::vector<std::string> ShownLine(const Position& before, const PlyAnalysis& ply,
+                                   std::string_view translation);
+
+// The verdict on an analysed ply of a line, its loss judged against the threshold; none
+// below it. shown is ShownLine's for the ply.
+std::optional<Verdict> VerdictOnPly(const GameLine& line, const PlyAnalysis& ply, int threshold,
+                                    const std::vector<std::string>& shown);
 
 // Whether an annotation text is an analysis verdict on the move `played`.
 bool IsVerdictOn(std::string_view text, std::string_view played);

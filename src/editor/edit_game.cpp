@@ -10,6 +10,7 @@
 #include "display/screen_layout.h"
 #include "editor/annotation_editor.h"
 #include "editor/editor_commands.h"
+#include "editor/engine_keys.h"
 #include "editor/goto_prompt.h"
 #include "editor/move_input.h"
 #include "editor/move_list_edit.h"
@@ -33,14 +34,15 @@ constexpr const char* kExit = "EXIT";
 class EditorLoop {
  public:
   EditorLoop(const Ui& ui, GameContext& ctx, Settings& settings, ReplySource* document,
-             CollectionTree* tree)
+             EditorServices services)
       : ui_(ui),
         ctx_(ctx),
         settings_(settings),
         game_(ctx.game),
         ed_(ctx.editor),
         document_(document),
-        tree_(tree) {}
+        tree_(services.tree),
+        engine_(services.engine != nullptr ? *services.engine : ownEngine_) {}
 
   void run();
 
@@ -65,6 +67,7 @@ class EditorLoop {
   void playMove();
   void showTree();
   void refuseFullList();
+  bool engineKey();
   std::string documentReply();
 
   const Ui ui_;
@@ -77,7 +80,22 @@ class EditorLoop {
   ReplySource* document_;      // the document in document mode, else null
   bool confirmAgain_ = false;  // a new game offers the document's current text again
   CollectionTree* tree_;       // the game directory's tree for F3, or null
+  EditorEngine ownEngine_;     // the engine of F4 and F5 when the caller holds none
+  EditorEngine& engine_;
 };
+
+// F4 and F5: the engine's word in the message area, which gets the legend back after it.
+bool EditorLoop::engineKey() {
+  if (command_ == kEngineKeyReply)
+    ShowEngineThoughts(ui_, ctx_, settings_, engine_);
+  else if (command_ == kAnalyseKeyReply)
+    AnalyseGameInEditor(ui_, ctx_, settings_, engine_);
+  else
+    return false;
+  command_.clear();
+  legend();
+  return true;
+}
 
 void EditorLoop::message(const std::string& text) {
   ClearMessageArea(ui_);
@@ -132,6 +150,7 @@ void EditorLoop::run() {
       const std::string stored = entry();
       command_ = document_ != nullptr ? documentReply() : MoveInput(ui_, ctx_, entry());
       typedReply_ = entry() != stored;
+      if (engineKey()) continue;
     } else {
       command_ = entry();
       typedReply_ = false;
@@ -373,13 +392,13 @@ void EditorLoop::playMove() {
 
 }  // namespace
 
-void EditGame(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree* tree) {
-  EditorLoop loop(ui, ctx, settings, nullptr, tree);
+void EditGame(const Ui& ui, GameContext& ctx, Settings& settings, EditorServices services) {
+  EditorLoop loop(ui, ctx, settings, nullptr, services);
   loop.run();
 }
 
 void EditGame(const Ui& ui, GameContext& ctx, Settings& settings, ReplySource& document) {
-  EditorLoop loop(ui, ctx, settings, &document, nullptr);
+  EditorLoop loop(ui, ctx, settings, &document, {});
   loop.run();
 }
 

@@ -32,9 +32,11 @@ enum class EditorCommand {
 
 // The replies of the editor's function keys: a NUL and a word, texts that neither typing
 // nor a game file gives, so such a key is never taken for a move text or stored as an
-// entry.
+// entry; F4 and F5 are acted on only as typed.
 inline constexpr std::string_view kOpeningReply{"\0OPENING", 8};
 inline constexpr std::string_view kPositionTreeReply{"\0TREE", 5};
+inline constexpr std::string_view kEngineKeyReply{"\0ENGINE", 7};
+inline constexpr std::string_view kAnalyseKeyReply{"\0ANALYSE", 8};
 
 // What a command text (already upper-cased when typed; as stored during a replay) asks
 // for. Words are compared exactly, so a stored "resign" is a move text.

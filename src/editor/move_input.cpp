@@ -27,6 +27,8 @@ struct FirstReply {
 constexpr std::pair<int, std::string_view> kFunctionKeys[] = {
     {kScanF2, kOpeningReply},
     {kScanF3, kPositionTreeReply},
+    {kScanF4, kEngineKeyReply},
+    {kScanF5, kAnalyseKeyReply},
 };
 
 FirstReply AwaitFirstReply(const Board& board, const PointerContext& where) {

@@ -69,7 +69,7 @@ void FileHeadings(const Ui& ui, GameContext& ctx, Settings& settings, PickerMemo
 
 // The Edit menu has cleared the message area before each of these.
 
-void EditNew(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree* tree) {
+void EditNew(const Ui& ui, GameContext& ctx, Settings& settings, EditorServices services) {
   if (!MayDropGame(ui, ctx)) return;
   ui.pc.screen().printLine("Clearing move/annotation data");
   ctx.gameName = "";
@@ -78,17 +78,18 @@ void EditNew(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree*
   ClearMessageArea(ui);
   // The previous game's headings are offered as they are.
   HeadingEditor(ui.pc, ctx.game);
-  EditGame(ui, ctx, settings, tree);
+  EditGame(ui, ctx, settings, services);
 }
 
-void EditGameFromStart(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree* tree) {
+void EditGameFromStart(const Ui& ui, GameContext& ctx, Settings& settings,
+                       EditorServices services) {
   ResetToInitialPositionOnScreen(ui.pc, ctx, settings);
-  EditGame(ui, ctx, settings, tree);
+  EditGame(ui, ctx, settings, services);
 }
 
 // Editing goes on at the current ply on the board in memory; a record never entered or
 // loaded starts at ply 1, any other lists its moves so far first.
-void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree* tree) {
+void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings, EditorServices services) {
   GameRecord& game = ctx.game;
   EditorState& editor = ctx.editor;
   editor.documentMode = 0;
@@ -99,7 +100,7 @@ void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTr
   } else {
     editor.redisplayFlag = 1;
   }
-  EditGame(ui, ctx, settings, tree);
+  EditGame(ui, ctx, settings, services);
 }
 
 // The board set up in the board editor may become the starting position of a new game;

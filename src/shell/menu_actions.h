@@ -4,14 +4,14 @@
 // at once.
 
 #include "boarddb/board_db_memory.h"
+#include "editor/edit_game.h"
+#include "editor/engine_keys.h"
 #include "files/picker_memory.h"
 #include "game/session.h"
 #include "ui/pc/pc.h"
 #include "ui/ui_context.h"
 
 namespace mdx {
-
-class CollectionTree;
 
 // Reads the game file at ctx.gameFilePath into the game in memory (the command-line game
 // at start-up, the game a board database query chose).
@@ -23,10 +23,10 @@ void FilePurge(const Ui& ui, GameContext& ctx, Settings& settings);
 void FileHeadings(const Ui& ui, GameContext& ctx, Settings& settings, PickerMemory& picker);
 
 // Edit menu (Headings is the HeadingEditor, Document the importer's EditDocument). The
-// editor's F3 shows the tree from tree.
-void EditNew(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree* tree);
-void EditGameFromStart(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree* tree);
-void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings, CollectionTree* tree);
+// editor's F3, F4 and F5 use the services.
+void EditNew(const Ui& ui, GameContext& ctx, Settings& settings, EditorServices services);
+void EditGameFromStart(const Ui& ui, GameContext& ctx, Settings& settings, EditorServices services);
+void EditAppend(const Ui& ui, GameContext& ctx, Settings& settings, EditorServices services);
 void EditStartingBoard(const Ui& ui, GameContext& ctx, const Settings& settings);
 
 // Utility menu (ASCII Cvt is the importer's ConvertAsciiFile). Board DB runs the board database

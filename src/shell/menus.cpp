@@ -145,7 +145,7 @@ void EditMenu(const Ui& ui, Program& program, std::string choice) {
   Settings& settings = program.settings;
   if (program.tree == nullptr)
     program.tree = std::make_unique<DirectoryTree>(ui.pc.fileSystem(), settings);
-  CollectionTree* tree = program.tree.get();
+  const EditorServices services{program.tree.get(), &program.engine};
   for (;;) {
     ClearMessageArea(ui);
     PrintAt(ui.pc, kMessageTop, 1, "Edit Menu:" + GameLocation(ctx, settings));
@@ -159,13 +159,13 @@ void EditMenu(const Ui& ui, Program& program, std::string choice) {
     ClearMessageArea(ui);
     switch (FirstOf(command)) {
       case 'N':
-        EditNew(ui, ctx, settings, tree);
+        EditNew(ui, ctx, settings, services);
         return;
       case 'G':
-        EditGameFromStart(ui, ctx, settings, tree);
+        EditGameFromStart(ui, ctx, settings, services);
         return;
       case 'A':
-        EditAppend(ui, ctx, settings, tree);
+        EditAppend(ui, ctx, settings, services);
         return;
       case 'H':
         HeadingEditor(ui.pc, ctx.game);

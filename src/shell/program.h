@@ -6,6 +6,7 @@
 #include <string>
 
 #include "boarddb/board_db_memory.h"
+#include "editor/engine_keys.h"
 #include "files/picker_memory.h"
 #include "game/session.h"
 #include "import/import_values.h"
@@ -24,6 +25,7 @@ struct Program {
   BoardDbMemory boardDb;
   ImportValues import;
   std::unique_ptr<DirectoryTree> tree;  // made on the first edit: the editor's F3
+  EditorEngine engine;                  // the game editor's chess engine, started on first use
 };
 
 // Start-up: the mouse, the options screen when there is no settings file, the settings,

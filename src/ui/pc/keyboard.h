@@ -30,6 +30,8 @@ class Keyboard {
  public:
   void push(KeyEvent key) { queue_.push_back(key); }
   bool empty() const { return queue_.empty(); }
+  // The key the next pop gives, left in the buffer; null when there is none.
+  const KeyEvent* peek() const { return queue_.empty() ? nullptr : &queue_.front(); }
   std::optional<KeyEvent> pop() {
     if (queue_.empty()) return std::nullopt;
     KeyEvent key = queue_.front();
