@@ -83,6 +83,9 @@ class BoardQuery {
   void search(const std::string& position);
   std::optional<bool> askEveryPosition();
   std::optional<std::vector<FoundFile>> askFiles();
+  // The remembered directory as the system names it, looked up once for a search: each
+  // file is read under it by the name the listing gave.
+  std::string systemDirectory() const;
   void searchEveryPosition();
   Position searchedPosition() const;
   void noMoreFiles();
@@ -150,8 +153,6 @@ void BoardQuery::menuLoop() {
   }
 }
 
-// The files matching the search in directory order, each whose first annotation stores a
-// board shown when the position is empty (Browse) or equals it to the last character.
 // The files matching the search, once the name was asked (none when Escape left it).
 std::optional<std::vector<FoundFile>> BoardQuery::askFiles() {
   BoardDbMemory& remembered = boardDb_;
@@ -165,15 +166,18 @@ std::optional<std::vector<FoundFile>> BoardQuery::askFiles() {
                            0);
 }
 
+std::string BoardQuery::systemDirectory() const {
+  return ui_.pc.dos().resolve(boardDb_.directory.empty() ? "." : boardDb_.directory);
+}
+
+// The files matching the search in directory order, each whose first annotation stores a
+// board shown when the position is empty (Browse) or equals it to the last character.
 void BoardQuery::search(const std::string& position) {
   const std::optional<std::vector<FoundFile>> files = askFiles();
   if (!files) return;
   BoardDbMemory& remembered = boardDb_;
   Dos& dos = ui_.pc.dos();
-  // The directory as the system names it, looked up once: each file is read under it by
-  // the name the listing gave.
-  const std::string systemDirectory =
-      dos.resolve(remembered.directory.empty() ? "." : remembered.directory);
+  const std::string directory = systemDirectory();
   FoundChoice choice = FoundChoice::Next;
   readingRows_ = 0;  // the title and the picker stand in the message area
   for (const FoundFile& file : *files) {
@@ -182,7 +186,7 @@ void BoardQuery::search(const std::string& position) {
     std::optional<GameFileHead> read;
     std::string stored;
     try {
-      read.emplace(dos.fileSystem().readFile(systemDirectory + "/" + SystemName(file.name)));
+      read.emplace(dos.fileSystem().readFile(directory + "/" + SystemName(file.name)));
       if (read->annotationCount() < 1) continue;
       stored = read->nextAnnotation();
     } catch (const PcError& error) {
@@ -242,13 +246,11 @@ void BoardQuery::searchEveryPosition() {
   if (!files) return;
   BoardDbMemory& remembered = boardDb_;
   Dos& dos = ui_.pc.dos();
-  const std::string systemDirectory =
-      dos.resolve(remembered.directory.empty() ? "." : remembered.directory);
+  const std::string directory = systemDirectory();
   std::vector<std::string> paths;
-  for (const FoundFile& file : *files)
-    paths.push_back(systemDirectory + "/" + SystemName(file.name));
+  for (const FoundFile& file : *files) paths.push_back(directory + "/" + SystemName(file.name));
 
-  FileCacheStore cache(dos.fileSystem(), systemDirectory);
+  FileCacheStore cache(dos.fileSystem(), directory);
   PositionIndex index(dos.fileSystem(), cache);
   ClearMessageArea(ui_);
   ui_.pc.screen().printLine(" Reading the positions of " + std::to_string(paths.size()) +

@@ -31,17 +31,6 @@ void SetUpGame(ProgramRun& run) {
   ASSERT_EQ(run.runRaw({"import", "in.pgn"}), 0) << run.stderrText();
 }
 
-// How many processes have their working directory in dir (the engine inherits it).
-int ProcessesIn(const std::filesystem::path& dir) {
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::error_code error;
-    const auto cwd = std::filesystem::read_symlink(entry.path() / "cwd", error);
-    if (!error && cwd == dir) ++count;
-  }
-  return count;
-}
-
 TEST(AnalyseProgram, AnnotatesOnDiskAndTheExportShowsIt) {
   ::unsetenv("MARDOVEX_ENGINE");
   ProgramRun run;

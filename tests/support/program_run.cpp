@@ -169,4 +169,14 @@ std::string ProgramRun::screenText() const {
   return all;
 }
 
+int ProcessesIn(const std::filesystem::path& dir) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::error_code error;
+    const auto cwd = std::filesystem::read_symlink(entry.path() / "cwd", error);
+    if (!error && cwd == dir) ++count;
+  }
+  return count;
+}
+
 }  // namespace mdx::test

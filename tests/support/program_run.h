@@ -66,4 +66,8 @@ class ProgramRun {
   std::string stdout_;
 };
 
+// How many processes have dir as their working directory: a run's program and what it
+// started (a chess engine inherits it).
+int ProcessesIn(const std::filesystem::path& dir);
+
 }  // namespace mdx::test

@@ -21,17 +21,6 @@ int DepthShown(const std::string& row) {
   return std::atoi(row.c_str() + head.size());
 }
 
-// How many processes run with dir as their working directory (the engine inherits it).
-int ProcessesIn(const std::filesystem::path& dir) {
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::error_code error;
-    const auto cwd = std::filesystem::read_symlink(entry.path() / "cwd", error);
-    if (!error && cwd == dir) ++count;
-  }
-  return count;
-}
-
 TEST(EngineTerminal, F4ThinksUntilAKeyAndTheEngineEndsWithTheProgram) {
   ProgramRun run;
   run.writeDefaultSettings();
